@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "calc_display.h"
+#include "keyed_table.h"
+#include "param_set.h"
+
+// The whole calculation state of one run: the current mode, one parameter set and one set of
+// option flags per mode. The window reads and writes it directly; the mode routines work on
+// the set and flags of CurMode only and speak to the user only through CalcDisplay.
+class CalcEngine {
+ public:
+  explicit CalcEngine(CalcDisplay& display) : display_(display) {}
+
+  static constexpr double Pi = 3.14159265359;
+  static constexpr double TwoPi = 6.28318530718;
+
+  int CurMode = 0;
+  std::array<SlotValues, kModeCount> ParamSet{};
+  ModeFlags Indoor{0, 0, 1, 0, 0, 0};
+  ModeFlags IsPipe{};
+  ModeFlags MetalCover{};
+  ModeFlags LongService{};
+  ModeFlags Computed{};
+  double Lambda = 0.0;
+  std::string LookupMessage;
+
+  // Marks the current mode as computed, then runs its routine (nothing for mode 0).
+  void RunCalculation();
+
+  void CalcNormLoss();      // mode 1
+  void CalcCondensation();  // mode 2
+  void CalcSurfaceTemp();   // mode 3
+  void CalcFreezing();      // mode 4
+  void CalcChannel();       // mode 5
+
+  // Slot i of the current mode's set.
+  double& S(int i) { return ParamSet[static_cast<std::size_t>(CurMode)][static_cast<std::size_t>(i)]; }
+  double S(int i) const { return ParamSet[static_cast<std::size_t>(CurMode)][static_cast<std::size_t>(i)]; }
+
+  // Flag of the current mode.
+  static int& Flag(ModeFlags& flags, int mode) { return flags[static_cast<std::size_t>(mode)]; }
+  int& Flag(ModeFlags& flags) { return Flag(flags, CurMode); }
+
+ private:
+  // The common rejection: zero result first, then the message.
+  void FailCalculation(const std::string& message);
+  // Rejection that shows the message while the old result is still on screen.
+  void RejectAfterMessage(const std::string& message);
+  double Interpolate(const KeyedTable& table, double rowKey, double columnKey);
+  double SolveOuterDiameter(double a, double b) const;
+
+  CalcDisplay& display_;
+};

@@ -1,0 +1,102 @@
+#include <algorithm>
+#include <cmath>
+
+#include "calc_engine.h"
+#include "heat_transfer.h"
+#include "messages.h"
+#include "tables.h"
+
+namespace {
+
+constexpr double kChannelAlpha = 11.0;  // W/(m²·K), every surface inside the channel
+constexpr double kLossMargin = 1.15;    // on the heat that reaches the channel air
+constexpr double kTolerance = 0.01;
+constexpr int kMostPasses = 30;
+
+// Inner surface of the channel, per metre: 1/(π α d_e) with d_e = 2wh/(w + h).
+double ChannelSurfaceResistance(double width, double height, double alpha) {
+  return (width + height) / (CalcEngine::TwoPi * alpha * width * height);
+}
+
+// The ground between the channel and the surface, per metre.
+double GroundResistance(double depth, double width, double height, double groundLambda) {
+  return (std::log(3.5 * depth / height) + 0.25 * std::log(height / width)) /
+         ((0.5 * width / height + 5.7) * groundLambda);
+}
+
+}  // namespace
+
+void CalcEngine::CalcChannel() {
+  S(slot::ChannelAlpha) = kChannelAlpha;
+  const double alpha = S(slot::ChannelAlpha);
+  const double groundTemp = S(slot::GroundTemp);
+  const double depth = S(slot::ChannelDepth);
+  const double height = S(slot::ChannelHeight);
+  const double width = S(slot::ChannelWidth);
+  const double d = S(slot::ChannelPipeDiameter);
+  const double supplyTemp = S(slot::SupplyTemp);
+  const double returnTemp = S(slot::ReturnTemp);
+
+  if (0.5 * height >= depth) {
+    RejectAfterMessage(messages::ChannelAtSurface);
+    return;
+  }
+  const KeyedTable& table = Flag(LongService) == 1 ? ChannelNormOver5000 : ChannelNormUpTo5000;
+  const double supplyLoss = Interpolate(table, d, supplyTemp);
+  if (supplyLoss == 0.0) {
+    RejectAfterMessage(LookupMessage);
+    return;
+  }
+  const double outsideResistance =
+      ChannelSurfaceResistance(width, height, alpha) + GroundResistance(depth, width, height, S(slot::GroundLambda));
+
+  // The channel air warms with the loss of both pipes, which depends on that air: iterate on the
+  // two insulation surface temperatures and on the ratio of the total loss to the supply loss,
+  // relaxing each halfway.
+  double lossRatio = 1.5;
+  double supplySurface = (groundTemp + returnTemp) * 0.5;
+  double returnSurface = supplySurface;
+  double largestChange = 1.0;
+  double outer = 0.0;
+  double returnLoss = 0.0;
+  for (int pass = 1; largestChange > kTolerance && pass <= kMostPasses; ++pass) {
+    const double channelAir = groundTemp + kLossMargin * supplyLoss * lossRatio * outsideResistance;
+    S(slot::CoolantTemp) = supplyTemp;
+    const double supplyLambda = InsulationLambda((S(slot::CoolantTemp) + supplySurface) * 0.5);
+    S(slot::CoolantTemp) = returnTemp;
+    const double returnLambda = InsulationLambda((S(slot::CoolantTemp) + returnSurface) * 0.5);
+
+    const double supplyResistance = (supplyTemp - channelAir) / supplyLoss;
+    S(slot::PipeDiameter) = d;
+    outer = SolveOuterDiameter(std::log(d) + supplyResistance * TwoPi * supplyLambda, 2.0 * supplyLambda / alpha);
+
+    const double supplyInsulation = std::log(outer / d) / (TwoPi * supplyLambda);
+    const double returnInsulation = std::log(outer / d) / (TwoPi * returnLambda);
+    const double returnSurfaceResistance = 1.0 / (Pi * alpha * outer);
+    returnLoss = (returnTemp - channelAir) / (returnInsulation + returnSurfaceResistance);
+
+    const double supplySurfaceNow = supplyTemp - supplyLoss * supplyInsulation;
+    const double returnSurfaceNow = returnTemp - returnLoss * returnInsulation;
+    supplySurface = (supplySurface + supplySurfaceNow) * 0.5;
+    returnSurface = (returnSurface + returnSurfaceNow) * 0.5;
+    largestChange = std::max(std::fabs(supplySurface - supplySurfaceNow), std::fabs(returnSurface - returnSurfaceNow));
+
+    const double lossRatioNow = (supplyLoss + returnLoss) / supplyLoss;
+    lossRatio = (lossRatio + lossRatioNow) * 0.5;
+    largestChange = std::max(largestChange, std::fabs(lossRatio - lossRatioNow));
+  }
+
+  S(slot::SupplyLoss) = supplyLoss;
+  S(slot::ReturnLoss) = returnLoss;
+  const double thickness = (outer - d) * 0.5;
+  S(slot::SupplyThickness) = thickness;
+  S(slot::Thickness) = thickness;
+  // An infinite thickness is no more a result than one that is not a number.
+  if (!(thickness >= 0.0 && std::isfinite(thickness))) {
+    RejectAfterMessage(messages::ChannelMismatch);
+    return;
+  }
+  if (2.0 * outer + 0.3 > width) display_.InfoBox(messages::ChannelTooNarrow);
+  if (outer + 0.15 > height) display_.InfoBox(messages::ChannelTooLow);
+  display_.ShowThickness(thickness);
+}

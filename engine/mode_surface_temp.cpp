@@ -1,0 +1,46 @@
+#include <cmath>
+
+#include "calc_engine.h"
+#include "heat_transfer.h"
+#include "messages.h"
+
+void CalcEngine::CalcSurfaceTemp() {
+  const double airTemp = S(slot::AirTemp);
+  const double coolantTemp = S(slot::CoolantTemp);
+  const double surfaceTemp = S(slot::SurfaceTemp);
+  if (airTemp >= surfaceTemp) {
+    FailCalculation(messages::SurfaceBelowAir);
+    return;
+  }
+  if (coolantTemp <= surfaceTemp) {
+    FailCalculation(messages::InsulationNotNeeded);
+    return;
+  }
+  const bool pipe = Flag(IsPipe) == 1;
+  const double d = S(slot::PipeDiameter);
+  // ln d of a diameter that is not positive gives no meaningful pipe.
+  if (pipe && !(d > 0.0)) {
+    FailCalculation(messages::DiameterNotPositive);
+    return;
+  }
+  S(slot::Alpha) = Flag(MetalCover) == 1 ? 6.0 : 11.0;
+  const double alpha = S(slot::Alpha);
+  Lambda = InsulationLambda((coolantTemp + surfaceTemp) * 0.5);
+
+  double thickness = 0.0;
+  if (!pipe) {
+    // λ(t_c − t_s)/δ = α(t_s − t_a)
+    thickness = ((coolantTemp - surfaceTemp) * Lambda) / ((surfaceTemp - airTemp) * alpha);
+  } else {
+    // 2πλ(t_c − t_s)/ln(D/d) = απD(t_s − t_a) per metre of pipe.
+    const double b = -2.0 * Lambda * (coolantTemp - surfaceTemp) / ((surfaceTemp - airTemp) * alpha);
+    const double outer = SolveOuterDiameter(std::log(d), b);
+    thickness = (outer - d) * 0.5;
+  }
+  if (!std::isfinite(thickness)) {
+    FailCalculation(messages::Infeasible);
+    return;
+  }
+  S(slot::Thickness) = thickness;
+  display_.ShowThickness(thickness);
+}

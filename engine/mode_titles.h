@@ -1,0 +1,8 @@
+#pragma once
+
+#include <array>
+
+#include "param_set.h"
+
+// The heading of each mode, shown above its screen and printed on the report; index = mode.
+extern const std::array<const char*, kModeCount> ModeTitles;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// printf's "%<width>.<precision>f" in the C locale, whatever locale the process runs in.
+std::string FormatFixed(double value, int width, int precision);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+// Mode 0 means "no mode chosen yet"; modes 1..5 are the five calculations.
+inline constexpr int kModeCount = 6;
+inline constexpr int kFirstMode = 1;
+inline constexpr int kLastMode = 5;
+
+// Slot i of a mode's set is fed by input field i (Edit<i> on Panel<i>).
+inline constexpr int kSlotCount = 35;
+
+using SlotValues = std::array<double, kSlotCount>;
+using ModeFlags = std::array<int, kModeCount>;
+
+// Slot numbers the engine itself uses, named after what they hold.
+namespace slot {
+inline constexpr int AirTemp = 1;
+inline constexpr int Alpha = 2;
+inline constexpr int PipeDiameter = 3;  // metres inside, millimetres on screen
+inline constexpr int CoolantTemp = 4;
+inline constexpr int Thickness = 5;     // the result, metres
+inline constexpr int NormFlux = 6;
+inline constexpr int SurfaceTemp = 7;
+inline constexpr int WallMm = 8;        // millimetres even inside
+inline constexpr int WaterTemp = 11;
+inline constexpr int StopHours = 16;
+inline constexpr int GroundTemp = 17;
+inline constexpr int GroundLambda = 18;
+inline constexpr int ChannelDepth = 19;
+inline constexpr int ChannelHeight = 20;
+inline constexpr int ChannelWidth = 21;
+inline constexpr int ChannelAlpha = 22;
+inline constexpr int ChannelPipeDiameter = 23;  // metres inside, millimetres on screen
+inline constexpr int SupplyTemp = 24;
+inline constexpr int SupplyThickness = 25;
+inline constexpr int ReturnTemp = 27;
+inline constexpr int SupplyLoss = 29;
+inline constexpr int ReturnLoss = 30;
+inline constexpr int Humidity = 32;
+}  // namespace slot

@@ -1,0 +1,203 @@
+#include "field_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/calc_engine.h"
+#include "engine/number_format.h"
+
+namespace {
+
+// C's isspace in the "C" locale.
+bool IsCSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Decimal magnitude of a mantissa such as "0012.5" (2) or ".003" (-2), to tell an overflow
+// from an underflow when the value does not fit a double.
+long MantissaMagnitude(std::string_view mantissa) {
+  long integerDigits = 0;
+  long fractionZeros = 0;
+  bool seenNonZero = false;
+  bool afterPoint = false;
+  for (char c : mantissa) {
+    if (c == '.') {
+      afterPoint = true;
+    } else if (!afterPoint) {
+      if (c != '0' || seenNonZero) ++integerDigits;
+      seenNonZero = seenNonZero || c != '0';
+    } else if (!seenNonZero) {
+      if (c != '0') break;
+      ++fractionZeros;
+    }
+  }
+  return integerDigits > 0 ? integerDigits : -fractionZeros;
+}
+
+long ExponentValue(std::string_view digits, bool negative) {
+  long value = 0;
+  for (char c : digits) value = std::min(value * 10 + (c - '0'), 1000000L);
+  return negative ? -value : value;
+}
+
+// Parses "<digits>.<digits>" (one point at most, one digit at least) from position i.
+std::size_t MantissaEnd(std::string_view text, std::size_t i, int& digitCount) {
+  bool point = false;
+  digitCount = 0;
+  for (; i < text.size(); ++i) {
+    if (IsDigit(text[i])) {
+      ++digitCount;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  return i;
+}
+
+std::size_t CountUtf8Characters(std::string_view text) {
+  std::size_t count = 0;
+  for (char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  }
+  return count;
+}
+
+struct FixedFormat {
+  int width;
+  int precision;
+};
+
+// Accepts only "%<w>.<p>f" with one or two digits each, the formats this program makes.
+bool ParseFixedFormat(std::string_view format, FixedFormat& parsed) {
+  if (format.size() < 5 || format.front() != '%' || format.back() != 'f') return false;
+  const std::string_view body = format.substr(1, format.size() - 2);
+  const std::size_t point = body.find('.');
+  if (point == std::string_view::npos) return false;
+  const std::string_view width = body.substr(0, point);
+  const std::string_view precision = body.substr(point + 1);
+  auto small = [](std::string_view digits, int& out) {
+    if (digits.empty() || digits.size() > 2) return false;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+    return ec == std::errc{} && end == digits.data() + digits.size();
+  };
+  return small(width, parsed.width) && small(precision, parsed.precision);
+}
+
+constexpr int kMostFormatDecimals = 7;
+
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsCSpace(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  const std::size_t mantissaStart = i;
+  int digitCount = 0;
+  i = MantissaEnd(text, i, digitCount);
+  if (digitCount == 0) return 0.0;
+  const std::string_view mantissa = text.substr(mantissaStart, i - mantissaStart);
+
+  long exponent = 0;
+  std::size_t end = i;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    bool exponentNegative = false;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+      exponentNegative = text[j] == '-';
+      ++j;
+    }
+    const std::size_t digitsStart = j;
+    while (j < text.size() && IsDigit(text[j])) ++j;
+    if (j > digitsStart) {  // "1e" and "1e+" keep only the mantissa
+      exponent = ExponentValue(text.substr(digitsStart, j - digitsStart), exponentNegative);
+      end = j;
+    }
+  }
+
+  double value = 0.0;
+  const auto [stop, ec] = std::from_chars(text.data() + mantissaStart, text.data() + end, value);
+  if (ec == std::errc::result_out_of_range) {
+    value = MantissaMagnitude(mantissa) + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  } else if (ec != std::errc{}) {
+    value = 0.0;
+  }
+  return negative ? -value : value;
+}
+
+std::string FirstCommaToPoint(std::string text) {
+  if (const auto comma = text.find(','); comma != std::string::npos) text[comma] = '.';
+  return text;
+}
+
+std::string FirstPointToComma(std::string text) {
+  if (const auto point = text.find('.'); point != std::string::npos) text[point] = ',';
+  return text;
+}
+
+std::string MakeFieldFormat(std::string_view text) {
+  const auto point = text.find('.');
+  if (point == std::string_view::npos) return "%1.0f";
+  // Every character after the point counts, blanks and letters too; more than seven decimals
+  // would not fit the five characters of a format and are dropped.
+  const auto decimals = static_cast<int>(
+      std::min<std::size_t>(CountUtf8Characters(text.substr(point + 1)), kMostFormatDecimals));
+  return "%" + std::to_string(decimals + 2) + "." + std::to_string(decimals) + "f";
+}
+
+std::string FormatValue(std::string_view format, double value) {
+  FixedFormat parsed{1, 0};
+  if (!ParseFixedFormat(format, parsed)) parsed = FixedFormat{1, 0};
+  return FirstPointToComma(FormatFixed(value, parsed.width, parsed.precision));
+}
+
+std::string ThicknessLine(double thickness) {
+  return "Толщина тепловой изоляции = " + FormatValue("%3.1f", thickness * 1000.0) + " мм";
+}
+
+namespace {
+
+bool IsMillimetreSlot(int slot) { return slot == 3 || slot == 23; }
+
+bool OnScreen(int mode, int slot) {
+  return mode >= kFirstMode && mode <= kLastMode && PanelLeft[static_cast<std::size_t>(mode)][static_cast<std::size_t>(slot)] != 0;
+}
+
+}  // namespace
+
+void ReadInputs(CalcEngine& engine, FieldFormats& formats, const FieldTextSource& textOf) {
+  for (int slot = 1; slot < kFieldSlotLimit; ++slot) {
+    if (!OnScreen(engine.CurMode, slot)) continue;
+    const std::string text = FirstCommaToPoint(textOf(slot));
+    engine.S(slot) = ReadNumber(text);
+    if (IsMillimetreSlot(slot)) engine.S(slot) *= 0.001;
+    formats.FieldFormat[static_cast<std::size_t>(slot)] = MakeFieldFormat(text);
+  }
+}
+
+std::string StoredValueText(const CalcEngine& engine, const FieldFormats& formats, int slot) {
+  double value = engine.S(slot);
+  if (IsMillimetreSlot(slot)) value *= 1000.0;
+  return FormatValue(formats.FieldFormat[static_cast<std::size_t>(slot)], value);
+}
+
+void ShowStoredValues(const CalcEngine& engine, const FieldFormats& formats, const FieldTextSink& setText,
+                      CalcDisplay& display) {
+  for (int slot = 1; slot < kFieldSlotLimit; ++slot) {
+    if (OnScreen(engine.CurMode, slot)) setText(slot, StoredValueText(engine, formats, slot));
+  }
+  display.ShowThickness(engine.S(slot::Thickness));
+}
+
+void CalculateCommand(CalcEngine& engine, FieldFormats& formats, const FieldTextSource& textOf,
+                      const FieldTextSink& setText, CalcDisplay& display) {
+  ReadInputs(engine, formats, textOf);
+  engine.RunCalculation();
+  // Mode 1 shows the norm it looked up in its read-only field, and the result line once more.
+  if (engine.CurMode == 1) ShowStoredValues(engine, formats, setText, display);
+}
