@@ -1,5 +1,7 @@
 #include "calc_engine.h"
 
+#include <cmath>
+
 #include "heat_transfer.h"
 
 void CalcEngine::RunCalculation() {
@@ -34,3 +36,5 @@ double CalcEngine::Interpolate(const KeyedTable& table, double rowKey, double co
 double CalcEngine::SolveOuterDiameter(double a, double b) const {
   return ::SolveOuterDiameter(S(slot::PipeDiameter), a, b);
 }
+
+bool CalcEngine::IsShowableThickness(double thickness) { return std::isfinite(thickness * 1000.0); }

@@ -49,6 +49,8 @@ class CalcEngine {
   // Rejection that shows the message while the old result is still on screen.
   void RejectAfterMessage(const std::string& message);
   double Interpolate(const KeyedTable& table, double rowKey, double columnKey);
+  // A thickness the result line can show: a number that stays finite in millimetres.
+  static bool IsShowableThickness(double thickness);
   double SolveOuterDiameter(double a, double b) const;
 
   CalcDisplay& display_;

@@ -91,8 +91,8 @@ void CalcEngine::CalcChannel() {
   const double thickness = (outer - d) * 0.5;
   S(slot::SupplyThickness) = thickness;
   S(slot::Thickness) = thickness;
-  // An infinite thickness is no more a result than one that is not a number.
-  if (!(thickness >= 0.0 && std::isfinite(thickness))) {
+  // A thickness too large to show is no more a result than one that is not a number.
+  if (!(thickness >= 0.0 && IsShowableThickness(thickness))) {
     RejectAfterMessage(messages::ChannelMismatch);
     return;
   }

@@ -44,7 +44,7 @@ void CalcEngine::CalcCondensation() {
         SolveOuterDiameter(std::log(d), -2.0 * Lambda * (dewPoint - mediumTemp) / ((airTemp - dewPoint) * alpha));
     S(slot::Thickness) = (outer - d) * 0.5;
   }
-  if (!std::isfinite(S(slot::Thickness))) {
+  if (!IsShowableThickness(S(slot::Thickness))) {
     FailCalculation(messages::Infeasible);
     return;
   }

@@ -63,7 +63,7 @@ void CalcEngine::CalcFreezing() {
   const double outer = SolveOuterDiameter(a, b);
   const double thickness = (outer - d) * 0.5;
   S(slot::Thickness) = thickness;
-  if (!(thickness >= 0.0 && thickness <= kLargestThicknessInDiameters * d)) {
+  if (!(thickness >= 0.0 && thickness <= kLargestThicknessInDiameters * d && IsShowableThickness(thickness))) {
     RejectAfterMessage(messages::Infeasible);
     return;
   }

@@ -65,7 +65,7 @@ void CalcEngine::CalcNormLoss() {
     surfaceTemp = (surfaceTemp + freshSurfaceTemp) * 0.5;
     if (std::fabs(surfaceTemp - freshSurfaceTemp) <= 0.1) break;
   }
-  if (!std::isfinite(S(slot::Thickness))) {
+  if (!IsShowableThickness(S(slot::Thickness))) {
     FailCalculation(messages::Infeasible);
     return;
   }

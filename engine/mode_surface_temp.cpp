@@ -37,7 +37,7 @@ void CalcEngine::CalcSurfaceTemp() {
     const double outer = SolveOuterDiameter(std::log(d), b);
     thickness = (outer - d) * 0.5;
   }
-  if (!std::isfinite(thickness)) {
+  if (!IsShowableThickness(thickness)) {
     FailCalculation(messages::Infeasible);
     return;
   }

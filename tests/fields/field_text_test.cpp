@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+
+#include "engine/calc_engine.h"
+#include "recording_display.h"
+#include "ui/field_table.h"
+#include "ui/field_text.h"
+#include "ui/layout_tables.h"
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(ReadNumber, TheWindowsRuleNotStrtod) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {
+      {"20", 20},       {"  -3.5x", -3.5},   {"+.5e-1", 0.05}, {"5.", 5},         {".5", 0.5},
+      {".", 0},         {"", 0},             {"inf", 0},       {"nan", 0},        {"-inf", 0},
+      {"0x10", 0},      {"1e", 1},           {"1e+", 1},       {"1E3", 1000},     {"2e-3mm", 0.002},
+      {"1,5", 1},       {"\t\n\v\f\r 7", 7}, {"--1", 0},       {"+-1", 0},        {"1.2.3", 1.2},
+      {"1e999", kInf},  {"-1e999", -kInf},   {"1e-999", 0},    {"0.000e999", 0},  {"  ", 0},
+      {"\xc2\xa0" "5", 0},  // a no-break space is not C white space
+      {"108", 108},     {"0.555", 0.555},    {"12.5  ", 12.5}, {"007", 7},        {"1e2.5", 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ReadNumber(c.text), c.value);
+  }
+  EXPECT_TRUE(std::signbit(ReadNumber("-0")));
+}
+
+TEST(FirstSwaps, OnlyTheFirstSeparatorChanges) {
+  EXPECT_EQ(FirstCommaToPoint("1,5,2"), "1.5,2");
+  EXPECT_EQ(FirstCommaToPoint("15"), "15");
+  EXPECT_EQ(FirstPointToComma("1.5.2"), "1,5.2");
+}
+
+TEST(MakeFieldFormat, DecimalsFollowTheTextAfterThePoint) {
+  struct Case {
+    const char* text;
+    const char* format;
+  };
+  const Case cases[] = {
+      {"20", "%1.0f"},          {"0.35", "%4.2f"},        {"5.0", "%3.1f"},   {"12.", "%2.0f"},
+      {"0.555", "%5.3f"},       {"12.5  ", "%5.3f"},      {"1.ab", "%4.2f"},  {"1.мм", "%4.2f"},
+      {"1.1234567", "%9.7f"},   {"1.123456789012", "%9.7f"}, {"", "%1.0f"},   {"1.2.3", "%5.3f"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(MakeFieldFormat(c.text), c.format);
+  }
+}
+
+TEST(FormatValue, PrintfFixedWithADecimalComma) {
+  struct Case {
+    const char* format;
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"%5.3f", 0.555, "0,555"},  {"%3.1f", 108, "108,0"},   {"%3.1f", -40, "-40,0"},
+      {"%3.1f", 0.555, "0,6"},    {"%1.0f", 1420, "1420"},   {"%4.2f", 0.35, "0,35"},
+      {"%9.7f", 1.0 / 3, "0,3333333"}, {"%3.1f", 146, "146,0"}, {"%5.3f", 12.5, "12,500"},
+      {"%2.0f", 12, "12"},        {"%3.1f", -0.00001, "-0,0"},
+      // formats are ours; anything else falls back to whole numbers and never reaches printf
+      {"%s", 2, "2"},             {"%n", 3, "3"},            {"%999.999f", 4, "4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    EXPECT_EQ(FormatValue(c.format, c.value), c.text);
+  }
+}
+
+TEST(ThicknessLine, MillimetresWithOneDecimal) {
+  EXPECT_EQ(ThicknessLine(0.09369), "Толщина тепловой изоляции = 93,7 мм");
+  EXPECT_EQ(ThicknessLine(0.0), "Толщина тепловой изоляции = 0,0 мм");
+  EXPECT_EQ(ThicknessLine(-0.00001), "Толщина тепловой изоляции = -0,0 мм");
+  EXPECT_EQ(ThicknessLine(1.5), "Толщина тепловой изоляции = 1500,0 мм");
+}
+
+TEST(FieldTable, TwentyNineFieldsWithTheirTexts) {
+  for (int slot = 1; slot <= 32; ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(FindField(slot) != nullptr, SlotHasField(slot));
+  }
+  EXPECT_STREQ(InitialFieldText(6), "20,0");
+  EXPECT_STREQ(InitialFieldText(20), "0,555");
+  EXPECT_STREQ(InitialFieldText(2), "");
+  EXPECT_STREQ(FindField(16)->caption, " Время отсутствия движения (час) = ");
+}
+
+TEST(LayoutTables, PlacedFieldsPerMode) {
+  const std::map<int, std::map<int, int>> screenTops = {
+      {1, {{1, 72}, {3, 104}, {4, 136}, {6, 200}}},
+      {2, {{1, 72}, {3, 104}, {4, 136}, {32, 200}}},
+      {3, {{1, 72}, {3, 104}, {4, 136}, {7, 200}}},
+      {4, {{1, 72}, {3, 104}, {8, 136}, {11, 168}, {16, 200}}},
+      {5, {{17, 72}, {18, 104}, {19, 136}, {20, 168}, {21, 200}, {23, 232}, {24, 264}, {27, 296}}},
+  };
+  for (int mode = 0; mode < kModeCount; ++mode) {
+    for (int slot = 0; slot < kFieldSlotLimit; ++slot) {
+      SCOPED_TRACE(std::to_string(mode) + "/" + std::to_string(slot));
+      const auto placed = screenTops.count(mode) ? screenTops.at(mode).count(slot) : 0;
+      EXPECT_EQ(PanelLeft[mode][slot], placed ? 416 : 0);
+      if (placed) {
+        EXPECT_EQ(PanelTop[mode][slot] + kPanelTopOrigin, screenTops.at(mode).at(slot));
+      }
+    }
+  }
+}
+
+// The window's fields as plain texts, with the initial texts of the field table.
+class FieldsFixture : public ::testing::Test {
+ protected:
+  FieldsFixture() {
+    for (const FieldSpec& f : FieldTable) texts[f.slot] = f.initialText;
+  }
+  void Calculate() {
+    CalculateCommand(
+        engine, formats, [this](int slot) { return texts[slot]; },
+        [this](int slot, const std::string& text) { texts[slot] = text; }, display);
+  }
+  void Enter(int mode) {
+    engine.CurMode = mode;
+    if (engine.Computed[mode]) {
+      ShowStoredValues(engine, formats, [this](int slot, const std::string& text) { texts[slot] = text; }, display);
+    }
+  }
+
+  std::map<int, std::string> texts;
+  RecordingDisplay display;
+  CalcEngine engine{display};
+  FieldFormats formats;
+};
+
+TEST_F(FieldsFixture, ModeOneWorkedExampleShowsTheNormAndTheResultTwice) {
+  engine.CurMode = 1;
+  engine.IsPipe[1] = 1;
+  Calculate();
+  EXPECT_EQ(texts[6], "146,0");
+  EXPECT_EQ(texts[3], "108");
+  EXPECT_EQ(texts[1], "20");
+  EXPECT_EQ(display.calls, (std::vector<std::string>{"mm:93.7", "mm:93.7"}));
+  EXPECT_DOUBLE_EQ(engine.S(3), 0.108);
+}
+
+TEST_F(FieldsFixture, OnlyTheFieldsOfTheModeAreRead) {
+  engine.CurMode = 4;
+  texts[4] = "999";
+  Calculate();
+  EXPECT_EQ(engine.S(4), 0.0);
+  EXPECT_EQ(engine.S(8), 5.0);
+  EXPECT_EQ(formats.FieldFormat[4], "");
+  EXPECT_EQ(formats.FieldFormat[8], "%3.1f");
+  EXPECT_EQ(display.calls, (std::vector<std::string>{"mm:0.0", "box:При заданных условиях замерзание исключено"}));
+  EXPECT_EQ(texts[8], "5,0");                 // modes 2..5 write nothing back
+}
+
+TEST_F(FieldsFixture, FlatSurfaceWritesBackTheDiameterAs1420) {
+  engine.CurMode = 1;
+  Calculate();
+  EXPECT_EQ(texts[3], "1420");
+  engine.IsPipe[1] = 1;
+  Calculate();  // the pipe now reads 1420 mm and uses the flat-surface row
+  EXPECT_DOUBLE_EQ(engine.S(3), 1.42);
+}
+
+TEST_F(FieldsFixture, FormatsAreSharedAcrossModes) {
+  engine.CurMode = 1;
+  texts[1] = "20";
+  Calculate();
+  engine.CurMode = 2;
+  texts[1] = "20,5";
+  texts[4] = "5";
+  texts[32] = "60";
+  Calculate();
+  Enter(1);
+  EXPECT_EQ(texts[1], "20,0");
+}
+
+TEST_F(FieldsFixture, TrailingBlanksCountAsDecimals) {
+  engine.CurMode = 1;
+  texts[1] = "12,5  ";
+  Calculate();
+  EXPECT_EQ(engine.ParamSet[1][1], 12.5);
+  EXPECT_EQ(texts[1], "12,500");
+}
+
+TEST_F(FieldsFixture, SecondCommaEndsTheNumber) {
+  engine.CurMode = 1;
+  texts[1] = "1,5,2";
+  Calculate();
+  EXPECT_EQ(engine.ParamSet[1][1], 1.5);
+}
+
+TEST_F(FieldsFixture, LongDecimalsKeepSevenAndTouchNoOtherFormat) {
+  engine.CurMode = 1;
+  texts[1] = "0,123456789012";
+  Calculate();
+  EXPECT_EQ(formats.FieldFormat[1], "%9.7f");
+  EXPECT_EQ(formats.FieldFormat[4], "%1.0f");
+  EXPECT_EQ(formats.FieldFormat[6], "%3.1f");
+  EXPECT_EQ(texts[1], "0,1234568");
+}
+
+TEST_F(FieldsFixture, ChannelDiameterIsMillimetresOnScreen) {
+  engine.CurMode = 5;
+  texts[23] = "530";
+  Calculate();
+  EXPECT_DOUBLE_EQ(engine.S(23), 0.53);
+  EXPECT_EQ(StoredValueText(engine, formats, 23), "530");
+  EXPECT_EQ(StoredValueText(engine, formats, 20), "0,555");
+}
+
+TEST_F(FieldsFixture, StoredValuesComeBackAfterAnotherModeChangedTheFields) {
+  engine.CurMode = 3;
+  engine.IsPipe[3] = 1;
+  texts[7] = "45";
+  Calculate();
+  ASSERT_EQ(display.calls.back(), "mm:58.7");
+  engine.CurMode = 1;
+  texts[1] = "-5";
+  texts[4] = "90";
+  Calculate();
+  display.Clear();
+  Enter(3);
+  EXPECT_EQ(texts[1], "20");
+  EXPECT_EQ(texts[4], "350");
+  EXPECT_EQ(texts[7], "45");
+  EXPECT_EQ(display.calls, std::vector<std::string>{"mm:58.7"});
+}
+
+}  // namespace
