@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/calc_engine.h"
+
+// The columns a batch file may have: the mode, the four option flags, and the input fields by
+// the slot they feed.
+enum class ColumnKind { Mode, Flag, Field };
+
+struct BatchColumn {
+  const char* name;
+  ColumnKind kind;
+  int slot;                          // Field: the slot and field number
+  ModeFlags CalcEngine::* flag;      // Flag: the engine's per-mode flag
+};
+
+// The column of that name, or nullptr.
+const BatchColumn* FindBatchColumn(std::string_view name);
+
+// Names of the columns the calculator appends to every row.
+inline constexpr const char* kOutputColumns[] = {"result", "messages", "thickness_m", "norm",
+                                                 "q_supply", "q_return", "error"};
