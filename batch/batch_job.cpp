@@ -1,5 +1,6 @@
 #include "batch_job.h"
 
+#include <optional>
 #include <vector>
 
 #include "batch_columns.h"
@@ -26,9 +27,11 @@ class CollectingDisplay : public CalcDisplay {
       }
     }
   }
-  void ShowThickness(double thickness) override { resultLine = ThicknessLine(thickness); }
+  void ShowThickness(double thickness) override { shownThickness = thickness; }
 
-  std::string resultLine;
+  std::string ResultLine() const { return shownThickness ? ThicknessLine(*shownThickness) : std::string(); }
+
+  std::optional<double> shownThickness;
   std::string messages;
 };
 
@@ -85,7 +88,8 @@ std::string UnderstandRow(const Header& header, const std::vector<std::string>& 
   return "";
 }
 
-std::vector<std::string> CalculateRow(const RowInputs& inputs, CalcEngine& engine, CollectingDisplay& display) {
+// Computes the row and appends its result columns to the output line.
+void CalculateRow(const RowInputs& inputs, CalcEngine& engine, CollectingDisplay& display, std::string& out) {
   engine.CurMode = inputs.mode;
   std::array<const std::string*, kFieldSlotLimit> typed{};
   for (const auto& [column, cell] : inputs.given) {
@@ -96,40 +100,48 @@ std::vector<std::string> CalculateRow(const RowInputs& inputs, CalcEngine& engin
     }
   }
   FieldFormats formats;
-  CalculateCommand(
-      engine, formats,
-      [&typed](int slot) { return typed[static_cast<std::size_t>(slot)] ? *typed[static_cast<std::size_t>(slot)] : std::string(InitialFieldText(slot)); },
-      [](int, const std::string&) {}, display);
+  const auto textOf = [&typed](int slot) {
+    const std::string* cell = typed[static_cast<std::size_t>(slot)];
+    return cell != nullptr ? *cell : std::string(InitialFieldText(slot));
+  };
+  CalculateCommand(engine, formats, textOf, [](int, const std::string&) {}, display);
 
-  return {display.resultLine,
-          display.messages,
-          Decimal(engine.S(slot::Thickness), 6),
-          inputs.mode == 1 ? Decimal(engine.S(slot::NormFlux), 1) : "",
-          inputs.mode == 5 ? Decimal(engine.S(slot::SupplyLoss), 2) : "",
-          inputs.mode == 5 ? Decimal(engine.S(slot::ReturnLoss), 2) : "",
-          ""};
+  const auto cell = [&out](std::string_view text) {
+    out += ';';
+    AppendCsvCell(out, text);
+  };
+  cell(display.ResultLine());
+  cell(display.messages);
+  cell(Decimal(engine.S(slot::Thickness), 6));
+  cell(inputs.mode == 1 ? Decimal(engine.S(slot::NormFlux), 1) : "");
+  cell(inputs.mode == 5 ? Decimal(engine.S(slot::SupplyLoss), 2) : "");
+  cell(inputs.mode == 5 ? Decimal(engine.S(slot::ReturnLoss), 2) : "");
+  cell("");
 }
 
 // The input part of an output line has exactly the header's width: a short row is padded, the
 // surplus cells of a long row are kept, joined, in its last cell.
-std::vector<std::string> InputCells(std::vector<std::string> cells, std::size_t width) {
-  if (cells.size() > width && width > 0) {
-    std::string joined;
-    for (std::size_t i = width - 1; i < cells.size(); ++i) {
-      if (i > width - 1) joined += ';';
-      joined += cells[i];
+void AppendInputCells(std::string& out, const std::vector<std::string>& cells, std::size_t width) {
+  for (std::size_t i = 0; i < width; ++i) {
+    if (i > 0) out += ';';
+    if (i + 1 == width && cells.size() > width) {
+      std::string joined;
+      for (std::size_t j = i; j < cells.size(); ++j) {
+        if (j > i) joined += ';';
+        joined += cells[j];
+      }
+      AppendCsvCell(out, joined);
+    } else if (i < cells.size()) {
+      AppendCsvCell(out, cells[i]);
     }
-    cells.resize(width);
-    cells.back() = std::move(joined);
   }
-  cells.resize(width);
-  return cells;
 }
 
 }  // namespace
 
 BatchRun RunBatch(std::string_view input, const UnderstoodRowHook& hook) {
   BatchRun run;
+  run.output.reserve(input.size() * 3);
   CsvReader reader(input);
   CsvRecord record;
   if (!reader.Next(record)) {
@@ -148,13 +160,12 @@ BatchRun RunBatch(std::string_view input, const UnderstoodRowHook& hook) {
   while (reader.Next(record)) {
     ++dataRow;
     RowInputs inputs;
-    std::string error = header.error.empty() ? UnderstandRow(header, record.cells, inputs) : header.error;
-    std::vector<std::string> line = InputCells(std::move(record.cells), header.names.size());
+    const std::string error = header.error.empty() ? UnderstandRow(header, record.cells, inputs) : header.error;
+    AppendInputCells(run.output, record.cells, header.names.size());
     if (error.empty()) {
       CollectingDisplay display;
       CalcEngine engine(display);
-      const std::vector<std::string> results = CalculateRow(inputs, engine, display);
-      line.insert(line.end(), results.begin(), results.end());
+      CalculateRow(inputs, engine, display, run.output);
       if (hook) {
         if (const std::string hookError = hook(dataRow, engine); !hookError.empty()) {
           run.diagnostics += "line " + std::to_string(record.line) + ": " + hookError + "\n";
@@ -164,10 +175,11 @@ BatchRun RunBatch(std::string_view input, const UnderstoodRowHook& hook) {
     } else {
       if (header.error.empty()) run.diagnostics += "line " + std::to_string(record.line) + ": " + error + "\n";
       run.everyRowUnderstood = false;
-      line.insert(line.end(), std::size(kOutputColumns) - 1, std::string());
-      line.push_back(error);
+      run.output.append(std::size(kOutputColumns) - 1, ';');
+      run.output += ';';
+      AppendCsvCell(run.output, error);
     }
-    AppendCsvLine(run.output, line);
+    run.output += '\n';
   }
   if (!header.error.empty()) run.everyRowUnderstood = false;
   return run;

@@ -1,5 +1,14 @@
 #include "csv.h"
 
+#include <algorithm>
+
+namespace {
+
+// The characters that end a plain run of a cell, or that a written cell must be quoted for.
+bool IsSpecial(char c) { return c == ';' || c == '"' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
 CsvReader::CsvReader(std::string_view text) : text_(text) {
   // A UTF-8 byte-order mark, as some spreadsheet programs write it, is not part of the header.
   if (text_.substr(0, 3) == "\xEF\xBB\xBF") position_ = 3;
@@ -18,6 +27,14 @@ bool CsvReader::Next(CsvRecord& record) {
   std::string cell;
   bool quoted = false;
   while (position_ < text_.size()) {
+    if (!quoted) {
+      // Plain characters up to the next separator, quote or line end go in as one run.
+      std::size_t end = position_;
+      while (end < text_.size() && !IsSpecial(text_[end])) ++end;
+      cell.append(text_.substr(position_, end - position_));
+      position_ = end;
+      if (position_ >= text_.size()) break;
+    }
     const char c = text_[position_++];
     if (quoted) {
       if (c == '"') {
@@ -49,7 +66,7 @@ bool CsvReader::Next(CsvRecord& record) {
 }
 
 void AppendCsvCell(std::string& out, std::string_view cell) {
-  if (cell.find_first_of(";\"\r\n") == std::string_view::npos) {
+  if (std::none_of(cell.begin(), cell.end(), IsSpecial)) {
     out.append(cell);
     return;
   }
