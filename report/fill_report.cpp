@@ -1,0 +1,270 @@
+#include "report/fill_report.h"
+
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "engine/calc_engine.h"
+#include "engine/mode_titles.h"
+#include "report/report_page.h"
+#include "ui/field_text.h"
+
+namespace {
+
+constexpr const char* kBlank = " ";
+constexpr const char* kNumberFormat = "%3.1f";
+
+// Where a value label's text comes from.
+enum class ValueKind {
+  Blank,                // a single space
+  Slot,                 // the slot as stored
+  MetresAsMillimetres,  // a length slot times 1000
+  ServiceHours          // the wording of the mode's LongService flag
+};
+
+struct ValueSource {
+  ValueKind kind;
+  int slot;
+};
+
+constexpr ValueSource kNoValue{ValueKind::Blank, 0};
+constexpr ValueSource kServiceHours{ValueKind::ServiceHours, 0};
+constexpr ValueSource Stored(int slotNumber) {
+  return {ValueKind::Slot, slotNumber};
+}
+constexpr ValueSource InMillimetres(int slotNumber) {
+  return {ValueKind::MetresAsMillimetres, slotNumber};
+}
+
+// A caption label with the value label beside it.
+struct LabelPair {
+  const char* captionLabel;
+  const char* caption;
+  const char* valueLabel;
+  ValueSource value;
+};
+
+// Wording of a flag on the report: when set, when clear.
+struct FlagWording {
+  const char* set;
+  const char* clear;
+};
+
+constexpr FlagWording kObjectWording{"Труба", "Плоскость"};
+constexpr FlagWording kLocationWording{"В помещении", "На открытом воздухе"};
+constexpr FlagWording kCoveringWording{"Металл", "Неметаллическое"};
+constexpr FlagWording kHoursWording{"свыше 5000 часов", "не более 5000 часов"};
+
+// --- Modes 1 to 4 ----------------------------------------------------------------------------
+
+// The kinds of input row.
+enum class Row {
+  Diameter,
+  Coolant,
+  Air,
+  Hours,
+  FluxPerMetre,
+  FluxPerSquareMetre,
+  Humidity,
+  Surface,
+  Wall,
+  Water,
+  StopTime,
+  Blank
+};
+
+struct RowKind {
+  Row row;
+  const char* caption;
+  ValueSource value;
+};
+
+constexpr std::array kRowKinds = {
+    RowKind{Row::Diameter, "Диаметр трубопровода (мм)", InMillimetres(slot::PipeDiameter)},
+    RowKind{Row::Coolant, "Температура теплоносителя (0С)", Stored(slot::CoolantTemp)},
+    RowKind{Row::Air, "Температура окружающего воздуха (0С)", Stored(slot::AirTemp)},
+    RowKind{Row::Hours, "Число часов работы в год", kServiceHours},
+    RowKind{Row::FluxPerMetre, "Плотность теплового потока (Вт/м)", Stored(slot::NormFlux)},
+    RowKind{Row::FluxPerSquareMetre, "Плотность теплового потока (Вт/кв.м)", Stored(slot::NormFlux)},
+    RowKind{Row::Humidity, "Относительная влажность окружающего воздуха (%)", Stored(slot::Humidity)},
+    RowKind{Row::Surface, "Заданная температура на поверхности (0С)", Stored(slot::SurfaceTemp)},
+    RowKind{Row::Wall, "Толщина стенки трубы (мм)", Stored(slot::WallMm)},  // millimetres already
+    RowKind{Row::Water, "Начальная температура воды (0С)", Stored(slot::WaterTemp)},
+    RowKind{Row::StopTime, "Заданное время прекращения движения воды (час)", Stored(slot::StopHours)},
+    RowKind{Row::Blank, kBlank, kNoValue},
+};
+
+constexpr int kObjectRowCount = 5;  // rows 1 to 5 follow the mode and the object
+using ObjectRows = std::array<Row, kObjectRowCount>;
+
+// Rows 1 to 5 by mode and object: the common rows first (diameter, coolant, air for a pipe;
+// coolant, air for a flat surface), then the mode's own rows, blank to the end. Mode 4 keeps
+// row 1 and always follows it with wall, water, air and stop time.
+struct ModeRows {
+  int mode;
+  ObjectRows pipe;
+  ObjectRows flat;
+  const char* note;  // QRN7
+};
+
+using enum Row;
+constexpr std::array kModeRows = {
+    // No mode chosen: the common rows only.
+    ModeRows{0, {Diameter, Coolant, Air, Blank, Blank}, {Coolant, Air, Blank, Blank, Blank}, kBlank},
+    ModeRows{1,
+             {Diameter, Coolant, Air, Hours, FluxPerMetre},
+             {Coolant, Air, Hours, FluxPerSquareMetre, Blank},
+             kBlank},
+    ModeRows{2, {Diameter, Coolant, Air, Humidity, Blank}, {Coolant, Air, Humidity, Blank, Blank}, kBlank},
+    ModeRows{3, {Diameter, Coolant, Air, Surface, Blank}, {Coolant, Air, Surface, Blank, Blank}, kBlank},
+    ModeRows{4,
+             {Diameter, Wall, Water, Air, StopTime},
+             {Coolant, Wall, Water, Air, StopTime},
+             "Примечание: расчет проводится для стальных трубопроводов"},
+};
+
+// Rows 6 to 9 (row 7's caption is the mode's note) and the results of modes 1 to 4.
+constexpr std::array kPlainResults = {
+    LabelPair{"QRN6", kBlank, "QRD6", kNoValue},
+    LabelPair{"QRN8", kBlank, "QRD8", kNoValue},
+    LabelPair{"QRN9", kBlank, "QRD9", kNoValue},
+    LabelPair{"QRResName", "Расчетная толщина тепловой изоляции (мм)", "QRRes",
+              InMillimetres(slot::Thickness)},
+    LabelPair{"QRQDir", kBlank, "QRResQDir", kNoValue},
+    LabelPair{"QRQReDir", kBlank, "QRResQReDir", kNoValue},
+};
+
+// --- Mode 5, the two-pipe channel ------------------------------------------------------------
+
+constexpr const char* kChannelObject = "Труба (подающая и обратная)";
+constexpr const char* kChannelLocation = "В непроходном канале";
+constexpr const char* kChannelCovering = "Неметаллическое";
+
+constexpr std::array kChannelRows = {
+    LabelPair{"QRN1", "Диаметры подающего и обратного трубопроводов (мм)", "QRD1",
+              InMillimetres(slot::ChannelPipeDiameter)},
+    LabelPair{"QRN2", "Температура теплоносителя в подающем трубопроводе (0С)", "QRD2",
+              Stored(slot::SupplyTemp)},
+    LabelPair{"QRN3", "Температура теплоносителя в обратном трубопроводе (0С)", "QRD3",
+              Stored(slot::ReturnTemp)},
+    LabelPair{"QRN4", "Глубина заложения канала до оси канала (м)", "QRD4", Stored(slot::ChannelDepth)},
+    LabelPair{"QRN5", "Высота канала (м)", "QRD5", Stored(slot::ChannelHeight)},
+    LabelPair{"QRN6", "Ширина канала (м)", "QRD6", Stored(slot::ChannelWidth)},
+    LabelPair{"QRN7", "Температура грунта или окружающего воздуха при глубине заложения менее 0,7м (0С)",
+              "QRD7", Stored(slot::GroundTemp)},
+    LabelPair{"QRN8", "Коэффициент теплопроводности грунта (Вт/м 0С)", "QRD8", Stored(slot::GroundLambda)},
+    LabelPair{"QRN9", "Число часов работы в год", "QRD9", kServiceHours},
+    LabelPair{"QRQDir", "Тепловые потери подающего трубопровода (Вт/м)", "QRResQDir",
+              Stored(slot::SupplyLoss)},
+    LabelPair{"QRQReDir", "Тепловые потери обратного трубопровода (Вт/м)", "QRResQReDir",
+              Stored(slot::ReturnLoss)},
+    LabelPair{"QRResName", "Расчетная толщина для подающего и обратного трубопроводов (мм)", "QRRes",
+              InMillimetres(slot::Thickness)},
+};
+
+// --- Filling ---------------------------------------------------------------------------------
+
+// What the report reads of one mode.
+struct ModeState {
+  int mode;
+  const SlotValues& values;
+  bool isPipe;
+  bool indoor;
+  bool metalCover;
+  bool longService;
+};
+
+ModeState StateOf(const CalcEngine& engine) {
+  // Any mode past the last prints the channel report; no mode chosen prints mode 0's state.
+  const int mode = std::clamp(engine.CurMode, 0, kLastMode);
+  const auto index = static_cast<std::size_t>(mode);
+  return {mode,
+          engine.ParamSet[index],
+          engine.IsPipe[index] != 0,
+          engine.Indoor[index] != 0,
+          engine.MetalCover[index] != 0,
+          engine.LongService[index] != 0};
+}
+
+QString Text(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+QString Wording(const FlagWording& wording, bool flag) {
+  return Text(flag ? wording.set : wording.clear);
+}
+
+QString Number(double value) {
+  return QString::fromStdString(FormatValue(kNumberFormat, value));
+}
+
+QString ValueText(const ValueSource& source, const ModeState& state) {
+  const auto slotValue = [&] { return state.values[static_cast<std::size_t>(source.slot)]; };
+  switch (source.kind) {
+    case ValueKind::Blank:
+      return Text(kBlank);
+    case ValueKind::Slot:
+      return Number(slotValue());
+    case ValueKind::MetresAsMillimetres:
+      return Number(slotValue() * 1000.0);
+    case ValueKind::ServiceHours:
+      return Wording(kHoursWording, state.longService);
+  }
+  return Text(kBlank);
+}
+
+void SetPair(ReportPage& page, const LabelPair& pair, const ModeState& state) {
+  page.SetCaption(pair.captionLabel, Text(pair.caption));
+  page.SetCaption(pair.valueLabel, ValueText(pair.value, state));
+}
+
+const RowKind& KindOf(Row row) {
+  return *std::find_if(kRowKinds.begin(), kRowKinds.end(),
+                       [row](const RowKind& kind) { return kind.row == row; });
+}
+
+void SetInputRow(ReportPage& page, int rowNumber, Row row, const ModeState& state) {
+  const RowKind& kind = KindOf(row);
+  const std::string number = std::to_string(rowNumber);
+  page.SetCaption("QRN" + number, Text(kind.caption));
+  page.SetCaption("QRD" + number, ValueText(kind.value, state));
+}
+
+const ModeRows& RowsOf(int mode) {
+  return *std::find_if(kModeRows.begin(), kModeRows.end(),
+                       [mode](const ModeRows& rows) { return rows.mode == mode; });
+}
+
+void FillPlainReport(ReportPage& page, const ModeState& state) {
+  page.SetCaption("QRCon", Wording(kObjectWording, state.isPipe));
+  page.SetCaption("QRStat", Wording(kLocationWording, state.indoor));
+  page.SetCaption("QRType", Wording(kCoveringWording, state.metalCover));
+
+  const ModeRows& modeRows = RowsOf(state.mode);
+  const ObjectRows& rows = state.isPipe ? modeRows.pipe : modeRows.flat;
+  for (int index = 0; index < kObjectRowCount; ++index) {
+    SetInputRow(page, index + 1, rows[static_cast<std::size_t>(index)], state);
+  }
+  SetPair(page, LabelPair{"QRN7", modeRows.note, "QRD7", kNoValue}, state);
+  for (const LabelPair& pair : kPlainResults) SetPair(page, pair, state);
+}
+
+void FillChannelReport(ReportPage& page, const ModeState& state) {
+  page.SetCaption("QRCon", Text(kChannelObject));
+  page.SetCaption("QRStat", Text(kChannelLocation));
+  page.SetCaption("QRType", Text(kChannelCovering));
+  for (const LabelPair& pair : kChannelRows) SetPair(page, pair, state);
+}
+
+}  // namespace
+
+void FillReport(const CalcEngine& engine, ReportPage& page) {
+  const ModeState state = StateOf(engine);
+  page.SetCaption("QRRegName", Text(ModeTitles[static_cast<std::size_t>(state.mode)]));
+  if (state.mode >= kLastMode) {
+    FillChannelReport(page, state);
+  } else {
+    FillPlainReport(page, state);
+  }
+}
