@@ -8,7 +8,7 @@ packages=(
   libjpeg62-turbo-dev
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick poppler-utils
+  xvfb xauth xdotool libx11-dev imagemagick poppler-utils
 )
 
 missing=()

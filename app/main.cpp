@@ -1,0 +1,26 @@
+// Start-up of Лавиор: the application object, the main window and the report form, the event
+// loop, and exit code 0 in every way the loop ends.
+
+#include <exception>
+
+#include "app/lavior_application.h"
+#include "report/report_form.h"
+#include "ui/main_window.h"
+
+int main(int argc, char* argv[]) {
+  // Fixed pixel layout: fonts are sized as on a 96 dpi screen whatever the screen reports.
+  QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+  LaviorApplication app(argc, argv);
+  app.SetShowHint(true);
+  try {
+    app.SetUpLavior();
+    TForm1 form1;  // Form1, created first, so it is the main window
+    TForm2 form2;  // Form2, the report form: filled and printed, never shown
+    form1.SetReportForm(&form2);
+    form1.show();
+    app.exec();
+  } catch (const std::exception& error) {
+    LaviorApplication::ShowException(error);
+  }
+  return 0;
+}

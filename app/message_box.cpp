@@ -1,0 +1,39 @@
+#include "app/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace {
+
+// QMessageBox places itself over its parent; these boxes belong in the middle of the screen.
+class ScreenCentredMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);  // the box has its final size from here on
+    if (const QScreen* where = screen()) {
+      QRect frame(QPoint(0, 0), frameGeometry().size());
+      frame.moveCenter(where->availableGeometry().center());
+      move(frame.topLeft());
+    }
+  }
+};
+
+void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+  ScreenCentredMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+}  // namespace
+
+void ShowInformationBox(QWidget* parent, const QString& text) {
+  ShowBox(parent, QMessageBox::Information, QStringLiteral("Information"), text);
+}
+
+void ShowErrorBox(const QString& text) {
+  ShowBox(nullptr, QMessageBox::Critical, QApplication::applicationDisplayName(), text);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QMessageBox>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QTimer>
+
+// What a message box showed when it was answered.
+struct AnsweredBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttonCount = 0;
+  QRect frame;
+  QString resultLineAtOpen;  // the window's result line while the box was open
+};
+
+// Answers every modal message box that opens while it lives: records what the box showed and
+// presses its OK button. Tests compare the record with the boxes they expect.
+class MessageBoxAnswerer : public QObject {
+ public:
+  explicit MessageBoxAnswerer(std::function<QString()> resultLine = {});
+
+  const std::vector<AnsweredBox>& Boxes() const { return boxes_; }
+  std::vector<QString> Texts() const;
+  void Clear() { boxes_.clear(); }
+
+ private:
+  void AnswerOpenBox();
+
+  std::function<QString()> resultLine_;
+  std::vector<AnsweredBox> boxes_;
+  QTimer timer_;
+};

@@ -1,0 +1,200 @@
+// Mode screens: what each mode shows and where, the heading, toggles, lists and hint, and what a
+// screen shows when its mode is entered again.
+
+#include "engine/mode_titles.h"
+#include "ui/field_table.h"
+#include "ui/layout_tables.h"
+#include "ui/pick_list_items.h"
+#include "window_fixture.h"
+
+namespace {
+
+const QString kZeroResult = ResultLineFor("0,0");
+
+struct ScreenCase {
+  int mode;
+  bool optionToggles;  // object, location, covering
+  bool hoursToggle;
+  bool diameterField;  // field 3 with the object as first shown
+  const char* location;
+  const char* diameters[2];  // first and last item of DiaList
+};
+
+const ScreenCase kScreens[] = {
+    {1, true, true, false, "Расположение\nна открытом воздухе", {"18", " "}},
+    {2, true, false, false, "Расположение\nв помещении", {"18", " "}},
+    {3, true, false, false, "Расположение\nна открытом воздухе", {"18", " "}},
+    {4, false, false, true, nullptr, {"18", " "}},
+    {5, false, true, false, nullptr, {"32", "1420"}},
+};
+
+QString Text(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+}  // namespace
+
+class ModeScreenTest : public WindowTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ModeScreenTest, ScreenShowsTheModesFieldsAtTheirPlaces) {
+  const ScreenCase& screen = GetParam();
+  ClickMode(screen.mode);
+  EXPECT_EQ(Engine().CurMode, screen.mode);
+  EXPECT_EQ(Label("Head_Lab")->text(), Text(ModeTitles[static_cast<std::size_t>(screen.mode)]));
+  const auto& left = PanelLeft[static_cast<std::size_t>(screen.mode)];
+  const auto& top = PanelTop[static_cast<std::size_t>(screen.mode)];
+  for (const FieldSpec& field : FieldTable) {
+    SCOPED_TRACE(field.slot);
+    const auto slot = static_cast<std::size_t>(field.slot);
+    const bool onScreen = left[slot] != 0 && (field.slot != 3 || screen.diameterField);
+    EXPECT_EQ(Panel(field.slot)->isVisible(), onScreen);
+    if (left[slot] == 0) continue;
+    EXPECT_EQ(Panel(field.slot)->pos(), QPoint(416, top[slot] + 64));
+    EXPECT_EQ(Panel(field.slot)->x(), left[slot]);
+    EXPECT_EQ(Edit(field.slot)->height(), 18);
+    EXPECT_EQ(Edit(field.slot)->text(), Text(field.initialText));
+  }
+}
+
+TEST_P(ModeScreenTest, ScreenShowsButtonsZeroResultTogglesAndList) {
+  const ScreenCase& screen = GetParam();
+  ClickMode(screen.mode);
+  EXPECT_TRUE(Find("Button2")->isVisible());
+  EXPECT_TRUE(Find("RepButton")->isVisible());
+  EXPECT_TRUE(Label("Res_Pan")->isVisible());
+  EXPECT_EQ(ResultLine(), kZeroResult);
+
+  EXPECT_EQ(Find("Con_Panel")->isVisible(), screen.optionToggles);
+  EXPECT_EQ(Find("Stat_Pan")->isVisible(), screen.optionToggles);
+  EXPECT_EQ(Find("Type_Panel")->isVisible(), screen.optionToggles);
+  EXPECT_EQ(Find("TimePan")->isVisible(), screen.hoursToggle);
+  if (screen.optionToggles) {
+    EXPECT_EQ(Label("Con_Lab")->text(), QStringLiteral("Объект\nплоскость"));
+    EXPECT_EQ(Label("Stat_Lab")->text(), Text(screen.location));
+    EXPECT_EQ(Label("Type_Lab")->text(), QStringLiteral("Покрытие\nнеметалл"));
+  }
+  if (screen.hoursToggle) {
+    EXPECT_EQ(Label("TimeLab")->text(), QStringLiteral("Число часов работы\nне более 5000 в год"));
+  }
+  QComboBox* diameters = List("DiaList");
+  ASSERT_EQ(diameters->count(), 23);
+  EXPECT_EQ(diameters->itemText(0), Text(screen.diameters[0]));
+  EXPECT_EQ(diameters->itemText(22), Text(screen.diameters[1]));
+  EXPECT_FALSE(diameters->isVisible());
+}
+
+TEST_P(ModeScreenTest, SurfaceTemperatureHintIsShownOnlyInMode3) {
+  const ScreenCase& screen = GetParam();
+  ClickMode(screen.mode);
+  const QString expected = screen.mode == 3 ? QStringLiteral("Рекомендуется +60С") : QString();
+  EXPECT_EQ(Panel(7)->toolTip(), expected);
+  EXPECT_EQ(Edit(7)->toolTip(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, ModeScreenTest, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
+
+TEST_F(WindowTest, SwitchingFromMode5PutsThePipeDiametersBack) {
+  ClickMode(5);
+  ClickMode(1);
+  QStringList items;
+  for (int i = 0; i < List("DiaList")->count(); ++i) items << List("DiaList")->itemText(i);
+  QStringList pipes;
+  for (const char* diameter : PipeDiameters) pipes << Text(diameter);
+  EXPECT_EQ(items, pipes);
+}
+
+TEST_F(WindowTest, ModeChangeReadsNothingAndResetsNothing) {
+  ClickMode(1);
+  Click("Con_Lab");
+  TypeInto(1, QStringLiteral("7"));
+  ClickMode(3);
+  EXPECT_EQ(Edit(1)->text(), QStringLiteral("7"));  // shared edit box keeps its text
+  EXPECT_EQ(Engine().ParamSet[1][1], 0.0);
+  EXPECT_EQ(Engine().ParamSet[3][1], 0.0);
+  ClickMode(1);
+  EXPECT_EQ(Label("Con_Lab")->text(), QStringLiteral("Объект\nтруба"));
+  EXPECT_TRUE(Panel(3)->isVisible());
+  EXPECT_EQ(Panel(3)->pos(), QPoint(416, 104));
+}
+
+TEST_F(WindowTest, CalculatedModeShowsItsOwnStoredValuesOnReEntry) {
+  ClickMode(3);
+  TypeInto(1, QStringLiteral("15"));
+  TypeInto(7, QStringLiteral("45"));
+  Calculate();
+  const QString mode3Result = ResultLine();
+  ASSERT_NE(mode3Result, kZeroResult);
+
+  ClickMode(2);
+  TypeInto(1, QStringLiteral("3"));
+  TypeInto(4, QStringLiteral("-1"));
+  EXPECT_EQ(ResultLine(), kZeroResult);
+
+  ClickMode(3);
+  EXPECT_EQ(Edit(1)->text(), QStringLiteral("15"));
+  EXPECT_EQ(Edit(4)->text(), QStringLiteral("350"));
+  EXPECT_EQ(Edit(7)->text(), QStringLiteral("45"));
+  EXPECT_EQ(ResultLine(), mode3Result);
+}
+
+TEST_F(WindowTest, FailedCalculationStillCountsAsCalculated) {
+  ClickMode(3);
+  TypeInto(7, QStringLiteral("20"));  // surface not warmer than the air
+  Calculate();
+  ExpectBoxes({QStringLiteral("Температура на поверхности ниже температуры среды\n Расчет невозможен")});
+  ClickMode(1);
+  TypeInto(1, QStringLiteral("11"));
+  ClickMode(3);
+  EXPECT_EQ(Engine().Computed[3], 1);
+  EXPECT_EQ(Edit(1)->text(), QStringLiteral("20"));
+  EXPECT_EQ(ResultLine(), kZeroResult);
+}
+
+TEST_F(WindowTest, FormatsAreSharedByTheModes) {
+  ClickMode(1);
+  TypeInto(1, QStringLiteral("20"));
+  Calculate();
+  ClickMode(2);
+  TypeInto(1, QStringLiteral("20,5"));
+  Calculate();
+  TakeBoxes();  // whatever mode 2 says about its inputs
+  ClickMode(1);
+  EXPECT_EQ(Edit(1)->text(), QStringLiteral("20,0"));
+}
+
+TEST_F(WindowTest, StoredValuesComeBackWithTheDecimalsTyped) {
+  struct FormatCase {
+    const char* typed;
+    const char* shown;
+  };
+  const FormatCase cases[] = {{"0,35", "0,35"}, {"12,5  ", "12,500"}, {"-7", "-7"},
+                              {"3.25", "3,25"}, {"1,5,2", "1,500"},   {"1,123456789", "1,1234568"}};
+  for (const FormatCase& format : cases) {
+    SCOPED_TRACE(format.typed);
+    ClickMode(1);
+    TypeInto(1, QStringLiteral("500"));
+    TypeInto(4, QString::fromUtf8(format.typed));
+    Calculate();
+    TakeBoxes();
+    ClickMode(2);
+    ClickMode(1);
+    EXPECT_EQ(Edit(4)->text(), Text(format.shown));
+  }
+}
+
+TEST_F(WindowTest, HidingTheScreenKeepsTheModeAndAPictureClickBringsItBack) {
+  ClickMode(1);
+  Click("Con_Lab");
+  Form().HideModeScreen();
+  for (const FieldSpec& field : FieldTable) EXPECT_FALSE(Panel(field.slot)->isVisible()) << field.slot;
+  for (const char* name :
+       {"Button2", "RepButton", "Res_Pan", "Con_Panel", "Stat_Pan", "Type_Panel", "TimePan"}) {
+    EXPECT_FALSE(Find(QString::fromUtf8(name))->isVisible()) << name;
+  }
+  EXPECT_EQ(Engine().CurMode, 1);
+  EXPECT_EQ(Engine().IsPipe[1], 1);
+  ClickMode(1);
+  EXPECT_TRUE(Panel(3)->isVisible());
+  EXPECT_TRUE(Find("Button2")->isVisible());
+}

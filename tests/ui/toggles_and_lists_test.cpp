@@ -1,0 +1,187 @@
+// Option toggles, the recommended-temperature hint and the pick lists.
+
+#include <QAbstractItemView>
+#include <QtTest/QTest>
+
+#include "app/control_properties.h"
+#include "ui/pick_list_items.h"
+#include "ui/toggle_table.h"
+#include "window_fixture.h"
+
+namespace {
+
+struct ToggleCase {
+  int mode;
+  Toggle toggle;
+};
+
+const ToggleCase kFlippableToggles[] = {
+    {1, Toggle::Object},   {1, Toggle::Location}, {1, Toggle::Covering}, {1, Toggle::Hours},
+    {2, Toggle::Object},   {2, Toggle::Covering}, {3, Toggle::Object},   {3, Toggle::Location},
+    {3, Toggle::Covering}, {5, Toggle::Hours},
+};
+
+const QString kHint35 = QStringLiteral("Рекомендуется +35С");
+const QString kHint45 = QStringLiteral("Рекомендуется +45С");
+const QString kHint55 = QStringLiteral("Рекомендуется +55С");
+const QString kHint60 = QStringLiteral("Рекомендуется +60С");
+
+}  // namespace
+
+class ToggleTest : public WindowTest, public ::testing::WithParamInterface<ToggleCase> {};
+
+TEST_P(ToggleTest, ClickFlipsTextTagAndTheCurrentModesFlagOnly) {
+  const auto [mode, toggle] = GetParam();
+  const ToggleSpec& spec = ToggleOf(toggle);
+  ClickMode(mode);
+  const ModeFlags before = Engine().*spec.flag;
+  const int first = before[static_cast<std::size_t>(mode)];
+  for (int state : {1 - first, first}) {
+    SCOPED_TRACE(state);
+    Click(spec.labelName);
+    EXPECT_EQ(Label(spec.labelName)->text(), QString::fromUtf8(ToggleText(spec, state)));
+    EXPECT_EQ(TagOf(Label(spec.labelName)), state);
+    ModeFlags expected = before;
+    expected[static_cast<std::size_t>(mode)] = state;
+    EXPECT_EQ(Engine().*spec.flag, expected);
+  }
+}
+
+TEST_P(ToggleTest, FlagStaysWithItsModeAcrossModeChanges) {
+  const auto [mode, toggle] = GetParam();
+  const ToggleSpec& spec = ToggleOf(toggle);
+  ClickMode(mode);
+  Click(spec.labelName);
+  const QString flipped = Label(spec.labelName)->text();
+  ClickMode(mode == 1 ? 5 : 1);
+  ClickMode(mode);
+  EXPECT_EQ(Label(spec.labelName)->text(), flipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShownToggles, ToggleTest, ::testing::ValuesIn(kFlippableToggles),
+                         [](const auto& info) {
+                           return std::string(ToggleOf(info.param.toggle).labelName) + "_InMode" +
+                                  std::to_string(info.param.mode);
+                         });
+
+TEST_F(WindowTest, Mode2IsAlwaysIndoors) {
+  ClickMode(2);
+  for (int click = 0; click < 2; ++click) {
+    Click("Stat_Lab");
+    EXPECT_EQ(Label("Stat_Lab")->text(), QStringLiteral("Расположение\nв помещении"));
+    EXPECT_EQ(TagOf(Label("Stat_Lab")), 1);
+    EXPECT_EQ(Engine().Indoor[2], 1);
+  }
+}
+
+TEST_F(WindowTest, ObjectToggleShowsAndHidesTheDiameterField) {
+  ClickMode(1);
+  TypeInto(1, QStringLiteral("20"));
+  Click("Con_Lab");
+  EXPECT_TRUE(Panel(3)->isVisible());
+  EXPECT_EQ(Panel(3)->pos(), QPoint(416, 104));
+  EXPECT_EQ(Edit(3)->text(), QStringLiteral("108"));
+  Click("Con_Lab");
+  EXPECT_FALSE(Panel(3)->isVisible());
+}
+
+TEST_F(WindowTest, Mode3HintFollowsLocationCoveringAndCoolant) {
+  ClickMode(3);
+  EXPECT_EQ(HintOf7(), kHint60);
+  Click("Type_Lab");  // outdoors: metal
+  EXPECT_EQ(HintOf7(), kHint55);
+  Click("Stat_Lab");  // indoors: from the coolant, 350
+  EXPECT_EQ(HintOf7(), kHint45);
+  Click("Type_Lab");  // indoors the covering does not count
+  EXPECT_EQ(HintOf7(), kHint45);
+  Click("Stat_Lab");  // outdoors again, non-metal
+  EXPECT_EQ(HintOf7(), kHint60);
+  EXPECT_EQ(Edit(7)->toolTip(), kHint60);
+}
+
+TEST_F(WindowTest, Mode3IndoorHintReadsTheCoolantAsTyped) {
+  struct HintCase {
+    const char* coolant;
+    const QString& hint;
+  };
+  const HintCase cases[] = {{"100,5", kHint35}, {"101", kHint45}, {"", kHint35},    {"100", kHint35},
+                            {"100.5", kHint45}, {"abc", kHint35}, {" 2e3", kHint45}};
+  ClickMode(3);
+  Click("Stat_Lab");
+  for (const HintCase& hintCase : cases) {
+    SCOPED_TRACE(hintCase.coolant);
+    TypeInto(4, QString::fromUtf8(hintCase.coolant));
+    EXPECT_EQ(HintOf7(), hintCase.hint);
+    ClickMode(1);  // the screen of mode 3 sets the hint afresh
+    ClickMode(3);
+    EXPECT_EQ(HintOf7(), hintCase.hint);
+  }
+}
+
+TEST_F(WindowTest, Mode3HintChangesWithEveryKey) {
+  ClickMode(3);
+  Click("Stat_Lab");
+  QLineEdit* coolant = Edit(4);
+  coolant->clear();
+  const std::pair<char, const QString*> keys[] = {{'1', &kHint35}, {'0', &kHint35}, {'5', &kHint45}};
+  for (const auto& [key, hint] : keys) {
+    SCOPED_TRACE(key);
+    QTest::keyClick(coolant, key);
+    EXPECT_EQ(HintOf7(), *hint);
+  }
+}
+
+TEST_F(WindowTest, DiameterListOpensOverTheFieldAndWritesTheChoice) {
+  ClickMode(1);
+  Click("Con_Lab");
+  Click(Edit(3));
+  QComboBox* list = List("DiaList");
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(list->pos(), QPoint(597, 105));
+  EXPECT_TRUE(list->view()->isVisible()) << "the list drops down at once";
+  Choose(list, QStringLiteral("219"));
+  EXPECT_EQ(Edit(3)->text(), QStringLiteral("219"));
+  EXPECT_FALSE(list->isVisible());
+  PickDiameter(3, QStringLiteral(" "));
+  EXPECT_EQ(Edit(3)->text(), QStringLiteral(" "));
+}
+
+TEST_F(WindowTest, ChannelListsOpenOverTheirFields) {
+  ClickMode(5);
+  Click(Edit(23));
+  EXPECT_EQ(List("DiaList")->pos(), QPoint(689, 233));
+  Choose(List("DiaList"), QStringLiteral("1420"));
+  EXPECT_EQ(Edit(23)->text(), QStringLiteral("1420"));
+  for (const char* temperature : SupplyTemperatures) {
+    SCOPED_TRACE(temperature);
+    Click(Edit(24));
+    EXPECT_EQ(List("TempList")->pos(), QPoint(646, 265));
+    Choose(List("TempList"), QString::fromUtf8(temperature));
+    EXPECT_EQ(Edit(24)->text(), QString::fromUtf8(temperature));
+    EXPECT_FALSE(List("TempList")->isVisible());
+  }
+}
+
+TEST_F(WindowTest, ShownListStaysUntilAChoiceAndWritesIntoItsOwnField) {
+  ClickMode(4);
+  Click(Edit(3));
+  List("DiaList")->hidePopup();  // the user clicks elsewhere
+  ClickMode(5);
+  Form().HideModeScreen();
+  EXPECT_TRUE(List("DiaList")->isVisible());
+  EXPECT_EQ(List("DiaList")->pos(), QPoint(597, 105));
+  ClickMode(5);
+  Choose(List("DiaList"), QStringLiteral("1220"));  // mode 5 filled the list anew
+  EXPECT_EQ(Edit(3)->text(), QStringLiteral("1220"));
+  EXPECT_EQ(Edit(23)->text(), QStringLiteral("108"));
+}
+
+TEST_F(WindowTest, ReadOnlyFieldsTakeNoTyping) {
+  ClickMode(5);
+  for (int slot : {23, 24, 27}) {
+    SCOPED_TRACE(slot);
+    const QString before = Edit(slot)->text();
+    QTest::keyClicks(Edit(slot), QStringLiteral("99"));
+    EXPECT_EQ(Edit(slot)->text(), before);
+  }
+}

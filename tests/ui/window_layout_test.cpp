@@ -1,0 +1,207 @@
+// The window as created: frame, the named controls with their places, type and texts, the fields
+// made from the field table, the toggles, the pick lists and the mode pictures.
+
+#include <QAbstractItemView>
+#include <QPushButton>
+#include <QScreen>
+
+#include "app/control_properties.h"
+#include "ui/field_table.h"
+#include "ui/pick_list_items.h"
+#include "ui/toggle_table.h"
+#include "window_fixture.h"
+
+namespace {
+
+struct ControlLook {
+  const char* name;
+  QRect geometry;
+  int pixelSize;
+  QColor colour;  // invalid: the style's colour
+  bool visibleAtStart;
+  const char* text;  // nullptr: not checked
+};
+
+const QColor kMaroon(0x80, 0x00, 0x00);
+const QColor kRed(0xFF, 0x00, 0x00);
+
+const ControlLook kFixedControls[] = {
+    {"Head_Lab", {408, 8, 377, 65}, 16, kMaroon, true, ""},
+    {"Button2", {416, 485, 257, 25}, 13, QColor(), false, "Расчет толщины тепловой изоляции"},
+    {"RepButton", {678, 485, 105, 25}, 13, QColor(), false, "Печать отчета"},
+    {"Res_Pan", {416, 517, 365, 22}, 16, kRed, false, nullptr},
+};
+
+QString TextOf(const QWidget* control) {
+  if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+  if (const auto* button = qobject_cast<const QPushButton*>(control)) return button->text();
+  return {};
+}
+
+QStringList ItemsOf(const QComboBox* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+  return items;
+}
+
+template <std::size_t N>
+QStringList ItemsOf(const std::array<const char*, N>& texts) {
+  QStringList items;
+  for (const char* text : texts) items << QString::fromUtf8(text);
+  return items;
+}
+
+void ExpectBoldLiberationSans(const QWidget* control, int pixelSize) {
+  EXPECT_EQ(control->font().family(), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(control->font().pixelSize(), pixelSize);
+  EXPECT_TRUE(control->font().bold());
+}
+
+}  // namespace
+
+TEST_F(WindowTest, WindowHasItsCaptionFixedClientSizeAndButtonFaceGround) {
+  EXPECT_EQ(Form().windowTitle(), QStringLiteral("Программа тепловых расчетов"));
+  EXPECT_EQ(Form().objectName(), QStringLiteral("Form1"));
+  EXPECT_EQ(Form().size(), QSize(792, 573));
+  EXPECT_EQ(Form().minimumSize(), QSize(792, 573));
+  EXPECT_EQ(Form().maximumSize(), QSize(792, 573));
+  EXPECT_EQ(Form().palette().color(QPalette::Window), Form().palette().color(QPalette::Button));
+  EXPECT_TRUE(Form().autoFillBackground());
+}
+
+TEST_F(WindowTest, WindowIsCentredOnTheScreenWhenFirstShown) {
+  const QPoint screenCentre = Form().screen()->availableGeometry().center();
+  const QPoint windowCentre = Form().frameGeometry().center();
+  EXPECT_LE((screenCentre - windowCentre).manhattanLength(), 1);
+}
+
+TEST_F(WindowTest, FixedControlsHaveTheirPlacesTypeColoursAndTexts) {
+  for (const ControlLook& look : kFixedControls) {
+    SCOPED_TRACE(look.name);
+    QWidget* control = Find(QString::fromUtf8(look.name));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->accessibleName(), control->objectName());
+    EXPECT_EQ(control->geometry(), look.geometry);
+    ExpectBoldLiberationSans(control, look.pixelSize);
+    if (look.colour.isValid()) {
+      EXPECT_EQ(control->palette().color(QPalette::WindowText), look.colour);
+    }
+    EXPECT_EQ(control->isVisible(), look.visibleAtStart);
+    if (look.text != nullptr) {
+      EXPECT_EQ(TextOf(control), QString::fromUtf8(look.text));
+    }
+  }
+}
+
+TEST_F(WindowTest, HeadingWrapsCentredAndResultLineIsALoweredCentredPanel) {
+  EXPECT_TRUE(Label("Head_Lab")->wordWrap());
+  EXPECT_EQ(Label("Head_Lab")->alignment(), Qt::AlignCenter);
+  EXPECT_FALSE(Label("Head_Lab")->autoFillBackground());
+  EXPECT_EQ(Label("Res_Pan")->alignment(), Qt::AlignCenter);
+  EXPECT_EQ(Label("Res_Pan")->frameStyle(), QFrame::Panel | QFrame::Sunken);
+}
+
+TEST_F(WindowTest, EveryFieldIsMadeFromTheFieldTableAndHidden) {
+  for (const FieldSpec& spec : FieldTable) {
+    SCOPED_TRACE(spec.slot);
+    QLabel* panel = Panel(spec.slot);
+    QLineEdit* edit = Edit(spec.slot);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(panel->text(), QString::fromUtf8(spec.caption));
+    EXPECT_EQ(panel->size(), QSize(spec.panelWidth, 24));
+    EXPECT_EQ(panel->frameStyle(), QFrame::Panel | QFrame::Raised);
+    EXPECT_EQ(panel->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    ExpectBoldLiberationSans(panel, 12);
+    EXPECT_EQ(panel->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(edit->parentWidget(), panel);
+    EXPECT_EQ(edit->geometry(), QRect(spec.editLeft, 3, spec.editWidth, 23));
+    EXPECT_EQ(edit->text(), QString::fromUtf8(spec.initialText));
+    EXPECT_EQ(edit->isReadOnly(), spec.readOnly);
+    EXPECT_GT(edit->maxLength(), 1'000'000);
+    const QString hint = spec.hint == nullptr ? QString() : QString::fromUtf8(spec.hint);
+    EXPECT_EQ(panel->toolTip(), hint);
+    EXPECT_EQ(edit->toolTip(), hint);
+  }
+}
+
+TEST_F(WindowTest, SlotsWithoutAFieldHaveNoEditBox) {
+  for (int slot : {2, 22, 26}) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(Form().findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(slot)), nullptr);
+  }
+  EXPECT_EQ(Form().findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^Edit\\d+$"))).size(),
+            static_cast<qsizetype>(kFieldCount));
+}
+
+TEST_F(WindowTest, TogglesStandOnLoweredPanelsInMaroonType) {
+  for (const ToggleSpec& spec : ToggleTable) {
+    SCOPED_TRACE(spec.labelName);
+    auto* panel = Find<QFrame>(QString::fromUtf8(spec.panelName));
+    QLabel* label = Label(spec.labelName);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(panel->geometry(), QRect(spec.panel.left, spec.panel.top, spec.panel.width, spec.panel.height));
+    EXPECT_EQ(panel->frameStyle(), QFrame::Panel | QFrame::Sunken);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(label->parentWidget(), panel);
+    EXPECT_EQ(label->geometry(), QRect(spec.label.left, spec.label.top, spec.label.width, spec.label.height));
+    ExpectBoldLiberationSans(label, 15);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), kMaroon);
+    EXPECT_EQ(label->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(label->wordWrap(), spec.wordWrap);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);  // "\n" breaks the line
+  }
+}
+
+TEST_F(WindowTest, PickListsAreHiddenFixedListsOfTheirItems) {
+  struct ListCase {
+    const char* name;
+    QStringList items;
+  };
+  const ListCase cases[] = {{"DiaList", ItemsOf(PipeDiameters)}, {"TempList", ItemsOf(SupplyTemperatures)}};
+  for (const ListCase& listCase : cases) {
+    SCOPED_TRACE(listCase.name);
+    QComboBox* list = List(listCase.name);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isEditable());
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(list->size(), QSize(57, 23));
+    ExpectBoldLiberationSans(list, 12);
+    EXPECT_EQ(ItemsOf(list), listCase.items);
+    EXPECT_EQ(list->view()->sizeHintForRow(0), 15);
+  }
+  EXPECT_EQ(ItemsOf(List("TempList")), (QStringList{"65", "90", "110"}));
+  EXPECT_EQ(List("DiaList")->itemText(22), QStringLiteral(" "));
+}
+
+TEST_F(WindowTest, ModePicturesAreShownWithTheirPicturesAndHint) {
+  const QRect places[] = {{16, 408, 138, 105},
+                          {224, 226, 139, 105},
+                          {16, 226, 138, 105},
+                          {224, 408, 138, 105},
+                          {120, 317, 138, 105}};
+  for (int mode = 1; mode <= 5; ++mode) {
+    SCOPED_TRACE(mode);
+    QLabel* picture = Find<QLabel>(QStringLiteral("Regim%1").arg(mode));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->geometry(), places[mode - 1]);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(picture->pixmap().size(), places[mode - 1].size());
+    EXPECT_EQ(picture->toolTip(), QStringLiteral("Выбор типа расчета"));
+  }
+}
+
+TEST_F(WindowTest, NothingOfAModeScreenIsVisibleBeforeAModeIsChosen) {
+  EXPECT_EQ(Engine().CurMode, 0);
+  for (QWidget* control : Form().findChildren<QWidget*>()) {
+    const QString name = control->objectName();
+    if (name.startsWith(QStringLiteral("Regim")) || name == QStringLiteral("Head_Lab") || name.isEmpty() ||
+        !control->parentWidget() || control->parentWidget() != &Form()) {
+      continue;
+    }
+    EXPECT_FALSE(control->isVisible()) << name.toStdString();
+  }
+  EXPECT_TRUE(Label("Head_Lab")->text().isEmpty());
+}

@@ -1,0 +1,59 @@
+// The 29 input fields, created from FieldTable: caption panel Panel<i> holding edit box Edit<i>,
+// both hidden until a mode screen places them.
+
+#include <limits>
+#include <string>
+
+#include <QLabel>
+
+#include "app/control_properties.h"
+#include "app/edit_box.h"
+#include "ui/field_table.h"
+#include "ui/main_window.h"
+#include "ui/window_style.h"
+
+namespace {
+
+// Placed at 0, 0 until a mode screen gives the panel its place.
+QLabel* MakeFieldPanel(QWidget* parent, const FieldSpec& spec) {
+  auto* panel = new QLabel(QString::fromUtf8(spec.caption), parent);
+  NameControl(panel, ("Panel" + std::to_string(spec.slot)).c_str());
+  panel->setGeometry(0, 0, spec.panelWidth, kFieldPanelHeight);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  panel->setTextFormat(Qt::PlainText);
+  panel->setFont(WindowFont(12, true));
+  SetTextColour(panel, kBlack);
+  panel->hide();
+  return panel;
+}
+
+EditBox* MakeFieldEdit(QLabel* panel, const FieldSpec& spec) {
+  auto* edit = new EditBox(QString::fromUtf8(spec.initialText), panel);
+  NameControl(edit, ("Edit" + std::to_string(spec.slot)).c_str());
+  edit->setGeometry(spec.editLeft, kEditTop, spec.editWidth, kEditCreatedHeight);
+  edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit
+  edit->setReadOnly(spec.readOnly);
+  return edit;
+}
+
+void GiveAlwaysShownHint(QWidget* control, const char* hint) {
+  SetHint(control, QString::fromUtf8(hint));
+  SetShowHint(control, true);
+}
+
+}  // namespace
+
+void TForm1::CreateFields() {
+  for (const FieldSpec& spec : FieldTable) {
+    QLabel* panel = MakeFieldPanel(this, spec);
+    EditBox* edit = MakeFieldEdit(panel, spec);
+    if (spec.hint != nullptr) {
+      GiveAlwaysShownHint(panel, spec.hint);
+      GiveAlwaysShownHint(edit, spec.hint);
+    }
+    const auto slot = static_cast<std::size_t>(spec.slot);
+    PanelOf[slot] = panel;
+    EditOf[slot] = edit;
+  }
+}

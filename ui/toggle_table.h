@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "engine/calc_engine.h"
+#include "ui/control_rect.h"
+
+// The four option toggles of a mode screen. Each is a label on a lowered panel; the label's tag
+// holds the state (0 or 1) of one per-mode flag of the engine, its text shows the state.
+enum class Toggle { Object, Location, Covering, Hours };
+inline constexpr std::size_t kToggleCount = 4;
+
+struct ToggleSpec {
+  const char* panelName;
+  ControlRect panel;
+  const char* labelName;
+  ControlRect label;  // inside the panel
+  bool wordWrap;
+  ModeFlags CalcEngine::*flag;
+  const char* textFor1;
+  const char* textFor0;
+};
+
+// Indexed by Toggle.
+extern const std::array<ToggleSpec, kToggleCount> ToggleTable;
+
+constexpr std::size_t ToggleIndex(Toggle toggle) {
+  return static_cast<std::size_t>(toggle);
+}
+inline const ToggleSpec& ToggleOf(Toggle toggle) {
+  return ToggleTable[ToggleIndex(toggle)];
+}
+
+// The caption that shows the given state.
+inline const char* ToggleText(const ToggleSpec& spec, int state) {
+  return state == 1 ? spec.textFor1 : spec.textFor0;
+}

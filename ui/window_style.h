@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+#include "ui/control_rect.h"
+
+class QWidget;
+
+// Type and colours of the main window. The layout is in pixels, so fonts are sized in pixels;
+// "Arial" of the window is Liberation Sans here (same metrics).
+QFont WindowFont(int pixelSize, bool bold);
+
+inline const QColor kMaroon{0x80, 0x00, 0x00};
+inline const QColor kRed{0xFF, 0x00, 0x00};
+inline const QColor kBlack{0x00, 0x00, 0x00};
+
+// The control's name, the one tests and accessibility tools find it by.
+void NameControl(QWidget* control, const char* name);
+void PlaceControl(QWidget* control, const ControlRect& rect);
+void SetTextColour(QWidget* control, const QColor& colour);
