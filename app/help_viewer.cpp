@@ -98,9 +98,11 @@ void ShowHelpContents(QWidget* parent, const QString& helpFileName) {
                                    .arg(helpFileName, QFileInfo(helpFileName).completeBaseName() + ".html"));
     return;
   }
-  // One viewer at a time: asking for help again brings it to the front at the contents.
+  // One viewer at a time: asking for help again brings it to the front at the contents. It is a
+  // window of its own that belongs to the asking window, so it does not outlive the program's
+  // main window nor keep the program running once that is closed.
   static QPointer<HelpViewer> viewer;
-  if (viewer == nullptr) viewer = new HelpViewer;
+  if (viewer == nullptr) viewer = new HelpViewer(parent);
   if (!viewer->OpenContents(document)) {
     ShowInformationBox(parent, QStringLiteral("Файл справки %1 не удалось прочитать.").arg(document));
     viewer->close();

@@ -40,3 +40,8 @@ bool LaviorApplication::notify(QObject* receiver, QEvent* event) {
     return true;
   }
 }
+
+QString ApplicationHelpFile() {
+  const auto* app = qobject_cast<const LaviorApplication*>(QCoreApplication::instance());
+  return app != nullptr ? app->HelpFile() : QString();
+}

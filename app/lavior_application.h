@@ -35,3 +35,6 @@ class LaviorApplication : public QApplication {
   QString helpFile_;
   bool showHint_ = false;
 };
+
+// The help file named at start-up by the running application; "" when none was named.
+QString ApplicationHelpFile();

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -67,12 +68,29 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setPalette(ground);
   setAutoFillBackground(true);
 
+  // Creation order is drawing order: the background at the bottom, the work area on top.
+  CreateDecoration();
+  CreateMenu();
   CreateModePictures();
+  CreateTitleScreen();
   CreateFields();
   CreateScreenControls();
   CreateToggles();
   CreatePickLists();
+  CreateInfoPages();
   ConnectHandlers();
+  FormCreate();
+}
+
+void TForm1::FormCreate() {
+  // PanelOf and EditOf were filled as the fields were made.
+  for (const char* diameter : PipeDiameters) DiaList->addItem(QString::fromUtf8(diameter));
+  for (int item = 1; item <= kMenuItemCount; ++item) SetLamp(item, Dark_Ind);
+}
+
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) FormActivate();
+  return QWidget::event(event);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -83,6 +101,9 @@ void TForm1::showEvent(QShowEvent* event) {
     move(frame.topLeft());
   }
   QWidget::showEvent(event);
+  // Where the platform does not activate windows the title must still start, before the
+  // first paint; FormActivate runs its steps only once.
+  FormActivate();
 }
 
 void TForm1::CreateScreenControls() {
@@ -123,8 +144,7 @@ void TForm1::CreateToggles() {
 }
 
 void TForm1::CreatePickLists() {
-  DiaList = MakePickList(this, "DiaList");
-  for (const char* diameter : PipeDiameters) DiaList->addItem(QString::fromUtf8(diameter));
+  DiaList = MakePickList(this, "DiaList");  // filled by FormCreate
   TempList = MakePickList(this, "TempList");
   for (const char* temperature : SupplyTemperatures) TempList->addItem(QString::fromUtf8(temperature));
 }
@@ -138,6 +158,7 @@ void TForm1::CreateModePictures() {
     picture->setPixmap(ModePicture(spec.mode, picture->size()));
     SetHint(picture, QString::fromUtf8(kModePictureHint));
     SetShowHint(picture, true);
+    picture->hide();  // until the title screen ends
     modePictures_[i] = picture;
   }
 }
@@ -159,4 +180,5 @@ void TForm1::ConnectHandlers() {
   connect(EditOf[24], &EditBox::clicked, this, &TForm1::Edit24Click);
   connect(DiaList, &QComboBox::activated, this, &TForm1::DiaListClick);
   connect(TempList, &QComboBox::activated, this, &TForm1::TempListClick);
+  ConnectMenuHandlers();
 }

@@ -8,19 +8,26 @@
 
 #include "engine/calc_engine.h"
 #include "ui/field_text.h"
+#include "ui/menu_table.h"
 #include "ui/mode_pictures.h"
 #include "ui/toggle_table.h"
 
 class ClickableLabel;
 class TForm2;
 class EditBox;
+class TrackingLabel;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
-// The main window of Лавиор: the mode pictures on the left, the screen of the current mode on
-// the right. It owns the calculation engine and is the engine's display.
+inline constexpr int kInfoPageCount = 3;
+
+// The main window of Лавиор: a timed title screen, then the menu and the mode pictures on the
+// left, the screen of the current mode or an information page on the right. It owns the
+// calculation engine and is the engine's display.
 class TForm1 : public QWidget, public CalcDisplay {
   Q_OBJECT
 
@@ -45,18 +52,32 @@ class TForm1 : public QWidget, public CalcDisplay {
   QString RecommendedHint() const;
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  // Creation of the controls (the fields come from FieldTable).
+  // Creation of the controls (the fields come from FieldTable, the menu from MenuTable).
+  void CreateDecoration();
+  void CreateMenu();
+  void CreateTitleScreen();
+  void CreateInfoPages();
   void CreateFields();
   void CreateScreenControls();
   void CreateToggles();
   void CreatePickLists();
   void CreateModePictures();
   void ConnectHandlers();
+  void ConnectMenuHandlers();
 
   // Event handlers, one per control event.
+  void FormCreate();
+  void FormActivate();
+  void Timer1Timer();
+  void LabelMouseMove(int item);  // Label1MouseMove … Label5MouseMove
+  void Fon_ImageMouseMove();
+  void PageLabelClick(int page);  // Label1Click … Label3Click
+  void Label4Click();
+  void Label5Click();
   void RegimClick(int mode);
   void Button2Click();
   void RepButtonClick();
@@ -82,6 +103,8 @@ class TForm1 : public QWidget, public CalcDisplay {
   void StoreToggle(Toggle toggle);                 // tag into the current mode's flag
   void SetSurfaceHint(const QString& hint);        // Panel7 and Edit7
   void OpenPickList(QComboBox* list, int slot);
+  void SetLamp(int item, const QLabel* source);  // the picture of Dark_Ind or Light_Ind
+  void MoveMenuLabel(int item, int dx, int dy);
 
   CalcEngine engine_{*this};
   FieldFormats formats_;
@@ -100,6 +123,29 @@ class TForm1 : public QWidget, public CalcDisplay {
   QLabel* Res_Pan = nullptr;
   QComboBox* DiaList = nullptr;
   QComboBox* TempList = nullptr;
+
+  // Fixed decoration.
+  TrackingLabel* Fon_Image = nullptr;
+  QFrame* Panel22 = nullptr;
+  QLabel* Panel2 = nullptr;
+  QLabel* Panel26 = nullptr;
+
+  // Title screen.
+  QLabel* Titul_Im = nullptr;
+  QLabel* Titul_Lab = nullptr;
+  QTimer* Timer1 = nullptr;
+  int IntroShown = 0;
+
+  // Menu: Label<n> and its lamp Image<n> by item number n (index n - 1).
+  std::array<TrackingLabel*, kMenuItemCount> menuLabels_{};
+  std::array<QLabel*, kMenuItemCount> lamps_{};
+  QLabel* Dark_Ind = nullptr;
+  QLabel* Light_Ind = nullptr;
+  QLabel* Shadow_Lab = nullptr;
+  int HoverItem = 0;  // the highlighted item, 0 for none
+
+  // Information pages Memo1..Memo3.
+  std::array<QPlainTextEdit*, kInfoPageCount> pages_{};
 
   TForm2* Form2 = nullptr;
   int PickTarget = 0;  // slot (3 or 23) whose edit box DiaList fills

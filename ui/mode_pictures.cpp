@@ -3,12 +3,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "engine/mode_titles.h"
-#include "ui/window_style.h"
+#include <string>
 
-#if defined(LAVIOR_HAVE_PICTURES)
-#include "app/jpeg_image.h"
-#endif
+#include "engine/mode_titles.h"
+#include "ui/window_pictures.h"
+#include "ui/window_style.h"
 
 const std::array<ModePictureSpec, kModePictureCount> ModePictureTable{{
     {"Regim1", {16, 408, 138, 105}, 1},
@@ -77,11 +76,7 @@ QPixmap DrawnPicture(int mode, QSize size) {
 }  // namespace
 
 QPixmap ModePicture(int mode, QSize size) {
-#if defined(LAVIOR_HAVE_PICTURES)
-  const QImage artwork = LoadPicture(QStringLiteral(":/pictures/regim%1.jpg").arg(mode));
-  if (!artwork.isNull()) {
-    return QPixmap::fromImage(artwork.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-  }
-#endif
-  return DrawnPicture(mode, size);
+  const std::string fileName = "regim" + std::to_string(mode) + ".jpg";
+  const QPixmap artwork = WindowPicture(fileName.c_str(), size);
+  return artwork.isNull() ? DrawnPicture(mode, size) : artwork;
 }

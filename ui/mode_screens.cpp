@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "app/clickable_label.h"
@@ -42,6 +43,8 @@ void TForm1::SetSurfaceHint(const QString& hint) {
 void TForm1::SetupModeScreen() {
   const int mode = engine_.CurMode;
   const auto row = static_cast<std::size_t>(mode);
+
+  for (QPlainTextEdit* page : pages_) page->hide();
 
   const bool surfaceHintShown = mode == kSurfaceMode;
   SetShowHint(PanelOf[7], surfaceHintShown);

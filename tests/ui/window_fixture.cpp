@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QTimer>
 #include <QtTest/QTest>
 
 void WindowTest::SetUp() {
@@ -9,6 +10,13 @@ void WindowTest::SetUp() {
   form_->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
   answerer_ = std::make_unique<MessageBoxAnswerer>([this] { return ResultLine(); });
+  if (!KeepsTitleScreen()) FireTitleTimer();
+}
+
+void WindowTest::FireTitleTimer() {
+  auto* timer = form_->findChild<QTimer*>(QStringLiteral("Timer1"));
+  ASSERT_NE(timer, nullptr);
+  ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
 }
 
 void WindowTest::TearDown() {

@@ -16,11 +16,13 @@
 
 // A fresh main window per test, driven through its real widgets found by name. Every message box
 // is answered and recorded; a test names the boxes it expects, and a box it did not expect fails
-// the test at its end.
+// the test at its end. The title screen is ended at once, as its timer does after 8000 ms, unless
+// a fixture keeps it.
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  virtual bool KeepsTitleScreen() const { return false; }
 
   TForm1& Form() { return *form_; }
   CalcEngine& Engine() { return form_->Engine(); }
@@ -35,6 +37,9 @@ class WindowTest : public ::testing::Test {
   QLineEdit* Edit(int slot) const { return Find<QLineEdit>(QStringLiteral("Edit%1").arg(slot)); }
   QLabel* Label(const char* name) const { return Find<QLabel>(QString::fromUtf8(name)); }
   QComboBox* List(const char* name) const { return Find<QComboBox>(QString::fromUtf8(name)); }
+
+  // The title timer fires, as it does 8000 ms after the window's first activation.
+  void FireTitleTimer();
 
   // User actions.
   void ClickMode(int mode);

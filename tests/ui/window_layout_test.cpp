@@ -194,13 +194,14 @@ TEST_F(WindowTest, ModePicturesAreShownWithTheirPicturesAndHint) {
 }
 
 TEST_F(WindowTest, NothingOfAModeScreenIsVisibleBeforeAModeIsChosen) {
+  // After the title screen: the decoration, the menu with its lamps, the mode pictures and the
+  // empty heading.
+  const QRegularExpression shown(
+      QStringLiteral("^(Fon_Image|Panel22|Panel2|Panel26|Label[1-5]|Image[1-5]|Regim[1-5]|Head_Lab)$"));
   EXPECT_EQ(Engine().CurMode, 0);
-  for (QWidget* control : Form().findChildren<QWidget*>()) {
+  for (QWidget* control : Form().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     const QString name = control->objectName();
-    if (name.startsWith(QStringLiteral("Regim")) || name == QStringLiteral("Head_Lab") || name.isEmpty() ||
-        !control->parentWidget() || control->parentWidget() != &Form()) {
-      continue;
-    }
+    if (name.isEmpty() || shown.match(name).hasMatch()) continue;
     EXPECT_FALSE(control->isVisible()) << name.toStdString();
   }
   EXPECT_TRUE(Label("Head_Lab")->text().isEmpty());
