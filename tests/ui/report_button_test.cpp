@@ -1,0 +1,93 @@
+// The print button end to end: the report of the current mode through the real print dialog.
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "report/report_form.h"
+#include "window_fixture.h"
+
+namespace {
+
+// Answers the next print dialog: prints into the file, or cancels when the path is empty.
+class PrintDialogAnswerer {
+ public:
+  explicit PrintDialogAnswerer(QString path) : path_(std::move(path)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start(20);
+  }
+  bool answered() const { return answered_; }
+
+ private:
+  void Poll() {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || answered_) return;
+    answered_ = true;
+    if (path_.isEmpty()) {
+      dialog->reject();
+      return;
+    }
+    dialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path_);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  }
+
+  QString path_;
+  QTimer timer_;
+  bool answered_ = false;
+};
+
+QString PdfText(const QString& path) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  pdftotext.waitForFinished(10000);
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+class ReportButtonTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    Form().SetReportForm(&form2_);
+  }
+  TForm2 form2_;
+  QTemporaryDir folder_;
+};
+
+TEST_F(ReportButtonTest, PrintsTheLastCalculationOfTheMode) {
+  ClickMode(1);
+  Click("Con_Lab");
+  PickDiameter(3, QStringLiteral("108"));
+  Calculate();
+  ASSERT_EQ(ResultLine(), ResultLineFor("93,7"));
+  TypeInto(4, QStringLiteral("450"));  // typed after the calculation: the report keeps 350
+
+  const QString pdf = folder_.filePath(QStringLiteral("report.pdf"));
+  PrintDialogAnswerer answerer(pdf);
+  Click("RepButton");
+  ASSERT_TRUE(answerer.answered());
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = PdfText(pdf);
+  EXPECT_TRUE(text.contains(QStringLiteral("по нормам плотности теплового потока"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Труба")));
+  EXPECT_TRUE(text.contains(QStringLiteral("93,7")));
+  EXPECT_TRUE(text.contains(QStringLiteral("146,0")));
+  EXPECT_TRUE(text.contains(QStringLiteral("350,0")));
+  EXPECT_FALSE(text.contains(QStringLiteral("450,0")));
+}
+
+TEST_F(ReportButtonTest, CancellingPrintsNothing) {
+  ClickMode(5);
+  PrintDialogAnswerer answerer(QString{});
+  Click("RepButton");
+  EXPECT_TRUE(answerer.answered());
+  EXPECT_TRUE(QDir(folder_.path()).isEmpty());
+  // The labels were filled all the same: mode 5 before its first calculation prints zeros.
+  EXPECT_EQ(form2_.QuickRep1.Caption("QRRes"), QStringLiteral("0,0"));
+}
+
+}  // namespace
