@@ -139,9 +139,16 @@ void AppendInputCells(std::string& out, const std::vector<std::string>& cells, s
 
 }  // namespace
 
-BatchRun RunBatch(std::string_view input, const UnderstoodRowHook& hook) {
+BatchRun RunBatch(std::string_view input, const UnderstoodRowHook& hook, const OutputSink& sink) {
+  constexpr std::size_t kPieceSize = 1 << 16;
   BatchRun run;
-  run.output.reserve(input.size() * 3);
+  run.output.reserve(sink ? 2 * kPieceSize : input.size() * 3);
+  const auto handOver = [&](std::size_t atLeast) {
+    if (sink && run.output.size() >= atLeast) {
+      sink(run.output);
+      run.output.clear();
+    }
+  };
   CsvReader reader(input);
   CsvRecord record;
   if (!reader.Next(record)) {
@@ -180,7 +187,9 @@ BatchRun RunBatch(std::string_view input, const UnderstoodRowHook& hook) {
       AppendCsvCell(run.output, error);
     }
     run.output += '\n';
+    handOver(kPieceSize);
   }
+  handOver(0);
   if (!header.error.empty()) run.everyRowUnderstood = false;
   return run;
 }

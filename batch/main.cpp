@@ -4,7 +4,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
-#include <sstream>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -50,25 +50,36 @@ bool ReadInput(const std::string& name, std::string& text) {
     text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     return !std::cin.bad();
   }
-  std::ifstream file(name, std::ios::binary);
+  std::ifstream file(name, std::ios::binary | std::ios::ate);
   if (!file) return false;
-  std::ostringstream content;
-  content << file.rdbuf();
-  text = std::move(content).str();
-  return !file.bad();
-}
-
-bool WriteOutput(const std::string& name, const std::string& text) {
-  if (name.empty()) {
-    std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
-    std::cout.flush();
-    return static_cast<bool>(std::cout);
-  }
-  std::ofstream file(name, std::ios::binary);
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  file.close();
+  const std::streamoff size = file.tellg();
+  if (size < 0) return false;
+  text.resize(static_cast<std::size_t>(size));
+  file.seekg(0);
+  file.read(text.data(), size);
   return static_cast<bool>(file);
 }
+
+// Standard output, or the named file.
+class Output {
+ public:
+  explicit Output(const std::string& name) : name_(name) {
+    if (!name.empty()) file_.open(name, std::ios::binary);
+  }
+  bool Opened() const { return name_.empty() || file_.is_open(); }
+  void Write(std::string_view piece) { Stream().write(piece.data(), static_cast<std::streamsize>(piece.size())); }
+  bool Finish() {
+    Stream().flush();
+    if (!name_.empty()) file_.close();
+    return static_cast<bool>(Stream());
+  }
+
+ private:
+  std::ostream& Stream() { return name_.empty() ? std::cout : file_; }
+
+  std::string name_;
+  std::ofstream file_;
+};
 
 int Fail(const std::string& message) {
   std::cerr << "lavior-calc: " << message << "\n";
@@ -98,9 +109,11 @@ int main(int argc, char** argv) {
     if (!reports) return Fail(error);
     hook = reports->Hook();
   }
-  const BatchRun run = RunBatch(input, hook);
+  Output output(arguments.output);
+  if (!output.Opened()) return Fail("cannot write " + arguments.output);
+  const BatchRun run = RunBatch(input, hook, [&output](std::string_view piece) { output.Write(piece); });
   std::cerr << run.diagnostics;
-  if (!WriteOutput(arguments.output, run.output)) return Fail("cannot write " + arguments.output);
+  if (!output.Finish()) return Fail("cannot write " + arguments.output);
   if (run.hookFailed) return kExitBadUse;
   return run.everyRowUnderstood ? 0 : kExitBadRows;
 }
