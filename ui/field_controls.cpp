@@ -15,10 +15,10 @@
 namespace {
 
 // Placed at 0, 0 until a mode screen gives the panel its place.
-QLabel* MakeFieldPanel(QWidget* parent, const FieldSpec& spec) {
-  auto* panel = new QLabel(QString::fromUtf8(spec.caption), parent);
-  NameControl(panel, ("Panel" + std::to_string(spec.slot)).c_str());
-  panel->setGeometry(0, 0, spec.panelWidth, kFieldPanelHeight);
+QLabel* MakeFieldPanel(QWidget* parent, const FieldSpec& row) {
+  auto* panel = new QLabel(QString::fromUtf8(row.caption), parent);
+  NameControl(panel, ("Panel" + std::to_string(row.slot)).c_str());
+  panel->setGeometry(0, 0, row.panelWidth, kFieldPanelHeight);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   panel->setTextFormat(Qt::PlainText);
@@ -28,12 +28,12 @@ QLabel* MakeFieldPanel(QWidget* parent, const FieldSpec& spec) {
   return panel;
 }
 
-EditBox* MakeFieldEdit(QLabel* panel, const FieldSpec& spec) {
-  auto* edit = new EditBox(QString::fromUtf8(spec.initialText), panel);
-  NameControl(edit, ("Edit" + std::to_string(spec.slot)).c_str());
-  edit->setGeometry(spec.editLeft, kEditTop, spec.editWidth, kEditCreatedHeight);
+EditBox* MakeFieldEdit(QLabel* panel, const FieldSpec& row) {
+  auto* edit = new EditBox(QString::fromUtf8(row.initialText), panel);
+  NameControl(edit, ("Edit" + std::to_string(row.slot)).c_str());
+  edit->setGeometry(row.editLeft, kEditTop, row.editWidth, kEditCreatedHeight);
   edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit
-  edit->setReadOnly(spec.readOnly);
+  edit->setReadOnly(row.readOnly);
   return edit;
 }
 
@@ -45,14 +45,14 @@ void GiveAlwaysShownHint(QWidget* control, const char* hint) {
 }  // namespace
 
 void TForm1::CreateFields() {
-  for (const FieldSpec& spec : FieldTable) {
-    QLabel* panel = MakeFieldPanel(this, spec);
-    EditBox* edit = MakeFieldEdit(panel, spec);
-    if (spec.hint != nullptr) {
-      GiveAlwaysShownHint(panel, spec.hint);
-      GiveAlwaysShownHint(edit, spec.hint);
+  for (const FieldSpec& row : FieldTable) {
+    QLabel* panel = MakeFieldPanel(this, row);
+    EditBox* edit = MakeFieldEdit(panel, row);
+    if (row.hint != nullptr) {
+      GiveAlwaysShownHint(panel, row.hint);
+      GiveAlwaysShownHint(edit, row.hint);
     }
-    const auto slot = static_cast<std::size_t>(spec.slot);
+    const auto slot = static_cast<std::size_t>(row.slot);
     PanelOf[slot] = panel;
     EditOf[slot] = edit;
   }

@@ -27,17 +27,17 @@ const std::array<InfoPageSpec, kInfoPageCount> InfoPageTable{{
 }};
 
 // The lines are broken by hand to fit the page, so the box neither wraps nor scrolls.
-QPlainTextEdit* MakePage(QWidget* parent, const InfoPageSpec& spec) {
+QPlainTextEdit* MakePage(QWidget* parent, const InfoPageSpec& row) {
   auto* page = new QPlainTextEdit(parent);
-  NameControl(page, spec.name);
-  PlaceControl(page, {kPageLeft, kPageTop, kPageWidth, spec.height});
+  NameControl(page, row.name);
+  PlaceControl(page, {kPageLeft, kPageTop, kPageWidth, row.height});
   page->setFont(WindowFont(12, false));
   page->setTabStopDistance(kTabStop);
   page->setLineWrapMode(QPlainTextEdit::NoWrap);
   page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   page->setReadOnly(true);
-  page->setPlainText(QString::fromUtf8(*spec.text));
+  page->setPlainText(QString::fromUtf8(*row.text));
   page->hide();
   return page;
 }
@@ -52,9 +52,9 @@ void TForm1::CreateInfoPages() {
 void TForm1::PageLabelClick(int page) {
   HideModeScreen();
   for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i]->setVisible(static_cast<int>(i) + 1 == page);
-  for (const MenuItemSpec& spec : MenuTable) {
-    if (spec.command == MenuCommand::ShowPage && spec.page == page) {
-      Head_Lab->setText(QString::fromUtf8(spec.caption));
+  for (const MenuItemSpec& row : MenuTable) {
+    if (row.command == MenuCommand::ShowPage && row.page == page) {
+      Head_Lab->setText(QString::fromUtf8(row.caption));
     }
   }
 }

@@ -120,22 +120,22 @@ void TForm1::CreateScreenControls() {
 
 void TForm1::CreateToggles() {
   for (std::size_t i = 0; i < kToggleCount; ++i) {
-    const ToggleSpec& spec = ToggleTable[i];
+    const ToggleSpec& row = ToggleTable[i];
     auto* panel = new QFrame(this);
-    NameControl(panel, spec.panelName);
-    PlaceControl(panel, spec.panel);
+    NameControl(panel, row.panelName);
+    PlaceControl(panel, row.panel);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->hide();
 
     auto* label = new ClickableLabel(panel);
-    NameControl(label, spec.labelName);
-    PlaceControl(label, spec.label);
+    NameControl(label, row.labelName);
+    PlaceControl(label, row.label);
     label->setFont(WindowFont(15, true));
     SetTextColour(label, kMaroon);
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(spec.wordWrap);
-    label->setText(QString::fromUtf8(spec.textFor0));
+    label->setWordWrap(row.wordWrap);
+    label->setText(QString::fromUtf8(row.textFor0));
     SetTag(label, 0);
 
     togglePanels_[i] = panel;
@@ -151,11 +151,11 @@ void TForm1::CreatePickLists() {
 
 void TForm1::CreateModePictures() {
   for (std::size_t i = 0; i < ModePictureTable.size(); ++i) {
-    const ModePictureSpec& spec = ModePictureTable[i];
+    const ModePictureSpec& row = ModePictureTable[i];
     auto* picture = new ClickableLabel(this);
-    NameControl(picture, spec.name);
-    PlaceControl(picture, spec.rect);
-    picture->setPixmap(ModePicture(spec.mode, picture->size()));
+    NameControl(picture, row.name);
+    PlaceControl(picture, row.rect);
+    picture->setPixmap(ModePicture(row.mode, picture->size()));
     SetHint(picture, QString::fromUtf8(kModePictureHint));
     SetShowHint(picture, true);
     picture->hide();  // until the title screen ends

@@ -60,32 +60,32 @@ void TForm1::CreateMenu() {
   StyleMenuText(Shadow_Lab, kShadowGrey);
   Shadow_Lab->hide();
 
-  for (const MenuItemSpec& spec : MenuTable) {
+  for (const MenuItemSpec& row : MenuTable) {
     auto* lamp = new QLabel(this);
-    NameControl(lamp, spec.lampName);
-    PlaceControl(lamp, {spec.lampLeft, spec.lampTop, kLampSide, kLampSide});
-    lamp->setVisible(spec.shownFromStart);
-    lamps_[IndexOf(spec.item)] = lamp;
+    NameControl(lamp, row.lampName);
+    PlaceControl(lamp, {row.lampLeft, row.lampTop, kLampSide, kLampSide});
+    lamp->setVisible(row.shownFromStart);
+    lamps_[IndexOf(row.item)] = lamp;
   }
-  for (const MenuItemSpec& spec : MenuTable) {
+  for (const MenuItemSpec& row : MenuTable) {
     auto* label = new TrackingLabel(this);
-    NameControl(label, spec.labelName);
-    PlaceControl(label, spec.label);
+    NameControl(label, row.labelName);
+    PlaceControl(label, row.label);
     StyleMenuText(label, kMaroon);
-    label->setText(QString::fromUtf8(spec.caption));
-    label->setVisible(spec.shownFromStart);
-    menuLabels_[IndexOf(spec.item)] = label;
+    label->setText(QString::fromUtf8(row.caption));
+    label->setVisible(row.shownFromStart);
+    menuLabels_[IndexOf(row.item)] = label;
   }
 }
 
 void TForm1::ConnectMenuHandlers() {
-  for (const MenuItemSpec& spec : MenuTable) {
-    TrackingLabel* label = menuLabels_[IndexOf(spec.item)];
-    const int item = spec.item;
+  for (const MenuItemSpec& row : MenuTable) {
+    TrackingLabel* label = menuLabels_[IndexOf(row.item)];
+    const int item = row.item;
     connect(label, &TrackingLabel::mouseMoved, this, [this, item] { LabelMouseMove(item); });
-    switch (spec.command) {
+    switch (row.command) {
       case MenuCommand::ShowPage: {
-        const int page = spec.page;
+        const int page = row.page;
         connect(label, &ClickableLabel::clicked, this, [this, page] { PageLabelClick(page); });
         break;
       }

@@ -57,10 +57,10 @@ void TForm1::Timer1Timer() {
   Timer1->stop();
   Titul_Lab->hide();
   Titul_Im->hide();
-  for (const MenuItemSpec& spec : MenuTable) {
-    if (spec.shownFromStart) continue;
-    lamps_[static_cast<std::size_t>(spec.item - 1)]->show();
-    menuLabels_[static_cast<std::size_t>(spec.item - 1)]->show();
+  for (const MenuItemSpec& row : MenuTable) {
+    if (row.shownFromStart) continue;
+    lamps_[static_cast<std::size_t>(row.item - 1)]->show();
+    menuLabels_[static_cast<std::size_t>(row.item - 1)]->show();
   }
   Panel26->show();
   for (ClickableLabel* picture : modePictures_) picture->show();

@@ -33,6 +33,6 @@ inline const ToggleSpec& ToggleOf(Toggle toggle) {
 }
 
 // The caption that shows the given state.
-inline const char* ToggleText(const ToggleSpec& spec, int state) {
-  return state == 1 ? spec.textFor1 : spec.textFor0;
+inline const char* ToggleText(const ToggleSpec& row, int state) {
+  return state == 1 ? row.textFor1 : row.textFor0;
 }

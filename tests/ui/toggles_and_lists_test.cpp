@@ -32,30 +32,30 @@ class ToggleTest : public WindowTest, public ::testing::WithParamInterface<Toggl
 
 TEST_P(ToggleTest, ClickFlipsTextTagAndTheCurrentModesFlagOnly) {
   const auto [mode, toggle] = GetParam();
-  const ToggleSpec& spec = ToggleOf(toggle);
+  const ToggleSpec& toggleRow = ToggleOf(toggle);
   ClickMode(mode);
-  const ModeFlags before = Engine().*spec.flag;
+  const ModeFlags before = Engine().*toggleRow.flag;
   const int first = before[static_cast<std::size_t>(mode)];
   for (int state : {1 - first, first}) {
     SCOPED_TRACE(state);
-    Click(spec.labelName);
-    EXPECT_EQ(Label(spec.labelName)->text(), QString::fromUtf8(ToggleText(spec, state)));
-    EXPECT_EQ(TagOf(Label(spec.labelName)), state);
+    Click(toggleRow.labelName);
+    EXPECT_EQ(Label(toggleRow.labelName)->text(), QString::fromUtf8(ToggleText(toggleRow, state)));
+    EXPECT_EQ(TagOf(Label(toggleRow.labelName)), state);
     ModeFlags expected = before;
     expected[static_cast<std::size_t>(mode)] = state;
-    EXPECT_EQ(Engine().*spec.flag, expected);
+    EXPECT_EQ(Engine().*toggleRow.flag, expected);
   }
 }
 
 TEST_P(ToggleTest, FlagStaysWithItsModeAcrossModeChanges) {
   const auto [mode, toggle] = GetParam();
-  const ToggleSpec& spec = ToggleOf(toggle);
+  const ToggleSpec& toggleRow = ToggleOf(toggle);
   ClickMode(mode);
-  Click(spec.labelName);
-  const QString flipped = Label(spec.labelName)->text();
+  Click(toggleRow.labelName);
+  const QString flipped = Label(toggleRow.labelName)->text();
   ClickMode(mode == 1 ? 5 : 1);
   ClickMode(mode);
-  EXPECT_EQ(Label(spec.labelName)->text(), flipped);
+  EXPECT_EQ(Label(toggleRow.labelName)->text(), flipped);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShownToggles, ToggleTest, ::testing::ValuesIn(kFlippableToggles),

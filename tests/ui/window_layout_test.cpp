@@ -102,25 +102,25 @@ TEST_F(WindowTest, HeadingWrapsCentredAndResultLineIsALoweredCentredPanel) {
 }
 
 TEST_F(WindowTest, EveryFieldIsMadeFromTheFieldTableAndHidden) {
-  for (const FieldSpec& spec : FieldTable) {
-    SCOPED_TRACE(spec.slot);
-    QLabel* panel = Panel(spec.slot);
-    QLineEdit* edit = Edit(spec.slot);
+  for (const FieldSpec& row : FieldTable) {
+    SCOPED_TRACE(row.slot);
+    QLabel* panel = Panel(row.slot);
+    QLineEdit* edit = Edit(row.slot);
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(panel->text(), QString::fromUtf8(spec.caption));
-    EXPECT_EQ(panel->size(), QSize(spec.panelWidth, 24));
+    EXPECT_EQ(panel->text(), QString::fromUtf8(row.caption));
+    EXPECT_EQ(panel->size(), QSize(row.panelWidth, 24));
     EXPECT_EQ(panel->frameStyle(), QFrame::Panel | QFrame::Raised);
     EXPECT_EQ(panel->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
     ExpectBoldLiberationSans(panel, 12);
     EXPECT_EQ(panel->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(edit->parentWidget(), panel);
-    EXPECT_EQ(edit->geometry(), QRect(spec.editLeft, 3, spec.editWidth, 23));
-    EXPECT_EQ(edit->text(), QString::fromUtf8(spec.initialText));
-    EXPECT_EQ(edit->isReadOnly(), spec.readOnly);
+    EXPECT_EQ(edit->geometry(), QRect(row.editLeft, 3, row.editWidth, 23));
+    EXPECT_EQ(edit->text(), QString::fromUtf8(row.initialText));
+    EXPECT_EQ(edit->isReadOnly(), row.readOnly);
     EXPECT_GT(edit->maxLength(), 1'000'000);
-    const QString hint = spec.hint == nullptr ? QString() : QString::fromUtf8(spec.hint);
+    const QString hint = row.hint == nullptr ? QString() : QString::fromUtf8(row.hint);
     EXPECT_EQ(panel->toolTip(), hint);
     EXPECT_EQ(edit->toolTip(), hint);
   }
@@ -136,21 +136,21 @@ TEST_F(WindowTest, SlotsWithoutAFieldHaveNoEditBox) {
 }
 
 TEST_F(WindowTest, TogglesStandOnLoweredPanelsInMaroonType) {
-  for (const ToggleSpec& spec : ToggleTable) {
-    SCOPED_TRACE(spec.labelName);
-    auto* panel = Find<QFrame>(QString::fromUtf8(spec.panelName));
-    QLabel* label = Label(spec.labelName);
+  for (const ToggleSpec& row : ToggleTable) {
+    SCOPED_TRACE(row.labelName);
+    auto* panel = Find<QFrame>(QString::fromUtf8(row.panelName));
+    QLabel* label = Label(row.labelName);
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(panel->geometry(), QRect(spec.panel.left, spec.panel.top, spec.panel.width, spec.panel.height));
+    EXPECT_EQ(panel->geometry(), QRect(row.panel.left, row.panel.top, row.panel.width, row.panel.height));
     EXPECT_EQ(panel->frameStyle(), QFrame::Panel | QFrame::Sunken);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(label->parentWidget(), panel);
-    EXPECT_EQ(label->geometry(), QRect(spec.label.left, spec.label.top, spec.label.width, spec.label.height));
+    EXPECT_EQ(label->geometry(), QRect(row.label.left, row.label.top, row.label.width, row.label.height));
     ExpectBoldLiberationSans(label, 15);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), kMaroon);
     EXPECT_EQ(label->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(label->wordWrap(), spec.wordWrap);
+    EXPECT_EQ(label->wordWrap(), row.wordWrap);
     EXPECT_EQ(label->textFormat(), Qt::PlainText);  // "\n" breaks the line
   }
 }
