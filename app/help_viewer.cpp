@@ -29,7 +29,9 @@ QString DefaultHelpPrintFile() {
 }  // namespace
 
 HelpViewer::HelpViewer(QWidget* parent)
-    : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)), back_(new QToolButton(this)),
+    : QWidget(parent, Qt::Window),
+      browser_(new QTextBrowser(this)),
+      back_(new QToolButton(this)),
       forward_(new QToolButton(this)) {
   setObjectName(QStringLiteral("HelpViewer"));
   setWindowTitle(QString::fromUtf8(kViewerTitle));
@@ -94,8 +96,9 @@ QStringList HelpFolders() {
 void ShowHelpContents(QWidget* parent, const QString& helpFileName) {
   const QString document = FindHelpDocument(helpFileName, HelpFolders());
   if (document.isEmpty()) {
-    ShowInformationBox(parent, QStringLiteral("Файл справки %1 не найден.\nОжидался документ %2 рядом с программой.")
-                                   .arg(helpFileName, QFileInfo(helpFileName).completeBaseName() + ".html"));
+    ShowInformationBox(parent,
+                       QStringLiteral("Файл справки %1 не найден.\nОжидался документ %2 рядом с программой.")
+                           .arg(helpFileName, QFileInfo(helpFileName).completeBaseName() + ".html"));
     return;
   }
   // One viewer at a time: asking for help again brings it to the front at the contents. It is a

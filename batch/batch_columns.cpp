@@ -32,6 +32,7 @@ constexpr std::array<BatchColumn, 21> kColumns = {{
 }  // namespace
 
 const BatchColumn* FindBatchColumn(std::string_view name) {
-  const auto found = std::find_if(kColumns.begin(), kColumns.end(), [name](const BatchColumn& c) { return c.name == name; });
+  const auto found =
+      std::find_if(kColumns.begin(), kColumns.end(), [name](const BatchColumn& c) { return c.name == name; });
   return found == kColumns.end() ? nullptr : &*found;
 }

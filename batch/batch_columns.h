@@ -11,13 +11,13 @@ enum class ColumnKind { Mode, Flag, Field };
 struct BatchColumn {
   const char* name;
   ColumnKind kind;
-  int slot;                          // Field: the slot and field number
-  ModeFlags CalcEngine::* flag;      // Flag: the engine's per-mode flag
+  int slot;                     // Field: the slot and field number
+  ModeFlags CalcEngine::*flag;  // Flag: the engine's per-mode flag
 };
 
 // The column of that name, or nullptr.
 const BatchColumn* FindBatchColumn(std::string_view name);
 
 // Names of the columns the calculator appends to every row.
-inline constexpr const char* kOutputColumns[] = {"result", "messages", "thickness_m", "norm",
+inline constexpr const char* kOutputColumns[] = {"result",   "messages", "thickness_m", "norm",
                                                  "q_supply", "q_return", "error"};

@@ -55,7 +55,8 @@ Header ReadHeader(std::vector<std::string> names) {
       continue;
     }
     for (std::size_t j = 0; j < i; ++j) {
-      if (header.columns[j] == column && header.error.empty()) header.error = "column '" + name + "' given twice";
+      if (header.columns[j] == column && header.error.empty())
+        header.error = "column '" + name + "' given twice";
     }
     if (column->kind == ColumnKind::Mode) header.modeIndex = static_cast<int>(i);
   }
@@ -63,7 +64,9 @@ Header ReadHeader(std::vector<std::string> names) {
   return header;
 }
 
-std::string Decimal(double value, int decimals) { return FirstPointToComma(FormatFixed(value, 1, decimals)); }
+std::string Decimal(double value, int decimals) {
+  return FirstPointToComma(FormatFixed(value, 1, decimals));
+}
 
 struct RowInputs {
   int mode = 0;
@@ -104,7 +107,8 @@ void CalculateRow(const RowInputs& inputs, CalcEngine& engine, CollectingDisplay
     const std::string* cell = typed[static_cast<std::size_t>(slot)];
     return cell != nullptr ? *cell : std::string(InitialFieldText(slot));
   };
-  CalculateCommand(engine, formats, textOf, [](int, const std::string&) {}, display);
+  CalculateCommand(
+      engine, formats, textOf, [](int, const std::string&) {}, display);
 
   const auto cell = [&out](std::string_view text) {
     out += ';';
@@ -167,7 +171,8 @@ BatchRun RunBatch(std::string_view input, const UnderstoodRowHook& hook, const O
   while (reader.Next(record)) {
     ++dataRow;
     RowInputs inputs;
-    const std::string error = header.error.empty() ? UnderstandRow(header, record.cells, inputs) : header.error;
+    const std::string error =
+        header.error.empty() ? UnderstandRow(header, record.cells, inputs) : header.error;
     AppendInputCells(run.output, record.cells, header.names.size());
     if (error.empty()) {
       CollectingDisplay display;
@@ -180,7 +185,8 @@ BatchRun RunBatch(std::string_view input, const UnderstoodRowHook& hook, const O
         }
       }
     } else {
-      if (header.error.empty()) run.diagnostics += "line " + std::to_string(record.line) + ": " + error + "\n";
+      if (header.error.empty())
+        run.diagnostics += "line " + std::to_string(record.line) + ": " + error + "\n";
       run.everyRowUnderstood = false;
       run.output.append(std::size(kOutputColumns) - 1, ';');
       run.output += ';';

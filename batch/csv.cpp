@@ -5,7 +5,9 @@
 namespace {
 
 // The characters that end a plain run of a cell, or that a written cell must be quoted for.
-bool IsSpecial(char c) { return c == ';' || c == '"' || c == '\r' || c == '\n'; }
+bool IsSpecial(char c) {
+  return c == ';' || c == '"' || c == '\r' || c == '\n';
+}
 
 }  // namespace
 

@@ -4,8 +4,8 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch_job.h"
@@ -67,7 +67,9 @@ class Output {
     if (!name.empty()) file_.open(name, std::ios::binary);
   }
   bool Opened() const { return name_.empty() || file_.is_open(); }
-  void Write(std::string_view piece) { Stream().write(piece.data(), static_cast<std::streamsize>(piece.size())); }
+  void Write(std::string_view piece) {
+    Stream().write(piece.data(), static_cast<std::streamsize>(piece.size()));
+  }
   bool Finish() {
     Stream().flush();
     if (!name_.empty()) file_.close();
@@ -91,7 +93,8 @@ int Fail(const std::string& message) {
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   Arguments arguments;
-  if (const std::string error = ParseArguments(std::vector<std::string>(argv + 1, argv + argc), arguments); !error.empty()) {
+  if (const std::string error = ParseArguments(std::vector<std::string>(argv + 1, argv + argc), arguments);
+      !error.empty()) {
     return Fail(error + "\n" + "try lavior-calc --help");
   }
   if (arguments.help) {

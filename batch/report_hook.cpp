@@ -39,7 +39,8 @@ std::unique_ptr<ReportSession> ReportSession::Open(const std::string& folder, in
 
 UnderstoodRowHook ReportSession::Hook() const {
   return [folder = folder_](int dataRow, const CalcEngine& engine) -> std::string {
-    const QString name = QDir(folder).filePath(QStringLiteral("%1.pdf").arg(dataRow, 4, 10, QLatin1Char('0')));
+    const QString name =
+        QDir(folder).filePath(QStringLiteral("%1.pdf").arg(dataRow, 4, 10, QLatin1Char('0')));
     QString reason;
     if (WriteReportPdf(engine, name, &reason)) return "";
     return "cannot write the report " + name.toStdString() + ": " + reason.toStdString();

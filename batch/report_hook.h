@@ -13,7 +13,8 @@
 class ReportSession {
  public:
   // A session for the folder, or nullptr and the reason when the folder cannot be written.
-  static std::unique_ptr<ReportSession> Open(const std::string& folder, int& argc, char** argv, std::string& error);
+  static std::unique_ptr<ReportSession> Open(const std::string& folder, int& argc, char** argv,
+                                             std::string& error);
 
   UnderstoodRowHook Hook() const;
 

@@ -12,15 +12,18 @@ namespace {
 std::string GeneratedList(int rows) {
   std::mt19937 random(7);
   const char* diameters[] = {"57", "108", "159", "273", "530"};
-  std::string text = "mode;pipe;indoor;metal;long_service;air_temp;pipe_diameter_mm;coolant_temp;surface_temp;"
-                     "wall_mm;water_temp;stop_hours;humidity;channel_pipe_mm;supply_temp\n";
+  std::string text =
+      "mode;pipe;indoor;metal;long_service;air_temp;pipe_diameter_mm;coolant_temp;surface_temp;"
+      "wall_mm;water_temp;stop_hours;humidity;channel_pipe_mm;supply_temp\n";
   for (int i = 0; i < rows; ++i) {
     const int mode = 1 + static_cast<int>(random() % 5);
     const std::string d = diameters[random() % 5];
-    const std::string air = mode == 4 ? "-" + std::to_string(5 + random() % 30) : std::to_string(random() % 30);
-    text += std::to_string(mode) + ";1;" + std::to_string(random() % 2) + ";" + std::to_string(random() % 2) + ";" +
-            std::to_string(random() % 2) + ";" + air + ";" + d + ";" + std::to_string(mode == 2 ? 5 : 100 + random() % 400) +
-            ";45;5,0;20;" + std::to_string(5 + random() % 40) + ";60;" + d + ";" + (random() % 2 ? "65" : "110") + "\n";
+    const std::string air =
+        mode == 4 ? "-" + std::to_string(5 + random() % 30) : std::to_string(random() % 30);
+    text += std::to_string(mode) + ";1;" + std::to_string(random() % 2) + ";" + std::to_string(random() % 2) +
+            ";" + std::to_string(random() % 2) + ";" + air + ";" + d + ";" +
+            std::to_string(mode == 2 ? 5 : 100 + random() % 400) + ";45;5,0;20;" +
+            std::to_string(5 + random() % 40) + ";60;" + d + ";" + (random() % 2 ? "65" : "110") + "\n";
   }
   return text;
 }
@@ -33,7 +36,8 @@ void BatchThroughput(benchmark::State& state) {
     benchmark::DoNotOptimize(run.output.data());
   }
   state.SetItemsProcessed(state.iterations() * rows);
-  state.counters["rows_per_second"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["rows_per_second"] =
+      benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 BENCHMARK(BatchThroughput)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -36,7 +36,8 @@ const ModeInputs kNormLoss{1, 1, {{1, 20}, {3, 0.108}, {4, 350}}};
 const ModeInputs kCondensation{2, 1, {{1, 20}, {3, 0.108}, {4, 5}, {32, 60}}};
 const ModeInputs kSurfaceTemp{3, 1, {{1, 20}, {3, 0.108}, {4, 350}, {7, 45}}};
 const ModeInputs kFreezing{4, 1, {{1, -20}, {3, 0.108}, {8, 5}, {11, 20}, {16, 20}}};
-const ModeInputs kChannel{5, 0, {{17, 5}, {18, 1.8}, {19, 2.0}, {20, 0.555}, {21, 0.555}, {23, 0.108}, {24, 65}, {27, 50}}};
+const ModeInputs kChannel{
+    5, 0, {{17, 5}, {18, 1.8}, {19, 2.0}, {20, 0.555}, {21, 0.555}, {23, 0.108}, {24, 65}, {27, 50}}};
 
 BENCHMARK_CAPTURE(CalculateMode, mode1_norm_loss, kNormLoss);
 BENCHMARK_CAPTURE(CalculateMode, mode2_condensation, kCondensation);

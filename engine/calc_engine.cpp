@@ -37,4 +37,6 @@ double CalcEngine::SolveOuterDiameter(double a, double b) const {
   return ::SolveOuterDiameter(S(slot::PipeDiameter), a, b);
 }
 
-bool CalcEngine::IsShowableThickness(double thickness) { return std::isfinite(thickness * 1000.0); }
+bool CalcEngine::IsShowableThickness(double thickness) {
+  return std::isfinite(thickness * 1000.0);
+}

@@ -7,7 +7,9 @@ namespace {
 
 // The range check of each key. A key that is not a number is out of range too: the searches
 // below would otherwise find no row or column.
-bool InRange(double key, double first, double last) { return key >= first && key <= last; }
+bool InRange(double key, double first, double last) {
+  return key >= first && key <= last;
+}
 
 std::string CoolantRangeMessage(double first, double last) {
   return "Температура теплоносителя\nдолжна быть от " + FormatFixed(first, 1, 0) + "C до " +

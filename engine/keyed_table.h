@@ -7,10 +7,10 @@
 // the corner cell is 0. Cells are stored row after row.
 struct KeyedTable {
   const char* name;
-  const char* note;       // what the table holds, in one line
-  const char* rowUnit;    // unit of the row keys
-  const char* columnUnit; // unit of the column keys
-  const char* valueUnit;  // unit of the cells
+  const char* note;        // what the table holds, in one line
+  const char* rowUnit;     // unit of the row keys
+  const char* columnUnit;  // unit of the column keys
+  const char* valueUnit;   // unit of the cells
   int rows;
   int columns;
   std::span<const double> cells;

@@ -10,17 +10,20 @@ inline constexpr const char* AirTempRange = "Диапазон температу
 inline constexpr const char* HumidityRange = "Относительная влажность воздуха\n от 10% до 95%";
 inline constexpr const char* DewPointBelowTable = "Точка росы ниже -40С\n Расчет невозможен";
 // mode 3
-inline constexpr const char* SurfaceBelowAir = "Температура на поверхности ниже температуры среды\n Расчет невозможен";
+inline constexpr const char* SurfaceBelowAir =
+    "Температура на поверхности ниже температуры среды\n Расчет невозможен";
 inline constexpr const char* InsulationNotNeeded = "При заданном перепаде температур\n изоляция не нужна";
 inline constexpr const char* DiameterNotPositive = "Диаметр трубы должен быть больше нуля";
 // mode 4
 inline constexpr const char* NoFreezing = "При заданных условиях замерзание исключено";
 inline constexpr const char* WallTooThick = "Толщина стенки должна быть меньше\n половины диаметра трубы";
-inline constexpr const char* NoCoolingDifference = "Средняя температура воды равна\n температуре воздуха\n Расчет невозможен";
+inline constexpr const char* NoCoolingDifference =
+    "Средняя температура воды равна\n температуре воздуха\n Расчет невозможен";
 // modes 1 to 4: a thickness that is no finite number, and mode 4's range check
 inline constexpr const char* Infeasible = "Заданы невыполнимые условия";
 // mode 5
-inline constexpr const char* ChannelAtSurface = "Ошибка в исходных данных\nКанал выходит на поверхность земли";
+inline constexpr const char* ChannelAtSurface =
+    "Ошибка в исходных данных\nКанал выходит на поверхность земли";
 inline constexpr const char* ChannelMismatch =
     "Ошибка в исходных данных\nПроверьте соответствие\nдиаметров труб и размеров канала";
 inline constexpr const char* ChannelTooNarrow = "Ширина канала недостаточна";

@@ -47,8 +47,8 @@ void CalcEngine::CalcChannel() {
     RejectAfterMessage(LookupMessage);
     return;
   }
-  const double outsideResistance =
-      ChannelSurfaceResistance(width, height, alpha) + GroundResistance(depth, width, height, S(slot::GroundLambda));
+  const double outsideResistance = ChannelSurfaceResistance(width, height, alpha) +
+                                   GroundResistance(depth, width, height, S(slot::GroundLambda));
 
   // The channel air warms with the loss of both pipes, which depends on that air: iterate on the
   // two insulation surface temperatures and on the ratio of the total loss to the supply loss,
@@ -68,7 +68,8 @@ void CalcEngine::CalcChannel() {
 
     const double supplyResistance = (supplyTemp - channelAir) / supplyLoss;
     S(slot::PipeDiameter) = d;
-    outer = SolveOuterDiameter(std::log(d) + supplyResistance * TwoPi * supplyLambda, 2.0 * supplyLambda / alpha);
+    outer =
+        SolveOuterDiameter(std::log(d) + supplyResistance * TwoPi * supplyLambda, 2.0 * supplyLambda / alpha);
 
     const double supplyInsulation = std::log(outer / d) / (TwoPi * supplyLambda);
     const double returnInsulation = std::log(outer / d) / (TwoPi * returnLambda);
@@ -79,7 +80,8 @@ void CalcEngine::CalcChannel() {
     const double returnSurfaceNow = returnTemp - returnLoss * returnInsulation;
     supplySurface = (supplySurface + supplySurfaceNow) * 0.5;
     returnSurface = (returnSurface + returnSurfaceNow) * 0.5;
-    largestChange = std::max(std::fabs(supplySurface - supplySurfaceNow), std::fabs(returnSurface - returnSurfaceNow));
+    largestChange =
+        std::max(std::fabs(supplySurface - supplySurfaceNow), std::fabs(returnSurface - returnSurfaceNow));
 
     const double lossRatioNow = (supplyLoss + returnLoss) / supplyLoss;
     lossRatio = (lossRatio + lossRatioNow) * 0.5;

@@ -40,8 +40,8 @@ void CalcEngine::CalcCondensation() {
   } else {
     // Per metre: απD(t_a − t_d) = 2πλ(t_d − t_c)/ln(D/d), with the surface at the dew point.
     const double d = S(slot::PipeDiameter);
-    const double outer =
-        SolveOuterDiameter(std::log(d), -2.0 * Lambda * (dewPoint - mediumTemp) / ((airTemp - dewPoint) * alpha));
+    const double outer = SolveOuterDiameter(
+        std::log(d), -2.0 * Lambda * (dewPoint - mediumTemp) / ((airTemp - dewPoint) * alpha));
     S(slot::Thickness) = (outer - d) * 0.5;
   }
   if (!IsShowableThickness(S(slot::Thickness))) {

@@ -57,8 +57,8 @@ void CalcEngine::CalcNormLoss() {
       S(slot::Thickness) = ((coolantTemp - airTemp) / q - 1.0 / alpha) * Lambda;
       freshSurfaceTemp = coolantTemp - q * S(slot::Thickness) / Lambda;
     } else {
-      const double outer =
-          SolveOuterDiameter(std::log(d) + TwoPi * Lambda * (coolantTemp - airTemp) / q, 2.0 * Lambda / alpha);
+      const double outer = SolveOuterDiameter(std::log(d) + TwoPi * Lambda * (coolantTemp - airTemp) / q,
+                                              2.0 * Lambda / alpha);
       S(slot::Thickness) = (outer - d) * 0.5;
       freshSurfaceTemp = coolantTemp - std::log(outer / d) * q / (TwoPi * Lambda);
     }

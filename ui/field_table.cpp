@@ -38,7 +38,8 @@ const std::array<FieldSpec, kFieldCount> FieldTable = {{
 }};
 
 const FieldSpec* FindField(int slot) {
-  const auto found = std::find_if(FieldTable.begin(), FieldTable.end(), [slot](const FieldSpec& f) { return f.slot == slot; });
+  const auto found = std::find_if(FieldTable.begin(), FieldTable.end(),
+                                  [slot](const FieldSpec& f) { return f.slot == slot; });
   return found == FieldTable.end() ? nullptr : &*found;
 }
 

@@ -10,8 +10,12 @@
 namespace {
 
 // C's isspace in the "C" locale.
-bool IsCSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsCSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Decimal magnitude of a mantissa such as "0012.5" (2) or ".003" (-2), to tell an overflow
 // from an underflow when the value does not fit a double.
@@ -162,10 +166,13 @@ std::string ThicknessLine(double thickness) {
 
 namespace {
 
-bool IsMillimetreSlot(int slot) { return slot == 3 || slot == 23; }
+bool IsMillimetreSlot(int slot) {
+  return slot == 3 || slot == 23;
+}
 
 bool OnScreen(int mode, int slot) {
-  return mode >= kFirstMode && mode <= kLastMode && PanelLeft[static_cast<std::size_t>(mode)][static_cast<std::size_t>(slot)] != 0;
+  return mode >= kFirstMode && mode <= kLastMode &&
+         PanelLeft[static_cast<std::size_t>(mode)][static_cast<std::size_t>(slot)] != 0;
 }
 
 }  // namespace

@@ -17,4 +17,6 @@ extern const LayoutTable PanelTop;
 inline constexpr int kPanelTopOrigin = 64;
 
 // Slots 2, 22 and 26 never have a field; the form's Panel2, Panel22 and Panel26 are decoration.
-constexpr bool SlotHasField(int slot) { return slot >= 1 && slot <= 32 && slot != 2 && slot != 22 && slot != 26; }
+constexpr bool SlotHasField(int slot) {
+  return slot >= 1 && slot <= 32 && slot != 2 && slot != 22 && slot != 26;
+}

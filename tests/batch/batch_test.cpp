@@ -45,11 +45,15 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
 
 class TempFolder {
  public:
-  TempFolder() : path_(fs::temp_directory_path() / ("lavior-batch-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))) {
+  TempFolder()
+      : path_(fs::temp_directory_path() /
+              ("lavior-batch-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))) {
     fs::create_directories(path_);
   }
   ~TempFolder() { fs::remove_all(path_); }
@@ -69,7 +73,8 @@ struct CommandResult {
 CommandResult RunCalc(const std::string& arguments, const TempFolder& folder) {
   const fs::path out = folder.path() / "stdout.txt";
   const fs::path err = folder.path() / "stderr.txt";
-  const std::string command = std::string(LAVIOR_CALC) + " " + arguments + " >" + out.string() + " 2>" + err.string();
+  const std::string command =
+      std::string(LAVIOR_CALC) + " " + arguments + " >" + out.string() + " 2>" + err.string();
   const int status = std::system(command.c_str());
   return {WEXITSTATUS(status), ReadFile(out), ReadFile(err)};
 }
@@ -93,7 +98,8 @@ TEST(BatchWorkedExamples, EveryWorkedExampleThroughTheCommandLine) {
   }
   TempFolder folder;
   WriteFile(folder.path() / "in.csv", input);
-  const CommandResult result = RunCalc((folder.path() / "in.csv").string() + " -o " + (folder.path() / "out.csv").string(), folder);
+  const CommandResult result =
+      RunCalc((folder.path() / "in.csv").string() + " -o " + (folder.path() / "out.csv").string(), folder);
   ASSERT_EQ(result.exitCode, 0) << result.err;
   const auto rows = OutputRows(ReadFile(folder.path() / "out.csv"));
   ASSERT_EQ(rows.size(), fixture.size() - 1);
@@ -129,6 +135,7 @@ TEST(RunBatch, BadRowsAreKeptInOrderWithTheirError) {
     const char* error;        // the row's error cell
     const char* diagnostics;  // standard error
   };
+  // clang-format off
   const Case cases[] = {
       {"mode 0", "mode;pipe\n0;1\n", "column 'mode': '0' is not 1..5", "line 2: column 'mode': '0' is not 1..5\n"},
       {"mode 6", "mode\n6\n", "column 'mode': '6' is not 1..5", "line 2: column 'mode': '6' is not 1..5\n"},
@@ -143,6 +150,7 @@ TEST(RunBatch, BadRowsAreKeptInOrderWithTheirError) {
       {"missing mode", "pipe;air_temp\n1;20\n", "missing column 'mode'", "line 1: missing column 'mode'\n"},
       {"column twice", "mode;pipe;pipe\n1;1;0\n", "column 'pipe' given twice", "line 1: column 'pipe' given twice\n"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const BatchRun run = RunBatch(c.input);
@@ -193,7 +201,8 @@ TEST(RunBatch, MissingOrEmptyCellsTakeTheFieldsInitialText) {
 
 TEST(RunBatch, JunkReadsAsTheWindowReadsIt) {
   // "abc" reads 0 (air below the coolant), " 20" skips the blank, "20 °C" stops at the blank.
-  const auto rows = OutputRows(RunBatch("mode;pipe;air_temp;coolant_temp\n1;1;abc;350\n1;1; 20;350x\n1;1;20 °C;350\n").output);
+  const auto rows = OutputRows(
+      RunBatch("mode;pipe;air_temp;coolant_temp\n1;1;abc;350\n1;1; 20;350x\n1;1;20 °C;350\n").output);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_NE(rows[0].at("result"), rows[1].at("result"));
   EXPECT_EQ(rows[1].at("result"), "Толщина тепловой изоляции = 93,7 мм");
@@ -268,7 +277,8 @@ TEST(LaviorCalc, ReportsOnePdfPerUnderstoodRowAndTheSameCsv) {
   const std::string input = "mode;pipe\n1;1\n9;1\n5;\n";
   WriteFile(folder.path() / "in.csv", input);
   const fs::path reports = folder.path() / "reports";
-  const CommandResult result = RunCalc("--reports " + reports.string() + " " + (folder.path() / "in.csv").string(), folder);
+  const CommandResult result =
+      RunCalc("--reports " + reports.string() + " " + (folder.path() / "in.csv").string(), folder);
   EXPECT_EQ(result.exitCode, 1);  // the second row is not understood
   EXPECT_EQ(result.out, RunBatch(input).output);
   std::set<std::string> files;

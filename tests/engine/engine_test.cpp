@@ -44,6 +44,7 @@ TEST(Interpolate, RangeMessagesNameTheTableLimits) {
     double rowKey, columnKey;
     const char* message;
   };
+  // clang-format off
   const Case cases[] = {
       {"diameter below norm rows", &NormOutdoorShort, 0.0, 350, "Диаметр трубы должен быть от 0.018м до 1.420м"},
       {"diameter above norm rows", &NormIndoorShort, 1.43, 350, "Диаметр трубы должен быть от 0.018м до 1.420м"},
@@ -56,6 +57,7 @@ TEST(Interpolate, RangeMessagesNameTheTableLimits) {
       {"NaN column key is out of range", &NormOutdoorShort, 0.108, kNaN, "Температура теплоносителя\nдолжна быть от 20C до 600C"},
       {"NaN row key is out of range", &NormOutdoorShort, kNaN, 350, "Диаметр трубы должен быть от 0.018м до 1.420м"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string message;
@@ -72,7 +74,8 @@ TEST(Interpolate, BilinearBetweenRowsAndColumns) {
   EXPECT_NEAR(Interpolate(NormOutdoorShort, 0.1205, 375, message), (146.0 + 171.0 + 164.0 + 191.0) / 4, 1e-9);
   // One-dimensional: halfway between 20 and 21 °C is the mean of the two pressures.
   EXPECT_NEAR(Interpolate(VapourPressureTable, 1, 20.5, message), (17.54 + 18.65) / 2, 1e-12);
-  EXPECT_NEAR(Interpolate(DewPointTable, 1, 10.524, message), 12.0 + (10.524 - 10.52) / (11.23 - 10.52), 1e-12);
+  EXPECT_NEAR(Interpolate(DewPointTable, 1, 10.524, message), 12.0 + (10.524 - 10.52) / (11.23 - 10.52),
+              1e-12);
   EXPECT_TRUE(message.empty());
 }
 
@@ -182,14 +185,18 @@ struct ModeCase {
   int mode;
   Flags flags;
   std::vector<std::pair<int, double>> inputs;
-  std::vector<std::string> calls;  // display calls in order
+  std::vector<std::string> calls;             // display calls in order
   std::vector<std::pair<int, double>> slots;  // slot values afterwards, compared to tolerance
   double tolerance = 1e-9;
 };
 
-std::string Box(const char* text) { return std::string("box:") + text; }
+std::string Box(const char* text) {
+  return std::string("box:") + text;
+}
 
-void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ModeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ModeCases : public ::testing::TestWithParam<ModeCase> {};
 
@@ -214,14 +221,18 @@ TEST_P(ModeCases, ResultMessagesAndSlots) {
 using namespace messages;
 
 // Inputs of the usual modes: air, pipe diameter (m), coolant/medium.
-std::vector<std::pair<int, double>> Air(double air, double d, double coolant) { return {{1, air}, {3, d}, {4, coolant}}; }
+std::vector<std::pair<int, double>> Air(double air, double d, double coolant) {
+  return {{1, air}, {3, d}, {4, coolant}};
+}
 
-std::vector<std::pair<int, double>> With(std::vector<std::pair<int, double>> base, std::vector<std::pair<int, double>> more) {
+std::vector<std::pair<int, double>> With(std::vector<std::pair<int, double>> base,
+                                         std::vector<std::pair<int, double>> more) {
   base.insert(base.end(), more.begin(), more.end());
   return base;
 }
 
 // Results quoted in the worked examples of the calculation methods.
+// clang-format off
 const ModeCase kNormLossCases[] = {
     {"m1_air_equals_coolant", 1, {}, Air(20, 0.108, 20), {"mm:0.0", Box(NoHeatLoss)}, {{5, 0.0}, {2, 0.0}}},
     {"m1_pipe_108_outdoors_short", 1, {1, 0, 0, 0}, Air(20, 0.108, 350), {"mm:93.7"},
@@ -329,6 +340,7 @@ const ModeCase kChannelCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Channel, ModeCases, ::testing::ValuesIn(kChannelCases),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(EngineTest, ChannelTopAtTheSurfaceIsRejectedAndJustBelowPasses) {
   engine.CurMode = 5;

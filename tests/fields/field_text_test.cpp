@@ -20,6 +20,7 @@ TEST(ReadNumber, TheWindowsRuleNotStrtod) {
     const char* text;
     double value;
   };
+  // clang-format off
   const Case cases[] = {
       {"20", 20},       {"  -3.5x", -3.5},   {"+.5e-1", 0.05}, {"5.", 5},         {".5", 0.5},
       {".", 0},         {"", 0},             {"inf", 0},       {"nan", 0},        {"-inf", 0},
@@ -29,6 +30,7 @@ TEST(ReadNumber, TheWindowsRuleNotStrtod) {
       {"\xc2\xa0" "5", 0},  // a no-break space is not C white space
       {"108", 108},     {"0.555", 0.555},    {"12.5  ", 12.5}, {"007", 7},        {"1e2.5", 100},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(ReadNumber(c.text), c.value);
@@ -47,11 +49,13 @@ TEST(MakeFieldFormat, DecimalsFollowTheTextAfterThePoint) {
     const char* text;
     const char* format;
   };
+  // clang-format off
   const Case cases[] = {
       {"20", "%1.0f"},          {"0.35", "%4.2f"},        {"5.0", "%3.1f"},   {"12.", "%2.0f"},
       {"0.555", "%5.3f"},       {"12.5  ", "%5.3f"},      {"1.ab", "%4.2f"},  {"1.мм", "%4.2f"},
       {"1.1234567", "%9.7f"},   {"1.123456789012", "%9.7f"}, {"", "%1.0f"},   {"1.2.3", "%5.3f"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(MakeFieldFormat(c.text), c.format);
@@ -64,6 +68,7 @@ TEST(FormatValue, PrintfFixedWithADecimalComma) {
     double value;
     const char* text;
   };
+  // clang-format off
   const Case cases[] = {
       {"%5.3f", 0.555, "0,555"},  {"%3.1f", 108, "108,0"},   {"%3.1f", -40, "-40,0"},
       {"%3.1f", 0.555, "0,6"},    {"%1.0f", 1420, "1420"},   {"%4.2f", 0.35, "0,35"},
@@ -72,6 +77,7 @@ TEST(FormatValue, PrintfFixedWithADecimalComma) {
       // formats are ours; anything else falls back to whole numbers and never reaches printf
       {"%s", 2, "2"},             {"%n", 3, "3"},            {"%999.999f", 4, "4"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.format);
     EXPECT_EQ(FormatValue(c.format, c.value), c.text);
@@ -130,7 +136,8 @@ class FieldsFixture : public ::testing::Test {
   void Enter(int mode) {
     engine.CurMode = mode;
     if (engine.Computed[mode]) {
-      ShowStoredValues(engine, formats, [this](int slot, const std::string& text) { texts[slot] = text; }, display);
+      ShowStoredValues(
+          engine, formats, [this](int slot, const std::string& text) { texts[slot] = text; }, display);
     }
   }
 
@@ -159,8 +166,9 @@ TEST_F(FieldsFixture, OnlyTheFieldsOfTheModeAreRead) {
   EXPECT_EQ(engine.S(8), 5.0);
   EXPECT_EQ(formats.FieldFormat[4], "");
   EXPECT_EQ(formats.FieldFormat[8], "%3.1f");
-  EXPECT_EQ(display.calls, (std::vector<std::string>{"mm:0.0", "box:При заданных условиях замерзание исключено"}));
-  EXPECT_EQ(texts[8], "5,0");                 // modes 2..5 write nothing back
+  EXPECT_EQ(display.calls,
+            (std::vector<std::string>{"mm:0.0", "box:При заданных условиях замерзание исключено"}));
+  EXPECT_EQ(texts[8], "5,0");  // modes 2..5 write nothing back
 }
 
 TEST_F(FieldsFixture, FlatSurfaceWritesBackTheDiameterAs1420) {

@@ -33,16 +33,24 @@ std::string RandomText(std::mt19937& random) {
 }
 
 double RandomValue(std::mt19937& random) {
-  static const double special[] = {0.0,   -0.0, 1e308, -1e308, std::numeric_limits<double>::infinity(),
-                                   -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
-                                   1e-320, 0.108, 1.42};
+  static const double special[] = {0.0,
+                                   -0.0,
+                                   1e308,
+                                   -1e308,
+                                   std::numeric_limits<double>::infinity(),
+                                   -std::numeric_limits<double>::infinity(),
+                                   std::numeric_limits<double>::quiet_NaN(),
+                                   1e-320,
+                                   0.108,
+                                   1.42};
   std::uniform_int_distribution<int> kind(0, 3);
   switch (kind(random)) {
     case 0: return special[std::uniform_int_distribution<std::size_t>(0, std::size(special) - 1)(random)];
     case 1: return std::uniform_real_distribution<double>(-100, 700)(random);
     case 2: return std::uniform_real_distribution<double>(0, 2)(random);
-    default: return std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random),
-                               std::uniform_int_distribution<int>(-1070, 1023)(random));
+    default:
+      return std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random),
+                        std::uniform_int_distribution<int>(-1070, 1023)(random));
   }
 }
 
@@ -58,7 +66,8 @@ TEST(RandomInput, NumberTextsNeverFail) {
       // what is shown reads back as the value rounded to the format's decimals
       const int decimals = format[3] - '0';
       const double halfUnit = 0.5 * std::pow(10.0, -decimals);
-      EXPECT_NEAR(ReadNumber(FirstCommaToPoint(shown)), value, halfUnit * (1 + 1e-9) + 1e-12 * std::fabs(value))
+      EXPECT_NEAR(ReadNumber(FirstCommaToPoint(shown)), value,
+                  halfUnit * (1 + 1e-9) + 1e-12 * std::fabs(value))
           << text;
     }
   }
