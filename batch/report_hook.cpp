@@ -27,6 +27,11 @@ bool PrepareFolder(const QString& folder, std::string& error) {
 
 ReportSession::ReportSession(const QString& folder, int& argc, char** argv) : folder_(folder) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt wants a private runtime folder; a batch run on a server often has no user session.
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    runtimeFolder_ = std::make_unique<QTemporaryDir>();
+    if (runtimeFolder_->isValid()) qputenv("XDG_RUNTIME_DIR", runtimeFolder_->path().toLocal8Bit());
+  }
   application_ = std::make_unique<QGuiApplication>(argc, argv);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
@@ -22,5 +23,6 @@ class ReportSession {
   ReportSession(const QString& folder, int& argc, char** argv);
 
   QString folder_;
+  std::unique_ptr<QTemporaryDir> runtimeFolder_;
   std::unique_ptr<QGuiApplication> application_;
 };

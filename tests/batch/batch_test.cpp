@@ -280,6 +280,7 @@ TEST(LaviorCalc, ReportsOnePdfPerUnderstoodRowAndTheSameCsv) {
   const CommandResult result =
       RunCalc("--reports " + reports.string() + " " + (folder.path() / "in.csv").string(), folder);
   EXPECT_EQ(result.exitCode, 1);  // the second row is not understood
+  EXPECT_EQ(result.err, "line 3: column 'mode': '9' is not 1..5\n");  // and nothing else
   EXPECT_EQ(result.out, RunBatch(input).output);
   std::set<std::string> files;
   for (const auto& entry : fs::directory_iterator(reports)) files.insert(entry.path().filename().string());
