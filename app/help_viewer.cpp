@@ -7,23 +7,20 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/message_box.h"
+#include "report/printer_setup.h"
 
 namespace {
 
 constexpr const char* kViewerTitle = "Лавиор — методические указания";
 
-// Under some platforms the printer's default output file is a folder, which fails silently.
 QString DefaultHelpPrintFile() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-  return QDir(folder).filePath(QStringLiteral("Лавиор-методические-указания.pdf"));
+  return QDir(DefaultPrintFolder()).filePath(QStringLiteral("Лавиор-методические-указания.pdf"));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "report/printer_setup.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QStandardPaths>
+#include <QString>
 
 #include "report/report_layout.h"
 
@@ -25,4 +29,9 @@ void ApplyReportPageSetup(QPrinter& printer) {
   printer.setPrintRange(QPrinter::AllPages);
   printer.setFromTo(0, 0);
   printer.setPaperSource(QPrinter::Auto);
+}
+
+QString DefaultPrintFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class QPageLayout;
+class QString;
 class QPrinter;
 
 // A4 portrait with the report's margins (left 25, top 10, right 10, bottom 10 mm).
@@ -10,3 +11,7 @@ QPageLayout ReportPageLayout();
 // output file): A4 portrait, the report margins, one copy, no duplex, all pages, automatic
 // paper source. The painter covers the whole sheet, since labels are placed from its corner.
 void ApplyReportPageSetup(QPrinter& printer);
+
+// Where a print to a file goes by default: the user's Documents folder, else home. Without a
+// file name of our own some platforms propose a bare folder, and printing there fails silently.
+QString DefaultPrintFolder();

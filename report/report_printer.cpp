@@ -2,27 +2,19 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 
 #include "report/printer_setup.h"
 #include "report/report_page.h"
 
 namespace {
 
-QString ReportFolder() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
-}
-
-// Without this the dialog proposes a bare directory for the file, and printing there fails.
 QString DefaultReportFilePath() {
   const QString name =
       QStringLiteral("Лавиор-отчет-%1.pdf").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-  return QDir(ReportFolder()).filePath(name);
+  return QDir(DefaultPrintFolder()).filePath(name);
 }
 
 bool ExecDialog(QPrintDialog& dialog) {

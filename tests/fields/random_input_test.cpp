@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/calc_engine.h"
-#include "recording_display.h"
 #include "ui/field_text.h"
 
 namespace {

@@ -306,7 +306,7 @@ TEST_P(FillReportCases, SetsEveryVariableLabel) {
     SCOPED_TRACE(name);
     EXPECT_EQ(CaptionOf(page, name), text);
   }
-  EXPECT_TRUE(display.messages.empty());
+  EXPECT_TRUE(display.boxes.empty());
   EXPECT_TRUE(display.thicknesses.empty());
 }
 

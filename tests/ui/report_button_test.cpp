@@ -1,5 +1,4 @@
 // The print button end to end: the report of the current mode through the real print dialog.
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
@@ -7,39 +6,25 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
+#include "modal_answerer.h"
 #include "report/report_form.h"
 #include "window_fixture.h"
 
 namespace {
 
-// Answers the next print dialog: prints into the file, or cancels when the path is empty.
-class PrintDialogAnswerer {
- public:
-  explicit PrintDialogAnswerer(QString path) : path_(std::move(path)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-    timer_.start(20);
-  }
-  bool answered() const { return answered_; }
-
- private:
-  void Poll() {
-    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || answered_) return;
-    answered_ = true;
-    if (path_.isEmpty()) {
+// Answers the print dialog: prints into the file, or cancels when the path is empty.
+ModalAnswerer::Answer PrintInto(const QString& path) {
+  return [path](QWidget* modal) {
+    auto* dialog = qobject_cast<QPrintDialog*>(modal);
+    if (path.isEmpty()) {
       dialog->reject();
       return;
     }
-    dialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path_);
+    dialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-  }
-
-  QString path_;
-  QTimer timer_;
-  bool answered_ = false;
-};
+  };
+}
 
 QString PdfText(const QString& path) {
   QProcess pdftotext;
@@ -67,9 +52,9 @@ TEST_F(ReportButtonTest, PrintsTheLastCalculationOfTheMode) {
   TypeInto(4, QStringLiteral("450"));  // typed after the calculation: the report keeps 350
 
   const QString pdf = folder_.filePath(QStringLiteral("report.pdf"));
-  PrintDialogAnswerer answerer(pdf);
+  ModalAnswerer answerer(QPrintDialog::staticMetaObject, PrintInto(pdf));
   Click("RepButton");
-  ASSERT_TRUE(answerer.answered());
+  ASSERT_EQ(answerer.answeredCount(), 1);
   ASSERT_TRUE(QFile::exists(pdf));
   const QString text = PdfText(pdf);
   EXPECT_TRUE(text.contains(QStringLiteral("по нормам плотности теплового потока"))) << text.toStdString();
@@ -82,9 +67,9 @@ TEST_F(ReportButtonTest, PrintsTheLastCalculationOfTheMode) {
 
 TEST_F(ReportButtonTest, CancellingPrintsNothing) {
   ClickMode(5);
-  PrintDialogAnswerer answerer(QString{});
+  ModalAnswerer answerer(QPrintDialog::staticMetaObject, PrintInto(QString{}));
   Click("RepButton");
-  EXPECT_TRUE(answerer.answered());
+  EXPECT_EQ(answerer.answeredCount(), 1);
   EXPECT_TRUE(QDir(folder_.path()).isEmpty());
   // The labels were filled all the same: mode 5 before its first calculation prints zeros.
   EXPECT_EQ(form2_.QuickRep1.Caption("QRRes"), QStringLiteral("0,0"));

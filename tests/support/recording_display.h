@@ -6,7 +6,8 @@
 #include "engine/calc_display.h"
 #include "engine/number_format.h"
 
-// Logs every display call in order: "box:<text>" or "mm:<thickness in mm, %3.1f>".
+// Stands in for the window: logs every display call in order, "box:<text>" or
+// "mm:<thickness in mm, %3.1f>", and keeps the texts and thicknesses shown.
 class RecordingDisplay : public CalcDisplay {
  public:
   void InfoBox(const std::string& text) override {
