@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "app/message_box.h"
+#include "toolkit/message_box.h"
 
 namespace {
 
@@ -39,9 +39,4 @@ bool LaviorApplication::notify(QObject* receiver, QEvent* event) {
     exit(0);
     return true;
   }
-}
-
-QString ApplicationHelpFile() {
-  const auto* app = qobject_cast<const LaviorApplication*>(QCoreApplication::instance());
-  return app != nullptr ? app->HelpFile() : QString();
 }

@@ -35,6 +35,3 @@ class LaviorApplication : public QApplication {
   QString helpFile_;
   bool showHint_ = false;
 };
-
-// The help file named at start-up by the running application; "" when none was named.
-QString ApplicationHelpFile();

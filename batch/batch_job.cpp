@@ -8,8 +8,8 @@
 #include "engine/calc_display.h"
 #include "engine/calc_engine.h"
 #include "engine/number_format.h"
-#include "ui/field_table.h"
-#include "ui/field_text.h"
+#include "fields/field_table.h"
+#include "fields/field_text.h"
 
 namespace {
 

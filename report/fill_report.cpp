@@ -8,7 +8,7 @@
 #include "engine/calc_engine.h"
 #include "engine/mode_titles.h"
 #include "report/report_page.h"
-#include "ui/field_text.h"
+#include "fields/field_text.h"
 
 namespace {
 

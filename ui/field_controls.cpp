@@ -6,9 +6,9 @@
 
 #include <QLabel>
 
-#include "app/control_properties.h"
-#include "app/edit_box.h"
-#include "ui/field_table.h"
+#include "toolkit/control_properties.h"
+#include "toolkit/edit_box.h"
+#include "fields/field_table.h"
 #include "ui/main_window.h"
 #include "ui/window_style.h"
 

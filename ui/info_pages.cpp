@@ -2,7 +2,7 @@
 
 #include <QPlainTextEdit>
 
-#include "app/tracking_label.h"
+#include "toolkit/tracking_label.h"
 #include "ui/info_page_texts.h"
 #include "ui/main_window.h"
 #include "ui/window_style.h"

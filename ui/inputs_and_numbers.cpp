@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "app/edit_box.h"
-#include "app/message_box.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/message_box.h"
 #include "ui/main_window.h"
 
 std::string TForm1::FieldText(int slot) const {

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/clickable_label.h"
-#include "app/control_properties.h"
-#include "app/edit_box.h"
-#include "app/pick_list.h"
+#include "toolkit/clickable_label.h"
+#include "toolkit/control_properties.h"
+#include "toolkit/edit_box.h"
+#include "toolkit/pick_list.h"
 #include "ui/pick_list_items.h"
 #include "ui/window_style.h"
 

@@ -3,10 +3,10 @@
 
 #include <QLabel>
 
-#include "app/help_viewer.h"
-#include "app/lavior_application.h"
-#include "app/process_exit.h"
-#include "app/tracking_label.h"
+#include "toolkit/help_viewer.h"
+#include "report/printer_setup.h"
+#include "toolkit/process_exit.h"
+#include "toolkit/tracking_label.h"
 #include "ui/main_window.h"
 #include "ui/window_pictures.h"
 #include "ui/window_style.h"
@@ -136,7 +136,7 @@ void TForm1::Fon_ImageMouseMove() {
 }
 
 void TForm1::Label5Click() {
-  ShowHelpContents(this, ApplicationHelpFile());
+  ShowHelpContents(this, ApplicationHelpFile(), DefaultPrintFolder());
 }
 
 void TForm1::Label4Click() {

@@ -6,11 +6,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/clickable_label.h"
-#include "app/control_properties.h"
-#include "app/edit_box.h"
+#include "toolkit/clickable_label.h"
+#include "toolkit/control_properties.h"
+#include "toolkit/edit_box.h"
 #include "engine/mode_titles.h"
-#include "ui/field_table.h"
+#include "fields/field_table.h"
 #include "ui/main_window.h"
 #include "ui/pick_list_items.h"
 #include "ui/surface_hint.h"

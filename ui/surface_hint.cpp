@@ -1,7 +1,7 @@
 #include "ui/surface_hint.h"
 
 #include "engine/calc_engine.h"
-#include "ui/field_text.h"
+#include "fields/field_text.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "app/clickable_label.h"
-#include "app/tracking_label.h"
+#include "toolkit/clickable_label.h"
+#include "toolkit/tracking_label.h"
 #include "ui/main_window.h"
 #include "ui/window_pictures.h"
 #include "ui/window_style.h"

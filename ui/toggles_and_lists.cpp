@@ -5,9 +5,9 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "app/clickable_label.h"
-#include "app/control_properties.h"
-#include "app/edit_box.h"
+#include "toolkit/clickable_label.h"
+#include "toolkit/control_properties.h"
+#include "toolkit/edit_box.h"
 #include "ui/main_window.h"
 #include "ui/surface_hint.h"
 

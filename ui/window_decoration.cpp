@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QLabel>
 
-#include "app/tracking_label.h"
+#include "toolkit/tracking_label.h"
 #include "report/maker_details.h"
 #include "ui/main_window.h"
 #include "ui/window_pictures.h"

@@ -1,6 +1,6 @@
 #include "ui/window_pictures.h"
 
-#include "app/jpeg_image.h"
+#include "toolkit/jpeg_image.h"
 
 QPixmap WindowPicture(const char* fileName) {
   return QPixmap::fromImage(LoadPicture(QStringLiteral(":/pictures/") + QString::fromUtf8(fileName)));

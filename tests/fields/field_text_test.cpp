@@ -7,9 +7,9 @@
 
 #include "engine/calc_engine.h"
 #include "recording_display.h"
-#include "ui/field_table.h"
-#include "ui/field_text.h"
-#include "ui/layout_tables.h"
+#include "fields/field_table.h"
+#include "fields/field_text.h"
+#include "fields/layout_tables.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/calc_engine.h"
-#include "ui/field_text.h"
+#include "fields/field_text.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/jpeg_image.h"
+#include "toolkit/jpeg_image.h"
 #include "jpeg_samples.h"
 
 namespace {

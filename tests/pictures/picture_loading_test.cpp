@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "app/jpeg_image.h"
+#include "toolkit/jpeg_image.h"
 #include "jpeg_samples.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 
-#include "ui/field_table.h"
-#include "ui/layout_tables.h"
+#include "fields/field_table.h"
+#include "fields/layout_tables.h"
 #include "window_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 
-#include "app/help_viewer.h"
+#include "toolkit/help_viewer.h"
 #include "app/lavior_application.h"
 #include "window_fixture.h"
 
@@ -110,7 +110,7 @@ TEST(HelpViewerWindow, OpensAtTheTopAndGoesBackAndForwardThroughFollowedLinks) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("Laviorhelp.html"));
   ASSERT_TRUE(WriteFile(path, kSmallDocument));
-  HelpViewer viewer;
+  HelpViewer viewer(QDir::tempPath());
   viewer.setAttribute(Qt::WA_DeleteOnClose, false);
   ASSERT_TRUE(viewer.OpenContents(path));
   viewer.show();
@@ -134,7 +134,7 @@ TEST(HelpViewerWindow, OpensAtTheTopAndGoesBackAndForwardThroughFollowedLinks) {
 
 TEST(HelpViewerWindow, ADocumentThatCannotBeReadIsNotOpened) {
   QTemporaryDir folder;
-  HelpViewer viewer;
+  HelpViewer viewer(QDir::tempPath());
   viewer.setAttribute(Qt::WA_DeleteOnClose, false);
   EXPECT_FALSE(viewer.OpenContents(folder.filePath(QStringLiteral("Laviorhelp.html"))));
 }

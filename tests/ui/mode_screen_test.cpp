@@ -2,8 +2,8 @@
 // screen shows when its mode is entered again.
 
 #include "engine/mode_titles.h"
-#include "ui/field_table.h"
-#include "ui/layout_tables.h"
+#include "fields/field_table.h"
+#include "fields/layout_tables.h"
 #include "ui/pick_list_items.h"
 #include "window_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <QAbstractItemView>
 #include <QtTest/QTest>
 
-#include "app/control_properties.h"
+#include "toolkit/control_properties.h"
 #include "ui/pick_list_items.h"
 #include "ui/toggle_table.h"
 #include "window_fixture.h"

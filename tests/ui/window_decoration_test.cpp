@@ -4,7 +4,7 @@
 #include <QFrame>
 #include <QIcon>
 
-#include "app/jpeg_image.h"
+#include "toolkit/jpeg_image.h"
 #include "report/maker_details.h"
 #include "same_picture.h"
 #include "window_fixture.h"

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/control_properties.h"
-#include "ui/field_table.h"
+#include "toolkit/control_properties.h"
+#include "fields/field_table.h"
 #include "ui/pick_list_items.h"
 #include "ui/toggle_table.h"
 #include "window_fixture.h"

@@ -12,21 +12,21 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/message_box.h"
-#include "report/printer_setup.h"
+#include "toolkit/message_box.h"
 
 namespace {
 
 constexpr const char* kViewerTitle = "Лавиор — методические указания";
 
-QString DefaultHelpPrintFile() {
-  return QDir(DefaultPrintFolder()).filePath(QStringLiteral("Лавиор-методические-указания.pdf"));
+QString HelpPrintFile(const QString& printFolder) {
+  return QDir(printFolder).filePath(QStringLiteral("Лавиор-методические-указания.pdf"));
 }
 
 }  // namespace
 
-HelpViewer::HelpViewer(QWidget* parent)
+HelpViewer::HelpViewer(const QString& printFolder, QWidget* parent)
     : QWidget(parent, Qt::Window),
+      printFolder_(printFolder),
       browser_(new QTextBrowser(this)),
       back_(new QToolButton(this)),
       forward_(new QToolButton(this)) {
@@ -70,7 +70,7 @@ bool HelpViewer::OpenContents(const QString& documentPath) {
 
 void HelpViewer::Print() {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFileName(DefaultHelpPrintFile());
+  printer.setOutputFileName(HelpPrintFile(printFolder_));
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
   browser_->document()->print(&printer);
@@ -85,12 +85,17 @@ QString FindHelpDocument(const QString& helpFileName, const QStringList& folders
   return {};
 }
 
+QString ApplicationHelpFile() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  return app != nullptr ? app->property("HelpFile").toString() : QString();
+}
+
 QStringList HelpFolders() {
   const QString programFolder = QCoreApplication::applicationDirPath();
   return {programFolder, QDir(programFolder).filePath(QStringLiteral("../share/lavior"))};
 }
 
-void ShowHelpContents(QWidget* parent, const QString& helpFileName) {
+void ShowHelpContents(QWidget* parent, const QString& helpFileName, const QString& printFolder) {
   const QString document = FindHelpDocument(helpFileName, HelpFolders());
   if (document.isEmpty()) {
     ShowInformationBox(parent,
@@ -102,7 +107,7 @@ void ShowHelpContents(QWidget* parent, const QString& helpFileName) {
   // window of its own that belongs to the asking window, so it does not outlive the program's
   // main window nor keep the program running once that is closed.
   static QPointer<HelpViewer> viewer;
-  if (viewer == nullptr) viewer = new HelpViewer(parent);
+  if (viewer == nullptr) viewer = new HelpViewer(printFolder, parent);
   if (!viewer->OpenContents(document)) {
     ShowInformationBox(parent, QStringLiteral("Файл справки %1 не удалось прочитать.").arg(document));
     viewer->close();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/clickable_label.h"
+#include "toolkit/clickable_label.h"
 
 // A label that also reports every mouse move over it, with or without a button pressed
 // (OnMouseMove of the window's menu labels and background picture).

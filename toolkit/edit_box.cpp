@@ -1,4 +1,4 @@
-#include "app/edit_box.h"
+#include "toolkit/edit_box.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

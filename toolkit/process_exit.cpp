@@ -1,4 +1,4 @@
-#include "app/process_exit.h"
+#include "toolkit/process_exit.h"
 
 #include <cstdio>
 #include <cstdlib>

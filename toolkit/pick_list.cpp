@@ -1,4 +1,4 @@
-#include "app/pick_list.h"
+#include "toolkit/pick_list.h"
 
 #include <QStyledItemDelegate>
 

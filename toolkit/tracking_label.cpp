@@ -1,4 +1,4 @@
-#include "app/tracking_label.h"
+#include "toolkit/tracking_label.h"
 
 #include <QMouseEvent>
 

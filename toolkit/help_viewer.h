@@ -13,7 +13,8 @@ class HelpViewer : public QWidget {
   Q_OBJECT
 
  public:
-  explicit HelpViewer(QWidget* parent = nullptr);
+  // printFolder: where a print to a PDF file goes unless the user picks another place.
+  explicit HelpViewer(const QString& printFolder, QWidget* parent = nullptr);
 
   // Loads the document and shows its contents (the top of the page).
   bool OpenContents(const QString& documentPath);
@@ -23,6 +24,7 @@ class HelpViewer : public QWidget {
  private:
   void Print();
 
+  QString printFolder_;
   QTextBrowser* browser_;
   QToolButton* back_;
   QToolButton* forward_;
@@ -36,6 +38,10 @@ QString FindHelpDocument(const QString& helpFileName, const QStringList& folders
 // data folder.
 QStringList HelpFolders();
 
+// The help file named at start-up by the running application (its HelpFile property); "" when
+// none was named.
+QString ApplicationHelpFile();
+
 // The help command: opens the viewer at the contents of the application's help file, or says
 // in a message box that the document is missing.
-void ShowHelpContents(QWidget* parent, const QString& helpFileName);
+void ShowHelpContents(QWidget* parent, const QString& helpFileName, const QString& printFolder);
