@@ -124,23 +124,25 @@ std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, 
     const BatchColumn* column = header.columns[i].input;
     if (column == nullptr) continue;
     const std::string_view cell = TrimCell(record.cells[i].text);
-    const std::string quotedColumn = "column " + QuotedName(header.columns[i].name) + ": ";
+    const auto refuse = [&](const char* why) {
+      return "column " + QuotedName(header.columns[i].name) + ": " + QuotedName(cell) + why;
+    };
     switch (column->kind) {
       case ColumnKind::Mode:
         if (cell.size() != 1 || cell[0] < '1' || cell[0] > '5') {
-          return quotedColumn + QuotedName(cell) + " is not 1..5";
+          return refuse(" is not 1..5");
         }
         inputs.mode = cell[0] - '0';
         break;
       case ColumnKind::Flag:
         if (!cell.empty() && cell != "0" && cell != "1") {
-          return quotedColumn + QuotedName(cell) + " is not 0 or 1";
+          return refuse(" is not 0 or 1");
         }
         if (!cell.empty()) inputs.given.emplace_back(column, cell);
         break;
       case ColumnKind::Field:
         if (!cell.empty() && !IsWholeNumberText(cell)) {
-          return quotedColumn + QuotedName(cell) + " is not a number";
+          return refuse(" is not a number");
         }
         if (!cell.empty()) inputs.given.emplace_back(column, cell);
         break;
@@ -280,7 +282,7 @@ BatchRun RunBatch(RecordSource& input, ResultWriter& output, const BatchOptions&
     if (const std::string note = input.TakeNote(); !note.empty()) say(note);
     if (IsBlankRow(record)) continue;
     ++dataRow;
-    results = RowResults();
+    for (const ResultColumn& column : kResultColumns) (results.*(column.cell)).clear();
     results.error = UnderstandRow(header, record, inputs);
     if (results.error.empty()) {
       CollectingDisplay display;
