@@ -17,7 +17,3 @@ struct BatchColumn {
 
 // The column of that name, or nullptr.
 const BatchColumn* FindBatchColumn(std::string_view name);
-
-// Names of the columns the calculator appends to every row.
-inline constexpr const char* kOutputColumns[] = {"result",   "messages", "thickness_m", "norm",
-                                                 "q_supply", "q_return", "error"};

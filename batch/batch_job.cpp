@@ -1,15 +1,24 @@
 #include "batch_job.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <optional>
 #include <vector>
 
 #include "batch_columns.h"
+#include "batch_header.h"
 #include "csv.h"
+#include "csv_writer.h"
 #include "engine/calc_display.h"
 #include "engine/calc_engine.h"
 #include "engine/number_format.h"
 #include "fields/field_table.h"
 #include "fields/field_text.h"
+#include "input_record.h"
+#include "line_reader.h"
+#include "number_cell.h"
+#include "result_writer.h"
 
 namespace {
 
@@ -31,171 +40,286 @@ class CollectingDisplay : public CalcDisplay {
 
   std::string ResultLine() const { return shownThickness ? ThicknessLine(*shownThickness) : std::string(); }
 
+  // The window refuses a calculation by showing a message and a zero result; the numbers left
+  // in the set are then no results.
+  bool Refused() const { return !messages.empty() && shownThickness == 0.0; }
+
   std::optional<double> shownThickness;
   std::string messages;
 };
 
-struct Header {
-  std::vector<std::string> names;
-  std::vector<const BatchColumn*> columns;  // nullptr for an unknown column
-  std::string error;                        // why no row can be computed, or ""
-  int modeIndex = -1;
+// The columns appended to every row, and which of them hold numbers.
+struct RowResults {
+  std::string result;
+  std::string messages;
+  std::string thicknessMm;
+  std::string thicknessM;
+  std::string norm;
+  std::string supplyLoss;
+  std::string returnLoss;
+  std::string error;
 };
 
-Header ReadHeader(std::vector<std::string> names) {
-  Header header;
-  header.names = std::move(names);
-  for (std::size_t i = 0; i < header.names.size(); ++i) {
-    const std::string& name = header.names[i];
-    const BatchColumn* column = FindBatchColumn(name);
-    header.columns.push_back(column);
-    if (column == nullptr) {
-      // A misspelt input column would silently fall back to its default: compute nothing.
-      if (header.error.empty()) header.error = "unknown column '" + name + "'";
-      continue;
-    }
-    for (std::size_t j = 0; j < i; ++j) {
-      if (header.columns[j] == column && header.error.empty())
-        header.error = "column '" + name + "' given twice";
-    }
-    if (column->kind == ColumnKind::Mode) header.modeIndex = static_cast<int>(i);
-  }
-  if (header.error.empty() && header.modeIndex < 0) header.error = "missing column 'mode'";
-  return header;
-}
+struct ResultColumn {
+  const char* name;
+  std::string RowResults::*cell;
+  bool numeric;
+};
 
+constexpr std::array<ResultColumn, 8> kResultColumns = {{
+    {"result", &RowResults::result, false},
+    {"messages", &RowResults::messages, false},
+    {"thickness_mm", &RowResults::thicknessMm, true},
+    {"thickness_m", &RowResults::thicknessM, true},
+    {"norm", &RowResults::norm, true},
+    {"q_supply", &RowResults::supplyLoss, true},
+    {"q_return", &RowResults::returnLoss, true},
+    {"error", &RowResults::error, false},
+}};
+
+// Numbers with a decimal comma, rounded as printf rounds, empty when there is no finite value.
 std::string Decimal(double value, int decimals) {
+  if (!std::isfinite(value)) return "";
   return FirstPointToComma(FormatFixed(value, 1, decimals));
 }
 
+// The value of a cell that is one whole number text.
+std::optional<double> CellNumber(std::string_view cell) {
+  const std::string_view trimmed = TrimCell(cell);
+  if (trimmed.empty() || !IsWholeNumberText(trimmed)) return std::nullopt;
+  std::string text(trimmed.starts_with('+') ? trimmed.substr(1) : trimmed);
+  if (const std::size_t comma = text.find(','); comma != std::string::npos) text[comma] = '.';
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// A row's inputs as the header and the row give them.
 struct RowInputs {
   int mode = 0;
-  std::vector<std::pair<const BatchColumn*, const std::string*>> given;
+  std::vector<std::pair<const BatchColumn*, std::string_view>> given;  // trimmed, not empty
 };
 
-// Checks the row's mode and flags; returns the error text or "".
-std::string UnderstandRow(const Header& header, const std::vector<std::string>& cells, RowInputs& inputs) {
-  if (cells.size() != header.names.size()) {
-    return std::to_string(cells.size()) + " cells, the header has " + std::to_string(header.names.size());
+bool IsBlankRow(const InputRecord& record) {
+  for (const InputCell& cell : record.cells) {
+    if (!TrimCell(cell.text).empty()) return false;
   }
-  const std::string& mode = cells[static_cast<std::size_t>(header.modeIndex)];
-  if (mode.size() != 1 || mode[0] < '1' || mode[0] > '5') return "column 'mode': '" + mode + "' is not 1..5";
-  inputs.mode = mode[0] - '0';
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const BatchColumn* column = header.columns[i];
-    if (column->kind == ColumnKind::Flag && !cells[i].empty() && cells[i] != "0" && cells[i] != "1") {
-      return "column '" + std::string(column->name) + "': '" + cells[i] + "' is not 0 or 1";
+  return true;
+}
+
+std::string CellCountError(std::size_t cells, std::size_t width) {
+  return std::to_string(cells) + " cells, the header has " + std::to_string(width);
+}
+
+// Checks the row's cells; returns the error text or "".
+std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, RowInputs& inputs) {
+  const std::size_t width = header.columns.size();
+  if (record.cells.size() < width) return CellCountError(record.cells.size(), width);
+  for (std::size_t i = width; i < record.cells.size(); ++i) {
+    if (!TrimCell(record.cells[i].text).empty()) return CellCountError(record.cells.size(), width);
+  }
+  inputs.given.clear();
+  for (std::size_t i = 0; i < width; ++i) {
+    const BatchColumn* column = header.columns[i].input;
+    if (column == nullptr) continue;
+    const std::string_view cell = TrimCell(record.cells[i].text);
+    const auto refuse = [&](const char* why) {
+      return "column " + QuotedName(header.columns[i].name) + ": " + QuotedName(cell) + why;
+    };
+    switch (column->kind) {
+      case ColumnKind::Mode:
+        if (cell.size() != 1 || cell[0] < '1' || cell[0] > '5') {
+          return refuse(" is not 1..5");
+        }
+        inputs.mode = cell[0] - '0';
+        break;
+      case ColumnKind::Flag:
+        if (!cell.empty() && cell != "0" && cell != "1") {
+          return refuse(" is not 0 or 1");
+        }
+        if (!cell.empty()) inputs.given.emplace_back(column, cell);
+        break;
+      case ColumnKind::Field:
+        if (!cell.empty() && !IsWholeNumberText(cell)) {
+          return refuse(" is not a number");
+        }
+        if (!cell.empty()) inputs.given.emplace_back(column, cell);
+        break;
     }
-    if (column->kind != ColumnKind::Mode && !cells[i].empty()) inputs.given.emplace_back(column, &cells[i]);
   }
   return "";
 }
 
-// Computes the row and appends its result columns to the output line.
-void CalculateRow(const RowInputs& inputs, CalcEngine& engine, CollectingDisplay& display, std::string& out) {
+// Runs the window's calculate command for the row and fills in its result columns.
+void CalculateRow(const RowInputs& inputs, CalcEngine& engine, CollectingDisplay& display,
+                  RowResults& results) {
   engine.CurMode = inputs.mode;
-  std::array<const std::string*, kFieldSlotLimit> typed{};
+  std::array<std::optional<std::string_view>, kFieldSlotLimit> typed{};
   for (const auto& [column, cell] : inputs.given) {
     if (column->kind == ColumnKind::Field) {
       typed[static_cast<std::size_t>(column->slot)] = cell;
     } else if (!(column->flag == &CalcEngine::Indoor && inputs.mode == 2)) {  // mode 2 stays indoors
-      CalcEngine::Flag(engine.*(column->flag), inputs.mode) = (*cell)[0] - '0';
+      CalcEngine::Flag(engine.*(column->flag), inputs.mode) = cell[0] - '0';
     }
   }
   FieldFormats formats;
   const auto textOf = [&typed](int slot) {
-    const std::string* cell = typed[static_cast<std::size_t>(slot)];
-    return cell != nullptr ? *cell : std::string(InitialFieldText(slot));
+    const std::optional<std::string_view>& cell = typed[static_cast<std::size_t>(slot)];
+    return cell ? std::string(*cell) : std::string(InitialFieldText(slot));
   };
   CalculateCommand(
       engine, formats, textOf, [](int, const std::string&) {}, display);
 
-  const auto cell = [&out](std::string_view text) {
-    out += ';';
-    AppendCsvCell(out, text);
-  };
-  cell(display.ResultLine());
-  cell(display.messages);
-  cell(Decimal(engine.S(slot::Thickness), 6));
-  cell(inputs.mode == 1 ? Decimal(engine.S(slot::NormFlux), 1) : "");
-  cell(inputs.mode == 5 ? Decimal(engine.S(slot::SupplyLoss), 2) : "");
-  cell(inputs.mode == 5 ? Decimal(engine.S(slot::ReturnLoss), 2) : "");
-  cell("");
-}
-
-// The input part of an output line has exactly the header's width: a short row is padded, the
-// surplus cells of a long row are kept, joined, in its last cell.
-void AppendInputCells(std::string& out, const std::vector<std::string>& cells, std::size_t width) {
-  for (std::size_t i = 0; i < width; ++i) {
-    if (i > 0) out += ';';
-    if (i + 1 == width && cells.size() > width) {
-      std::string joined;
-      for (std::size_t j = i; j < cells.size(); ++j) {
-        if (j > i) joined += ';';
-        joined += cells[j];
-      }
-      AppendCsvCell(out, joined);
-    } else if (i < cells.size()) {
-      AppendCsvCell(out, cells[i]);
-    }
+  results.result = display.ResultLine();
+  results.messages = display.messages;
+  if (display.Refused()) return;
+  const double thickness = engine.S(slot::Thickness);
+  // The same rounding as the result line.
+  results.thicknessMm = display.shownThickness ? Decimal(*display.shownThickness * 1000.0, 1) : "";
+  results.thicknessM = Decimal(thickness, 6);
+  if (inputs.mode == 1) results.norm = Decimal(engine.S(slot::NormFlux), 1);
+  if (inputs.mode == 5) {
+    results.supplyLoss = Decimal(engine.S(slot::SupplyLoss), 2);
+    results.returnLoss = Decimal(engine.S(slot::ReturnLoss), 2);
   }
 }
+
+// One output row at a time: the input cells in their places, then the results.
+class RowAssembler {
+ public:
+  RowAssembler(const BatchHeader& header, bool numbers) : header_(header), numbers_(numbers) {}
+
+  std::vector<OutputCell>& HeaderRow() {
+    cells_.clear();
+    for (const HeaderColumn& column : header_.columns) cells_.push_back({column.name, std::nullopt});
+    for (const ResultColumn& column : kResultColumns) cells_.push_back({column.name, std::nullopt});
+    return cells_;
+  }
+
+  // The input part has exactly the header's width: a short row is padded, the surplus cells of
+  // a long row are kept, joined, in its last cell.
+  std::vector<OutputCell>& Row(const InputRecord& record, const RowResults& results) {
+    cells_.clear();
+    const std::size_t width = header_.columns.size();
+    for (std::size_t i = 0; i < width; ++i) {
+      if (i + 1 == width && record.cells.size() > width && !SurplusIsEmpty(record)) {
+        joined_.clear();
+        for (std::size_t j = i; j < record.cells.size(); ++j) {
+          if (j > i) joined_ += ';';
+          joined_ += record.cells[j].text;
+        }
+        cells_.push_back({joined_, std::nullopt});
+      } else if (i < record.cells.size()) {
+        const InputCell& cell = record.cells[i];
+        cells_.push_back({cell.text, InputNumber(cell, header_.columns[i])});
+      } else {
+        cells_.push_back({std::string_view(), std::nullopt});
+      }
+    }
+    for (const ResultColumn& column : kResultColumns) {
+      const std::string& text = results.*(column.cell);
+      cells_.push_back({text, column.numeric && numbers_ ? CellNumber(text) : std::nullopt});
+    }
+    return cells_;
+  }
+
+ private:
+  bool SurplusIsEmpty(const InputRecord& record) const {
+    for (std::size_t j = header_.columns.size(); j < record.cells.size(); ++j) {
+      if (!TrimCell(record.cells[j].text).empty()) return false;
+    }
+    return true;
+  }
+
+  // Inputs of the calculation are numbers wherever they read as one; other columns where the
+  // input workbook had a number.
+  std::optional<double> InputNumber(const InputCell& cell, const HeaderColumn& column) const {
+    if (!numbers_ || (column.input == nullptr && !cell.isNumber)) return std::nullopt;
+    return CellNumber(cell.text);
+  }
+
+  const BatchHeader& header_;
+  bool numbers_;
+  std::vector<OutputCell> cells_;
+  std::string joined_;
+};
 
 }  // namespace
 
-BatchRun RunBatch(std::string_view input, const UnderstoodRowHook& hook, const OutputSink& sink) {
-  constexpr std::size_t kPieceSize = 1 << 16;
+BatchRun RunBatch(RecordSource& input, ResultWriter& output, const BatchOptions& options) {
   BatchRun run;
-  run.output.reserve(sink ? 2 * kPieceSize : input.size() * 3);
-  const auto handOver = [&](std::size_t atLeast) {
-    if (sink && run.output.size() >= atLeast) {
-      sink(run.output);
-      run.output.clear();
-    }
+  const auto say = [&options](const std::string& line) {
+    if (options.diagnostics) options.diagnostics(line + "\n");
   };
-  CsvReader reader(input);
-  CsvRecord record;
-  if (!reader.Next(record)) {
-    run.diagnostics = "line 1: the file has no header row\n";
-    run.everyRowUnderstood = false;
+  const auto stop = [&run](BatchStop why, std::string reason) {
+    run.stop = why;
+    run.stopReason = std::move(reason);
     return run;
+  };
+  const auto inputStop = [&]() {
+    run.everyRowUnderstood = false;
+    return stop(BatchStop::Input, input.Error());
+  };
+  InputRecord record;
+  if (!input.Next(record)) {
+    if (!input.Error().empty()) return inputStop();
+    return stop(BatchStop::Header, "line 1: the input has no header row");
   }
-  const Header header = ReadHeader(record.cells);
-  if (!header.error.empty()) run.diagnostics += "line 1: " + header.error + "\n";
+  if (const std::string note = input.TakeNote(); !note.empty()) say(note);
+  BatchHeader header;
+  if (const std::string error = ReadBatchHeader(record, options.nameColumn, header); !error.empty()) {
+    run.everyRowUnderstood = false;
+    return stop(BatchStop::Header, "line " + std::to_string(record.line) + ": " + error);
+  }
+  RowAssembler assembler(header, output.WantsNumbers());
+  if (!output.WriteRow(assembler.HeaderRow())) return stop(BatchStop::Output, output.Error());
 
-  std::vector<std::string> outputHeader = header.names;
-  outputHeader.insert(outputHeader.end(), std::begin(kOutputColumns), std::end(kOutputColumns));
-  AppendCsvLine(run.output, outputHeader);
-
-  int dataRow = 0;
-  while (reader.Next(record)) {
+  std::int64_t dataRow = 0;
+  RowInputs inputs;
+  RowResults results;
+  while (input.Next(record)) {
+    if (const std::string note = input.TakeNote(); !note.empty()) say(note);
+    if (IsBlankRow(record)) continue;
     ++dataRow;
-    RowInputs inputs;
-    const std::string error =
-        header.error.empty() ? UnderstandRow(header, record.cells, inputs) : header.error;
-    AppendInputCells(run.output, record.cells, header.names.size());
-    if (error.empty()) {
+    for (const ResultColumn& column : kResultColumns) (results.*(column.cell)).clear();
+    results.error = UnderstandRow(header, record, inputs);
+    if (results.error.empty()) {
       CollectingDisplay display;
       CalcEngine engine(display);
-      CalculateRow(inputs, engine, display, run.output);
-      if (hook) {
-        if (const std::string hookError = hook(dataRow, engine); !hookError.empty()) {
-          run.diagnostics += "line " + std::to_string(record.line) + ": " + hookError + "\n";
+      CalculateRow(inputs, engine, display, results);
+      if (options.hook) {
+        const std::string_view name = header.nameIndex && *header.nameIndex < record.cells.size()
+                                          ? std::string_view(record.cells[*header.nameIndex].text)
+                                          : std::string_view();
+        if (const std::string hookError = options.hook({dataRow, record.line, engine, name});
+            !hookError.empty()) {
+          say("line " + std::to_string(record.line) + ": " + hookError);
           run.hookFailed = true;
         }
       }
     } else {
-      if (header.error.empty())
-        run.diagnostics += "line " + std::to_string(record.line) + ": " + error + "\n";
+      say("line " + std::to_string(record.line) + ": " + results.error);
       run.everyRowUnderstood = false;
-      run.output.append(std::size(kOutputColumns) - 1, ';');
-      run.output += ';';
-      AppendCsvCell(run.output, error);
     }
-    run.output += '\n';
-    handOver(kPieceSize);
+    if (!output.WriteRow(assembler.Row(record, results))) return stop(BatchStop::Output, output.Error());
+    ++run.rows;
   }
-  handOver(0);
-  if (!header.error.empty()) run.everyRowUnderstood = false;
+  if (!input.Error().empty()) return inputStop();
+  if (!output.Finish()) return stop(BatchStop::Output, output.Error());
   return run;
+}
+
+BatchTextRun RunBatchOnText(std::string_view csv, const BatchOptions& options) {
+  BatchTextRun textRun;
+  LineReader lines(csv);
+  CsvReader reader(lines);
+  StringSink sink;
+  CsvWriter writer(sink, false);
+  BatchOptions withDiagnostics = options;
+  withDiagnostics.diagnostics = [&textRun](std::string_view line) { textRun.diagnostics += line; };
+  textRun.run = RunBatch(reader, writer, withDiagnostics);
+  if (textRun.run.stop != BatchStop::None) textRun.diagnostics += textRun.run.stopReason + "\n";
+  textRun.output = std::move(sink.text);
+  return textRun;
 }

@@ -1,26 +1,51 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
 class CalcEngine;
+class RecordSource;
+class ResultWriter;
 
-// Called after every understood row with the row's data-row number (from 1) and the engine
-// as the calculation left it; returns an error text, or "" when all went well.
-using UnderstoodRowHook = std::function<std::string(int dataRow, const CalcEngine& engine)>;
-
-// Receives the output CSV piece by piece, in order.
-using OutputSink = std::function<void(std::string_view piece)>;
-
-struct BatchRun {
-  std::string output;       // the CSV written out, unless a sink took it
-  std::string diagnostics;  // "line N: ..." lines for standard error
-  bool everyRowUnderstood = true;
-  bool hookFailed = false;
+// A row the calculation ran for, as the reports see it.
+struct ComputedRow {
+  std::int64_t dataRow;  // from 1, counting the rows that carry something
+  std::int64_t line;     // where the row starts in the input
+  const CalcEngine& engine;
+  std::string_view nameCell;  // the cell of the column reports are named after, or ""
 };
 
-// Computes every row of a batch file exactly as the window's calculate button would, each on a
-// fresh engine. With a sink the output goes to it in pieces instead of into BatchRun::output,
-// so a long list needs no second copy of itself in memory.
-BatchRun RunBatch(std::string_view input, const UnderstoodRowHook& hook = {}, const OutputSink& sink = {});
+// Called after every computed row; returns an error text, or "" when all went well.
+using ComputedRowHook = std::function<std::string(const ComputedRow& row)>;
+
+struct BatchOptions {
+  std::string nameColumn;                             // the column reports are named after
+  ComputedRowHook hook;                               // e.g. the report of every row
+  std::function<void(std::string_view)> diagnostics;  // "line N: ..." lines for standard error
+};
+
+// Why a run ended before the end of its input.
+enum class BatchStop { None, Header, Input, Output };
+
+struct BatchRun {
+  bool everyRowUnderstood = true;
+  bool hookFailed = false;
+  BatchStop stop = BatchStop::None;
+  std::string stopReason;  // the message for a stop, said once
+  std::int64_t rows = 0;   // rows written
+};
+
+// Computes every row of a batch list exactly as the window's calculate button would, each on a
+// fresh engine, streaming: one row in memory at a time. A header that cannot be understood
+// stops the run before any row is computed or written.
+BatchRun RunBatch(RecordSource& input, ResultWriter& output, const BatchOptions& options = {});
+
+// A CSV text through RunBatch into a CSV text without a byte-order mark.
+struct BatchTextRun {
+  BatchRun run;
+  std::string output;
+  std::string diagnostics;
+};
+BatchTextRun RunBatchOnText(std::string_view csv, const BatchOptions& options = {});

@@ -1,74 +1,109 @@
 #include "csv.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-// The characters that end a plain run of a cell, or that a written cell must be quoted for.
-bool IsSpecial(char c) {
-  return c == ';' || c == '"' || c == '\r' || c == '\n';
+bool NeedsQuotes(std::string_view cell, char separator) {
+  return std::any_of(cell.begin(), cell.end(),
+                     [separator](char c) { return c == separator || c == '"' || c == '\r' || c == '\n'; });
 }
 
 }  // namespace
 
-CsvReader::CsvReader(std::string_view text) : text_(text) {
-  // A UTF-8 byte-order mark, as some spreadsheet programs write it, is not part of the header.
-  if (text_.substr(0, 3) == "\xEF\xBB\xBF") position_ = 3;
-}
-
-bool CsvReader::Next(CsvRecord& record) {
-  // Empty lines carry nothing and are passed over.
-  while (position_ < text_.size() && (text_[position_] == '\n' || text_.substr(position_, 2) == "\r\n")) {
-    position_ += text_[position_] == '\n' ? 1 : 2;
-    ++line_;
-  }
-  if (position_ >= text_.size()) return false;
-
-  record.line = line_;
-  record.cells.clear();
-  std::string cell;
+char DetectSeparator(std::string_view headerLine) {
+  struct Count {
+    char separator;
+    std::size_t count;
+  };
+  std::array<Count, 3> counts = {{{';', 0}, {',', 0}, {'\t', 0}}};
   bool quoted = false;
-  while (position_ < text_.size()) {
-    if (!quoted) {
-      // Plain characters up to the next separator, quote or line end go in as one run.
-      std::size_t end = position_;
-      while (end < text_.size() && !IsSpecial(text_[end])) ++end;
-      cell.append(text_.substr(position_, end - position_));
-      position_ = end;
-      if (position_ >= text_.size()) break;
-    }
-    const char c = text_[position_++];
-    if (quoted) {
-      if (c == '"') {
-        if (position_ < text_.size() && text_[position_] == '"') {
-          cell += '"';
-          ++position_;
-        } else {
-          quoted = false;
-        }
-      } else {
-        if (c == '\n') ++line_;
-        cell += c;
-      }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ';') {
-      record.cells.push_back(std::move(cell));
-      cell.clear();
-    } else if (c == '\n' || (c == '\r' && position_ < text_.size() && text_[position_] == '\n')) {
-      if (c == '\r') ++position_;
-      ++line_;
-      break;
-    } else {
-      cell += c;
+  for (char c : headerLine) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    for (Count& candidate : counts) {
+      if (c == candidate.separator) ++candidate.count;
     }
   }
-  record.cells.push_back(std::move(cell));
-  return true;
+  const Count& most = *std::max_element(counts.begin(), counts.end(),
+                                        [](const Count& a, const Count& b) { return a.count < b.count; });
+  return most.count > 0 ? most.separator : ';';
 }
 
-void AppendCsvCell(std::string& out, std::string_view cell) {
-  if (std::none_of(cell.begin(), cell.end(), IsSpecial)) {
+bool CsvReader::Next(InputRecord& record) {
+  std::string_view line;
+  do {
+    if (!lines_.Next(line)) {
+      if (!lines_.Error().empty()) error_ = lines_.Error();
+      return false;
+    }
+  } while (line.empty());
+  if (separator_ == 0) separator_ = DetectSeparator(line);
+  if (lines_.SawWindows1251() && !sawNote_) {
+    note_ = "note: the input is not UTF-8; it is read as Windows-1251";
+    sawNote_ = true;
+  }
+
+  record.line = lines_.LineNumber();
+  record.cells.clear();
+  record.cells.emplace_back();
+  std::string* cell = &record.cells.back().text;
+  std::size_t recordSize = 0;
+  bool quoted = false;
+  std::int64_t quoteLine = 0;
+  for (;;) {
+    std::size_t i = 0;
+    while (i < line.size()) {
+      if (!quoted) {
+        // Plain characters up to the next separator or quote go in as one run.
+        std::size_t end = i;
+        while (end < line.size() && line[end] != separator_ && line[end] != '"') ++end;
+        cell->append(line.substr(i, end - i));
+        i = end;
+        if (i >= line.size()) break;
+        if (line[i] == '"') {
+          quoted = true;
+          quoteLine = lines_.LineNumber();
+        } else {
+          record.cells.emplace_back();
+          cell = &record.cells.back().text;
+        }
+        ++i;
+      } else {
+        const std::size_t quote = line.find('"', i);
+        if (quote == std::string_view::npos) {
+          cell->append(line.substr(i));
+          i = line.size();
+        } else {
+          cell->append(line.substr(i, quote - i));
+          if (quote + 1 < line.size() && line[quote + 1] == '"') {
+            *cell += '"';
+            i = quote + 2;
+          } else {
+            quoted = false;
+            i = quote + 1;
+          }
+        }
+      }
+    }
+    if (!quoted) return true;
+    // The quoted cell goes on in the next line, with the line break as part of it.
+    recordSize += line.size() + 1;
+    if (recordSize > kLongestRecord || !lines_.Next(line)) {
+      if (!lines_.Error().empty()) {
+        error_ = lines_.Error();
+      } else {
+        error_ = "line " + std::to_string(quoteLine) + ": a quote opened in this line is never closed";
+      }
+      return false;
+    }
+    *cell += '\n';
+  }
+}
+
+void AppendCsvCell(std::string& out, std::string_view cell, char separator) {
+  if (!NeedsQuotes(cell, separator)) {
     out.append(cell);
     return;
   }

@@ -4,29 +4,35 @@
 #include <string_view>
 #include <vector>
 
-// Semicolon-separated values as spreadsheet programs in a Russian locale write them: cells may
-// be quoted ("" inside quotes is one quote, and quoted cells may hold ; and line breaks); lines
-// end in LF or CRLF.
-struct CsvRecord {
-  int line = 0;  // the line the record starts on, counted from 1
-  std::vector<std::string> cells;
-};
+#include "input_record.h"
+#include "line_reader.h"
 
-class CsvReader {
+// Separated values as spreadsheet programs write them (RFC 4180): the separator, ";", "," or a
+// tab, is the one the header line uses most; cells may be quoted ("" inside quotes is one
+// quote, and quoted cells may hold separators and line breaks). Empty lines are passed over.
+class CsvReader : public RecordSource {
  public:
-  explicit CsvReader(std::string_view text);
+  // A quoted cell may span lines, but a record stops at this size: an unclosed quote must not
+  // swallow the rest of a long list into memory.
+  static constexpr std::size_t kLongestRecord = std::size_t{1} << 20;
 
-  // Reads the next record; false at the end of the text. Empty lines are passed over.
-  bool Next(CsvRecord& record);
+  explicit CsvReader(LineReader& lines) : lines_(lines) {}
+
+  bool Next(InputRecord& record) override;
+
+  char Separator() const { return separator_; }
 
  private:
-  std::string_view text_;
-  std::size_t position_ = 0;
-  int line_ = 1;
+  LineReader& lines_;
+  char separator_ = 0;  // found from the first line
+  bool sawNote_ = false;
 };
 
-// Appends one cell, quoted where it holds a separator, a quote or a line break.
-void AppendCsvCell(std::string& out, std::string_view cell);
+// The separator the line uses most outside quotes, ";" when it has none.
+char DetectSeparator(std::string_view headerLine);
 
-// Appends the cells as one line ending in LF.
+// Appends one cell, quoted where it holds a separator, a quote or a line break.
+void AppendCsvCell(std::string& out, std::string_view cell, char separator = ';');
+
+// Appends the cells as one ";"-separated line ending in LF.
 void AppendCsvLine(std::string& out, const std::vector<std::string>& cells);

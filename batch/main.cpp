@@ -1,16 +1,27 @@
 // lavior-calc: computes a list of pipelines with exactly the window's behaviour.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <iostream>
-#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "batch_job.h"
+#include "csv.h"
+#include "csv_writer.h"
+#include "line_reader.h"
+#include "output_file.h"
 #include "report_hook.h"
 #include "usage_text.h"
+#include "xlsx_reader.h"
+#include "xlsx_writer.h"
 
 namespace {
 
@@ -19,20 +30,41 @@ constexpr int kExitBadUse = 2;
 
 struct Arguments {
   std::string input;
-  std::string output;
-  std::string reportsFolder;
+  std::string output = "-";
+  std::optional<std::string> reportsFolder;
+  std::string nameColumn;
+  bool overwrite = false;
+  bool byteOrderMark = true;
   bool help = false;
+  bool version = false;
 };
 
 // Returns an error text, or "".
 std::string ParseArguments(const std::vector<std::string>& args, Arguments& parsed) {
+  struct ValueOption {
+    const char* name;
+    const char* what;
+  };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       parsed.help = true;
-    } else if (arg == "-o" || arg == "--reports") {
-      if (i + 1 >= args.size()) return arg + " needs a value";
-      (arg == "-o" ? parsed.output : parsed.reportsFolder) = args[++i];
+    } else if (arg == "--version") {
+      parsed.version = true;
+    } else if (arg == "--overwrite") {
+      parsed.overwrite = true;
+    } else if (arg == "--no-bom") {
+      parsed.byteOrderMark = false;
+    } else if (arg == "-o" || arg == "--reports" || arg == "--name-column") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return arg + " needs a value";
+      const std::string& value = args[++i];
+      if (arg == "-o") {
+        parsed.output = value;
+      } else if (arg == "--reports") {
+        parsed.reportsFolder = value;
+      } else {
+        parsed.nameColumn = value;
+      }
     } else if (arg.size() > 1 && arg[0] == '-') {
       return "unknown option " + arg;
     } else if (!parsed.input.empty()) {
@@ -41,51 +73,43 @@ std::string ParseArguments(const std::vector<std::string>& args, Arguments& pars
       parsed.input = arg;
     }
   }
-  if (!parsed.help && parsed.input.empty()) return "no input file (use - for standard input)";
+  if (parsed.help || parsed.version) return "";
+  if (parsed.input.empty()) return "no input file (use - for standard input)";
+  if (!parsed.nameColumn.empty() && !parsed.reportsFolder) return "--name-column needs --reports";
+  if (parsed.overwrite && !parsed.reportsFolder) return "--overwrite needs --reports";
   return "";
 }
 
-bool ReadInput(const std::string& name, std::string& text) {
-  if (name == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    return !std::cin.bad();
-  }
-  std::ifstream file(name, std::ios::binary | std::ios::ate);
-  if (!file) return false;
-  const std::streamoff size = file.tellg();
-  if (size < 0) return false;
-  text.resize(static_cast<std::size_t>(size));
-  file.seekg(0);
-  file.read(text.data(), size);
-  return static_cast<bool>(file);
+int Fail(int exitCode, const std::string& message) {
+  std::cerr << "lavior-calc: " << message << "\n";
+  return exitCode;
 }
 
-// Standard output, or the named file.
-class Output {
- public:
-  explicit Output(const std::string& name) : name_(name) {
-    if (!name.empty()) file_.open(name, std::ios::binary);
+// The input's descriptor, or -1 with the reason. FIFOs and /dev/stdin read like files.
+int OpenInput(const std::string& name, std::string& error) {
+  const int descriptor = name == "-" ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
+    error = "cannot read " + name + ": " + std::strerror(errno);
+    return -1;
   }
-  bool Opened() const { return name_.empty() || file_.is_open(); }
-  void Write(std::string_view piece) {
-    Stream().write(piece.data(), static_cast<std::streamsize>(piece.size()));
+  if (S_ISDIR(status.st_mode)) {
+    error = "cannot read " + name + ": it is a folder";
+    return -1;
   }
-  bool Finish() {
-    Stream().flush();
-    if (!name_.empty()) file_.close();
-    return static_cast<bool>(Stream());
-  }
+  return descriptor;
+}
 
- private:
-  std::ostream& Stream() { return name_.empty() ? std::cout : file_; }
+bool IsRegularFile(int descriptor) {
+  struct stat status {};
+  return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
 
-  std::string name_;
-  std::ofstream file_;
-};
-
-int Fail(const std::string& message) {
-  std::cerr << "lavior-calc: " << message << "\n";
-  return kExitBadUse;
+bool NamesWorkbook(std::string_view path) {
+  if (path.size() < 5) return false;
+  std::string extension(path.substr(path.size() - 5));
+  for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+  return extension == ".xlsx";
 }
 
 }  // namespace
@@ -95,28 +119,64 @@ int main(int argc, char** argv) {
   Arguments arguments;
   if (const std::string error = ParseArguments(std::vector<std::string>(argv + 1, argv + argc), arguments);
       !error.empty()) {
-    return Fail(error + "\n" + "try lavior-calc --help");
+    return Fail(kExitBadUse, error + "\ntry lavior-calc --help");
   }
   if (arguments.help) {
     std::cout << kUsageText;
     return 0;
   }
-  std::string input;
-  if (!ReadInput(arguments.input, input)) return Fail("cannot read " + arguments.input);
+  if (arguments.version) {
+    std::cout << "lavior-calc " << LAVIOR_VERSION << "\n";
+    return 0;
+  }
+
+  std::string error;
+  const int inputDescriptor = OpenInput(arguments.input, error);
+  if (inputDescriptor < 0) return Fail(kExitBadUse, error);
+  const std::string inputName = arguments.input == "-" ? "standard input" : arguments.input;
+  std::unique_ptr<LineReader> lines;
+  std::unique_ptr<RecordSource> input;
+  if (IsRegularFile(inputDescriptor) && LooksLikeXlsx(inputDescriptor)) {
+    auto workbook = std::make_unique<XlsxReader>();
+    if (!workbook->Open(inputDescriptor, error)) return Fail(kExitBadUse, inputName + ": " + error);
+    input = std::move(workbook);
+  } else {
+    lines = std::make_unique<LineReader>(inputDescriptor);
+    input = std::make_unique<CsvReader>(*lines);
+  }
 
   std::unique_ptr<ReportSession> reports;
-  UnderstoodRowHook hook;
-  if (!arguments.reportsFolder.empty()) {
-    std::string error;
-    reports = ReportSession::Open(arguments.reportsFolder, argc, argv, error);
-    if (!reports) return Fail(error);
-    hook = reports->Hook();
+  BatchOptions options;
+  options.nameColumn = arguments.nameColumn;
+  options.diagnostics = [](std::string_view line) {
+    std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));
+  };
+  if (arguments.reportsFolder) {
+    reports = ReportSession::Open(*arguments.reportsFolder, arguments.overwrite, argc, argv, error);
+    if (!reports) return Fail(kExitBadUse, error);
+    options.hook = reports->Hook();
   }
-  Output output(arguments.output);
-  if (!output.Opened()) return Fail("cannot write " + arguments.output);
-  const BatchRun run = RunBatch(input, hook, [&output](std::string_view piece) { output.Write(piece); });
-  std::cerr << run.diagnostics;
-  if (!output.Finish()) return Fail("cannot write " + arguments.output);
+
+  const bool toStandardOutput = arguments.output == "-";
+  std::unique_ptr<OutputFile> output =
+      toStandardOutput ? OutputFile::StandardOutput() : OutputFile::Create(arguments.output, error);
+  if (!output) return Fail(kExitBadUse, error);
+  std::unique_ptr<ResultWriter> writer;
+  if (!toStandardOutput && NamesWorkbook(arguments.output)) {
+    writer = std::make_unique<XlsxWriter>(output->TemporaryPath(), arguments.output);
+  } else {
+    writer = std::make_unique<CsvWriter>(*output, arguments.byteOrderMark && !toStandardOutput);
+  }
+
+  const BatchRun run = RunBatch(*input, *writer, options);
+  writer.reset();
+  switch (run.stop) {
+    case BatchStop::None: break;
+    case BatchStop::Header: return Fail(kExitBadRows, inputName + ": " + run.stopReason);
+    case BatchStop::Input: return Fail(kExitBadRows, inputName + ": " + run.stopReason);
+    case BatchStop::Output: return Fail(kExitBadUse, run.stopReason);
+  }
+  if (!output->Commit(error)) return Fail(kExitBadUse, error);
   if (run.hookFailed) return kExitBadUse;
   return run.everyRowUnderstood ? 0 : kExitBadRows;
 }

@@ -1,31 +1,27 @@
 #include "report_hook.h"
 
-#include <QDir>
 #include <QFile>
 
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "report/fill_report.h"
+#include "report/report_page.h"
 #include "report/report_pdf.h"
 
 namespace {
 
-// Makes the folder and proves it can be written before any row is computed.
-bool PrepareFolder(const QString& folder, std::string& error) {
-  if (!QDir().mkpath(folder)) {
-    error = "cannot create the reports folder " + folder.toStdString();
-    return false;
-  }
-  QFile probe(QDir(folder).filePath(".lavior-write-test"));
-  if (!probe.open(QIODevice::WriteOnly)) {
-    error = "cannot write into the reports folder " + folder.toStdString();
-    return false;
-  }
-  probe.close();
-  probe.remove();
-  return true;
+std::string NumberedStem(std::int64_t dataRow) {
+  std::string number = std::to_string(dataRow);
+  if (number.size() < 4) number.insert(0, 4 - number.size(), '0');
+  return number;
 }
 
 }  // namespace
 
-ReportSession::ReportSession(const QString& folder, int& argc, char** argv) : folder_(folder) {
+ReportSession::ReportSession(std::unique_ptr<ReportFolder> folder, int& argc, char** argv)
+    : folder_(std::move(folder)) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   // Qt wants a private runtime folder; a batch run on a server often has no user session.
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
@@ -35,19 +31,36 @@ ReportSession::ReportSession(const QString& folder, int& argc, char** argv) : fo
   application_ = std::make_unique<QGuiApplication>(argc, argv);
 }
 
-std::unique_ptr<ReportSession> ReportSession::Open(const std::string& folder, int& argc, char** argv,
-                                                   std::string& error) {
-  const QString path = QString::fromStdString(folder);
-  if (!PrepareFolder(path, error)) return nullptr;
-  return std::unique_ptr<ReportSession>(new ReportSession(path, argc, argv));
+std::unique_ptr<ReportSession> ReportSession::Open(const std::string& folder, bool overwrite, int& argc,
+                                                   char** argv, std::string& error) {
+  std::unique_ptr<ReportFolder> opened = ReportFolder::Open(folder, overwrite, error);
+  if (!opened) return nullptr;
+  return std::unique_ptr<ReportSession>(new ReportSession(std::move(opened), argc, argv));
 }
 
-UnderstoodRowHook ReportSession::Hook() const {
-  return [folder = folder_](int dataRow, const CalcEngine& engine) -> std::string {
-    const QString name =
-        QDir(folder).filePath(QStringLiteral("%1.pdf").arg(dataRow, 4, 10, QLatin1Char('0')));
-    QString reason;
-    if (WriteReportPdf(engine, name, &reason)) return "";
-    return "cannot write the report " + name.toStdString() + ": " + reason.toStdString();
+ComputedRowHook ReportSession::Hook() {
+  return [folder = folder_.get()](const ComputedRow& row) -> std::string {
+    std::string stem = SafeFileStem(row.nameCell);
+    if (stem.empty()) stem = NumberedStem(row.dataRow);
+    std::string name;
+    std::string error;
+    const int descriptor = folder->CreateReport(stem, name, error);
+    if (descriptor < 0) return error;
+    ReportPage page;
+    FillReport(row.engine, page);
+    QFile file;
+    if (!file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+      ::close(descriptor);
+      folder->RemoveReport(name);
+      return "cannot write the report " + folder->Path() + "/" + name;
+    }
+    const bool written = WriteReportPdf(page, file, nullptr) && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+      folder->RemoveReport(name);
+      return "cannot write the report " + folder->Path() + "/" + name + ": " +
+             file.errorString().toStdString();
+    }
+    return "";
   };
 }

@@ -4,69 +4,65 @@ const char* const kUsageText = R"(lavior-calc — пакетный расчет 
 lavior-calc — batch calculation of insulation thickness with ЛАВИОР mats
 
 Использование / Usage:
-  lavior-calc [-o ВЫХОД] [--reports ПАПКА] ВХОД
-  lavior-calc --help
+  lavior-calc [-o ВЫХОД] [--no-bom] [--reports ПАПКА [--name-column СТОЛБЕЦ] [--overwrite]] ВХОД
+  lavior-calc --help | --version
 
-ВХОД — файл CSV в UTF-8 (или "-" для стандартного ввода), разделитель ";",
-ячейки можно заключать в кавычки. Первая строка — имена столбцов в любом порядке.
-Каждая следующая строка — один расчет, выполненный так же, как кнопка
-"Расчет толщины тепловой изоляции" в окне программы, с чистого состояния.
+ВХОД — таблица CSV (разделитель ";", "," или табуляция, определяется по первой
+строке; UTF-8 или Windows-1251; ячейки в кавычках) или книга XLSX (первый лист),
+"-" — стандартный ввод. Первая строка — имена столбцов в любом порядке, регистр
+и пробелы вокруг не важны. Каждая следующая строка — один расчет, выполненный так
+же, как кнопка "Расчет толщины тепловой изоляции" в окне программы, с чистого
+состояния. Прочие столбцы (раздел, чертеж, примечание) переносятся в результат.
 
-Столбцы:
-  mode              режим расчета 1..5 (обязателен):
-                    1 — по нормам плотности теплового потока,
-                    2 — против конденсации влаги, 3 — по заданной температуре
-                    на поверхности, 4 — против замерзания воды,
-                    5 — двухтрубная канальная прокладка
-  pipe, indoor, metal, long_service
-                    флажки 0 или 1: объект труба, в помещении, покрытие металл,
-                    свыше 5000 часов в год; пусто или нет столбца — начальное
-                    значение режима; режим 2 всегда "в помещении"
-  air_temp (поле 1), pipe_diameter_mm (3), coolant_temp (4), surface_temp (7),
-  wall_mm (8), water_temp (11), stop_hours (16), ground_temp (17),
-  ground_lambda (18), channel_depth (19), channel_height (20),
-  channel_width (21), channel_pipe_mm (23), supply_temp (24), return_temp (27),
-  humidity (32)
-                    тексты полей так, как их вводят в окне (десятичная запятая;
-                    то, что не является числом, читается как 0); пусто или нет
-                    столбца — начальный текст поля. Читаются только поля режима.
+Столбцы (английское или русское имя):
+  mode / режим      режим расчета 1..5 (обязателен)
+  pipe / труба, indoor / в_помещении, metal / металл, long_service / свыше_5000ч
+                    флажки 0 или 1; пусто или нет столбца — начальное значение
+  air_temp / темп_воздуха (поле 1), pipe_diameter_mm / диаметр_мм (3),
+  coolant_temp / темп_теплоносителя (4), surface_temp / темп_поверхности (7),
+  wall_mm / стенка_мм (8), water_temp / темп_воды (11), stop_hours / простой_ч (16),
+  ground_temp / темп_грунта (17), ground_lambda / лямбда_грунта (18),
+  channel_depth / глубина_канала (19), channel_height / высота_канала (20),
+  channel_width / ширина_канала (21), channel_pipe_mm / диаметр_труб_мм (23),
+  supply_temp / темп_подачи (24), return_temp / темп_обратки (27),
+  humidity / влажность (32)
+                    одно число, как его читает окно (запятая или точка); иначе
+                    строка не считается и получает ошибку; пусто — начальный текст
 
-Выход (стандартный вывод или -o ФАЙЛ): входные столбцы, затем
-  result       строка результата, например "Толщина тепловой изоляции = 93,7 мм"
-  messages     тексты сообщений по порядку, перевод строки как \n, через " | "
-  thickness_m  толщина, м, 6 знаков;  norm  норма (режим 1);
-  q_supply, q_return  тепловые потери, Вт/м (режим 5);  error  ошибка строки
---reports ПАПКА  для каждой понятой строки записать страницу отчета
-                 ПАПКА/0001.pdf, 0002.pdf, ... (номер строки данных)
+Выход (-o ФАЙЛ; "-" или без -o — стандартный вывод): входные столбцы, затем
+  result, messages, thickness_mm, thickness_m, norm (режим 1),
+  q_supply, q_return (режим 5), error. Файл .xlsx — книга с числами, иначе CSV
+  с меткой порядка байтов UTF-8 (--no-bom — без нее). Файл заменяется только
+  после успешного завершения.
+--reports ПАПКА       страница отчета PDF для каждой понятой строки
+--name-column СТОЛБЕЦ имя отчета по ячейке столбца (иначе 0001.pdf, 0002.pdf, ...)
+--overwrite           удалить отчеты прежнего запуска в ПАПКЕ (без него такая папка
+                      не принимается)
 
-Ошибки: неизвестный столбец, нет столбца mode, режим вне 1..5, флажок не 0/1,
-неверное число ячеек — сообщение "line N: ..." в стандартный поток ошибок,
-строка выводится с текстом ошибки в столбце error.
-Код возврата: 0 — все строки поняты, 1 — есть ошибки в строках,
-2 — неверные аргументы, файл не читается или папка отчетов недоступна.
+Код возврата: 0 — все строки поняты; 1 — заголовок или файл не поняты или есть
+ошибки в строках; 2 — неверные аргументы, вход не читается, выход или папка
+отчетов недоступны.
 
-INPUT is a UTF-8 CSV file (or "-" for standard input) separated by ";", quoted
-cells allowed, with a header row of column names in any order. Every further row
-is one calculation, made exactly as the window's calculate button makes it, on a
-fresh state. Columns: mode (1..5, required); flags pipe, indoor, metal,
-long_service (0 or 1; empty or missing = the mode's initial flag; mode 2 stays
-indoors); the fields above, as a user types them into the window (decimal comma,
-junk reads as 0; empty or missing = the field's initial text). Only the fields
-of the row's mode are read.
-OUTPUT (standard output or -o FILE) repeats the input columns and adds result,
-messages, thickness_m, norm (mode 1), q_supply and q_return (mode 5) and error.
---reports DIR also writes the printed report page of every understood row as
-DIR/0001.pdf, DIR/0002.pdf, ... (data-row numbers).
-An unknown column, a missing mode column, a mode outside 1..5, a flag other than
-0/1 or a row with the wrong number of cells is reported on standard error as
-"line N: ..."; the row is still written, with its error cell filled in.
-Exit status: 0 every row understood, 1 some rows not, 2 bad arguments, an
-unreadable input file or an unwritable output or reports folder.
+INPUT is a CSV table (";", "," or tab, found from the header; UTF-8 or
+Windows-1251; quoted cells) or an XLSX workbook (first sheet), "-" for standard
+input. The header names the columns above, in English or Russian, in any order,
+case and surrounding blanks ignored; other columns are carried through. A field
+cell must be one number as the window reads it; an empty cell means the field's
+initial text. A header naming no mode, an input twice or a near-miss of an input
+stops the run (exit 1). OUTPUT (-o FILE, "-" or none for standard output) adds
+result, messages, thickness_mm, thickness_m, norm, q_supply, q_return and error;
+a .xlsx name gives a workbook, any other CSV with a UTF-8 byte-order mark
+(--no-bom to leave it out). The file is replaced only when the run succeeded.
+--reports DIR writes one PDF report per understood row, named after the
+--name-column cell or 0001.pdf, ...; a folder holding reports needs --overwrite,
+which removes the earlier run's reports (listed in DIR/.lavior-reports).
+Exit status: 0 every row understood, 1 a header, a file or some rows not
+understood, 2 bad arguments, an unreadable input, an unwritable output or folder.
 
 Пример / Example:
   mode;pipe;air_temp;pipe_diameter_mm;coolant_temp
   1;1;20;108;350
 gives / дает
-  mode;pipe;air_temp;pipe_diameter_mm;coolant_temp;result;messages;thickness_m;norm;q_supply;q_return;error
-  1;1;20;108;350;Толщина тепловой изоляции = 93,7 мм;;0,093689;146,0;;;
+  mode;pipe;air_temp;pipe_diameter_mm;coolant_temp;result;messages;thickness_mm;thickness_m;norm;q_supply;q_return;error
+  1;1;20;108;350;Толщина тепловой изоляции = 93,7 мм;;93,7;0,093689;146,0;;;
 )";

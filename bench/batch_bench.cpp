@@ -6,6 +6,9 @@
 #include <string>
 
 #include "batch/batch_job.h"
+#include "batch/csv.h"
+#include "batch/csv_writer.h"
+#include "batch/line_reader.h"
 
 namespace {
 
@@ -28,12 +31,27 @@ std::string GeneratedList(int rows) {
   return text;
 }
 
+// Takes the output and keeps only its length, as a file would.
+class CountingSink : public ByteSink {
+ public:
+  bool Write(std::string_view piece, std::string&) override {
+    bytes += piece.size();
+    return true;
+  }
+  std::size_t bytes = 0;
+};
+
 void BatchThroughput(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
   const std::string input = GeneratedList(rows);
   for (auto _ : state) {
-    const BatchRun run = RunBatch(input);
-    benchmark::DoNotOptimize(run.output.data());
+    LineReader lines(input);
+    CsvReader reader(lines);
+    CountingSink sink;
+    CsvWriter writer(sink, true);
+    const BatchRun run = RunBatch(reader, writer);
+    benchmark::DoNotOptimize(sink.bytes);
+    if (run.rows != rows) state.SkipWithError("rows lost");
   }
   state.SetItemsProcessed(state.iterations() * rows);
   state.counters["rows_per_second"] =

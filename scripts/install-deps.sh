@@ -8,6 +8,7 @@ packages=(
   libjpeg62-turbo-dev
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
+  libxlsxwriter-dev libzip-dev libpugixml-dev
   xvfb xauth xdotool libx11-dev imagemagick poppler-utils
 )
 

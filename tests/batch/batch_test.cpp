@@ -10,90 +10,29 @@
 
 #include "batch/batch_job.h"
 #include "batch/csv.h"
+#include "batch_test_support.h"
 #include "engine/calc_engine.h"
 
 namespace {
 
+using namespace batch_test;
 namespace fs = std::filesystem;
-
-std::vector<CsvRecord> ReadAll(const std::string& text) {
-  CsvReader reader(text);
-  std::vector<CsvRecord> records;
-  CsvRecord record;
-  while (reader.Next(record)) records.push_back(record);
-  return records;
-}
-
-// The output as rows of column name → cell.
-std::vector<std::map<std::string, std::string>> OutputRows(const std::string& output) {
-  const std::vector<CsvRecord> records = ReadAll(output);
-  std::vector<std::map<std::string, std::string>> rows;
-  for (std::size_t r = 1; r < records.size(); ++r) {
-    std::map<std::string, std::string> row;
-    for (std::size_t c = 0; c < records[0].cells.size() && c < records[r].cells.size(); ++c) {
-      row[records[0].cells[c]] = records[r].cells[c];
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-class TempFolder {
- public:
-  TempFolder()
-      : path_(fs::temp_directory_path() /
-              ("lavior-batch-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++))) {
-    fs::create_directories(path_);
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  static inline int counter_ = 0;
-  fs::path path_;
-};
-
-struct CommandResult {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-CommandResult RunCalc(const std::string& arguments, const TempFolder& folder) {
-  const fs::path out = folder.path() / "stdout.txt";
-  const fs::path err = folder.path() / "stderr.txt";
-  const std::string command =
-      std::string(LAVIOR_CALC) + " " + arguments + " >" + out.string() + " 2>" + err.string();
-  const int status = std::system(command.c_str());
-  return {WEXITSTATUS(status), ReadFile(out), ReadFile(err)};
-}
 
 // ---------------------------------------------------------------------------------------------
 
 TEST(BatchWorkedExamples, EveryWorkedExampleThroughTheCommandLine) {
   // The fixture holds the inputs and, in the columns case and expected_*, what the window shows.
-  const std::vector<CsvRecord> fixture = ReadAll(ReadFile(WORKED_EXAMPLES));
+  const auto fixture = ReadAll(ReadFile(WORKED_EXAMPLES));
   ASSERT_GT(fixture.size(), 1u);
-  const std::vector<std::string>& names = fixture[0].cells;
+  const std::vector<std::string>& names = fixture[0];
   std::vector<std::size_t> inputColumns;
   for (std::size_t c = 0; c < names.size(); ++c) {
     if (names[c] != "case" && names[c].rfind("expected_", 0) != 0) inputColumns.push_back(c);
   }
   std::string input;
-  for (const CsvRecord& record : fixture) {
+  for (const std::vector<std::string>& record : fixture) {
     std::vector<std::string> cells;
-    for (std::size_t c : inputColumns) cells.push_back(record.cells.at(c));
+    for (std::size_t c : inputColumns) cells.push_back(record.at(c));
     AppendCsvLine(input, cells);
   }
   TempFolder folder;
@@ -105,7 +44,7 @@ TEST(BatchWorkedExamples, EveryWorkedExampleThroughTheCommandLine) {
   ASSERT_EQ(rows.size(), fixture.size() - 1);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     std::map<std::string, std::string> expected;
-    for (std::size_t c = 0; c < names.size(); ++c) expected[names[c]] = fixture[r + 1].cells.at(c);
+    for (std::size_t c = 0; c < names.size(); ++c) expected[names[c]] = fixture[r + 1].at(c);
     SCOPED_TRACE(expected["case"]);
     EXPECT_EQ(rows[r].at("result"), expected["expected_result"]);
     EXPECT_EQ(rows[r].at("messages"), expected["expected_messages"]);
@@ -120,12 +59,12 @@ TEST(BatchWorkedExamples, EveryWorkedExampleThroughTheCommandLine) {
 }
 
 TEST(RunBatch, AppendsTheResultColumnsToTheInputAsGiven) {
-  const BatchRun run = RunBatch("coolant_temp;mode;pipe\n350;1;1\n");
-  EXPECT_TRUE(run.everyRowUnderstood);
+  const BatchTextRun run = RunBatchOnText("coolant_temp;mode;pipe\n350;1;1\n");
+  EXPECT_TRUE(run.run.everyRowUnderstood);
   EXPECT_EQ(run.diagnostics, "");
   EXPECT_EQ(run.output,
-            "coolant_temp;mode;pipe;result;messages;thickness_m;norm;q_supply;q_return;error\n"
-            "350;1;1;Толщина тепловой изоляции = 93,7 мм;;0,093689;146,0;;;\n");
+            "coolant_temp;mode;pipe;result;messages;thickness_mm;thickness_m;norm;q_supply;q_return;error\n"
+            "350;1;1;Толщина тепловой изоляции = 93,7 мм;;93,7;0,093689;146,0;;;\n");
 }
 
 TEST(RunBatch, BadRowsAreKeptInOrderWithTheirError) {
@@ -146,15 +85,14 @@ TEST(RunBatch, BadRowsAreKeptInOrderWithTheirError) {
        "line 2: column 'long_service': 'yes' is not 0 or 1\n"},
       {"too few cells", "mode;pipe;air_temp\n1;1\n", "2 cells, the header has 3", "line 2: 2 cells, the header has 3\n"},
       {"too many cells", "mode;pipe\n1;1;5\n", "3 cells, the header has 2", "line 2: 3 cells, the header has 2\n"},
-      {"unknown column", "mode;air_tmp\n1;20\n", "unknown column 'air_tmp'", "line 1: unknown column 'air_tmp'\n"},
-      {"missing mode", "pipe;air_temp\n1;20\n", "missing column 'mode'", "line 1: missing column 'mode'\n"},
-      {"column twice", "mode;pipe;pipe\n1;1;0\n", "column 'pipe' given twice", "line 1: column 'pipe' given twice\n"},
+      {"number with a Unicode minus", "mode;air_temp\n1;−40\n", "column 'air_temp': '−40' is not a number",
+       "line 2: column 'air_temp': '−40' is not a number\n"},
   };
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const BatchRun run = RunBatch(c.input);
-    EXPECT_FALSE(run.everyRowUnderstood);
+    const BatchTextRun run = RunBatchOnText(c.input);
+    EXPECT_FALSE(run.run.everyRowUnderstood);
     const auto rows = OutputRows(run.output);
     ASSERT_GE(rows.size(), 1u);
     EXPECT_EQ(rows[0].at("error"), c.error);
@@ -163,8 +101,33 @@ TEST(RunBatch, BadRowsAreKeptInOrderWithTheirError) {
   }
 }
 
+TEST(RunBatch, AHeaderThatCannotBeUnderstoodStopsBeforeAnyRow) {
+  struct Case {
+    const char* name;
+    const char* input;
+    const char* diagnostics;  // said once, whatever the number of rows
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"near miss", "mode;air_tmp\n1;20\n1;21\n", "line 1: unknown column 'air_tmp', did you mean 'air_temp'?\n"},
+      {"near miss of a Russian name", "режим;темп_воздух\n1;20\n", "line 1: unknown column 'темп_воздух', did you mean 'темп_воздуха'?\n"},
+      {"missing mode", "pipe;air_temp\n1;20\n1;21\n", "line 1: missing column 'mode'\n"},
+      {"column twice", "mode;pipe;pipe\n1;1;0\n", "line 1: column 'pipe' given twice\n"},
+      {"column twice by its Russian name", "mode;pipe;Труба\n1;1;0\n", "line 1: column 'Труба' given twice\n"},
+      {"no header", "\n\n", "line 1: the input has no header row\n"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BatchTextRun run = RunBatchOnText(c.input);
+    EXPECT_EQ(run.run.stop, BatchStop::Header);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.diagnostics, c.diagnostics);
+  }
+}
+
 TEST(RunBatch, GoodRowsAfterABadOneStillCompute) {
-  const BatchRun run = RunBatch("mode;pipe\n9;1\n1;1\n\n3;1\n");
+  const BatchTextRun run = RunBatchOnText("mode;pipe\n9;1\n1;1\n\n3;1\n");
   const auto rows = OutputRows(run.output);
   ASSERT_EQ(rows.size(), 3u);  // the empty line carries nothing
   EXPECT_NE(rows[0].at("error"), "");
@@ -174,51 +137,85 @@ TEST(RunBatch, GoodRowsAfterABadOneStillCompute) {
 }
 
 TEST(RunBatch, SurplusCellsStayInTheLastInputCell) {
-  const BatchRun run = RunBatch("mode;pipe\n1;1;5;6\n");
-  const std::vector<CsvRecord> records = ReadAll(run.output);
+  const BatchTextRun run = RunBatchOnText("mode;pipe\n1;1;5;6\n");
+  const auto records = ReadAll(run.output);
   ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[1].cells.size(), records[0].cells.size());
-  EXPECT_EQ(records[1].cells[1], "1;5;6");
+  EXPECT_EQ(records[1].size(), records[0].size());
+  EXPECT_EQ(records[1][1], "1;5;6");
 }
 
 TEST(RunBatch, SpreadsheetQuotingByteOrderMarkAndCrLf) {
-  const BatchRun run = RunBatch("\xEF\xBB\xBF\"mode\";\"air_temp\"\r\n\"1\";\"2\"\"0\"\r\n1;\"20;x\"\r\n");
+  const BatchTextRun run = RunBatchOnText(
+      "\xEF\xBB\xBF\"mode\";\"air_temp\";\"comment\"\r\n\"1\";\"20\";\"say "
+      "\"\"hi\"\"\"\r\n1;\"20,5\";\"a;b\r\nc\"\r\n");
   const auto rows = OutputRows(run.output);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_TRUE(run.everyRowUnderstood) << run.diagnostics;
-  EXPECT_EQ(rows[0].at("air_temp"), "2\"0");  // reads 2: the quote ends the number
-  EXPECT_EQ(rows[1].at("air_temp"), "20;x");
-  EXPECT_EQ(rows[1].at("result"), "Толщина тепловой изоляции = 173,3 мм");
-  EXPECT_NE(run.output.find("\"20;x\""), std::string::npos);
+  EXPECT_TRUE(run.run.everyRowUnderstood) << run.diagnostics;
+  EXPECT_EQ(rows[0].at("comment"), "say \"hi\"");
+  EXPECT_EQ(rows[1].at("comment"), "a;b\nc");
+  EXPECT_EQ(rows[0].at("result"), "Толщина тепловой изоляции = 173,3 мм");  // flat surface, 20 °C air
+  EXPECT_NE(run.output.find("\"a;b\nc\""), std::string::npos);
 }
 
 TEST(RunBatch, MissingOrEmptyCellsTakeTheFieldsInitialText) {
-  const BatchRun missing = RunBatch("mode\n5\n");
-  const BatchRun empty = RunBatch("mode;channel_pipe_mm;ground_lambda\n5;;\n");
+  const BatchTextRun missing = RunBatchOnText("mode\n5\n");
+  const BatchTextRun empty = RunBatchOnText("mode;channel_pipe_mm;ground_lambda\n5;;\n");
   EXPECT_EQ(OutputRows(missing.output)[0].at("result"), "Толщина тепловой изоляции = 22,1 мм");
   EXPECT_EQ(OutputRows(empty.output)[0].at("thickness_m"), OutputRows(missing.output)[0].at("thickness_m"));
 }
 
-TEST(RunBatch, JunkReadsAsTheWindowReadsIt) {
-  // "abc" reads 0 (air below the coolant), " 20" skips the blank, "20 °C" stops at the blank.
-  const auto rows = OutputRows(
-      RunBatch("mode;pipe;air_temp;coolant_temp\n1;1;abc;350\n1;1; 20;350x\n1;1;20 °C;350\n").output);
-  ASSERT_EQ(rows.size(), 3u);
-  EXPECT_NE(rows[0].at("result"), rows[1].at("result"));
-  EXPECT_EQ(rows[1].at("result"), "Толщина тепловой изоляции = 93,7 мм");
-  EXPECT_EQ(rows[2].at("result"), "Толщина тепловой изоляции = 93,7 мм");
+TEST(RunBatch, NumberCellsMustBeOneWholeNumber) {
+  // Accepted: what the window reads in full, blanks around it allowed. Refused: what the window
+  // would silently read as something else (0 for "−40" with a Unicode minus, 20 for "20 °C").
+  struct Case {
+    const char* cell;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"20", true},     {" 20 ", true},  {"20,5", true}, {"20.5", true},   {"-40", true},  {"+5", true},
+      {"2e1", true},    {",5", true},    {"5,", true},   {"−40", false},   {"–40", false}, {"20 °C", false},
+      {"1 020", false}, {"0x10", false}, {"abc", false}, {"1,5,2", false}, {"1e", false},  {"-", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    const auto rows = OutputRows(
+        RunBatchOnText(std::string("mode;pipe;air_temp;coolant_temp\n1;1;") + c.cell + ";350\n").output);
+    ASSERT_EQ(rows.size(), 1u);
+    if (c.accepted) {
+      EXPECT_EQ(rows[0].at("error"), "");
+      EXPECT_NE(rows[0].at("result"), "");
+    } else {
+      EXPECT_EQ(rows[0].at("error"), "column 'air_temp': '" + std::string(c.cell) + "' is not a number");
+      EXPECT_EQ(rows[0].at("result"), "");
+    }
+  }
+}
+
+TEST(RunBatch, ARefusedCalculationLeavesTheNumbersEmpty) {
+  // Mode 5 with a ground that cannot carry the heat: the window refuses with a message (the
+  // loss slots are then no numbers); mode 1 with air as warm as the coolant: no loss at all.
+  const auto rows =
+      OutputRows(RunBatchOnText("mode;ground_lambda;air_temp;coolant_temp\n5;0,2;;\n1;;20;20\n").output);
+  ASSERT_EQ(rows.size(), 2u);
+  for (const auto& row : rows) {
+    EXPECT_EQ(row.at("result"), "Толщина тепловой изоляции = 0,0 мм");
+    EXPECT_NE(row.at("messages"), "");
+    for (const char* column : {"thickness_mm", "thickness_m", "norm", "q_supply", "q_return", "error"}) {
+      EXPECT_EQ(row.at(column), "") << column;
+    }
+  }
 }
 
 TEST(RunBatch, HookSeesUnderstoodRowsWithDataRowNumbersAndModeTwoIndoors) {
   std::vector<std::pair<int, int>> seen;  // data row, Indoor[2]
-  const auto hook = [&seen](int dataRow, const CalcEngine& engine) {
-    seen.emplace_back(dataRow, engine.Indoor[2]);
+  const auto hook = [&seen](const ComputedRow& row) {
+    seen.emplace_back(static_cast<int>(row.dataRow), row.engine.Indoor[2]);
     return std::string();
   };
   const std::string input = "mode;indoor;humidity\n2;0;60\n7;0;60\n2;;60\n";
-  const BatchRun withHook = RunBatch(input, hook);
+  const BatchTextRun withHook = RunBatchOnText(input, {.nameColumn = "", .hook = hook, .diagnostics = {}});
   EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 1}, {3, 1}}));
-  EXPECT_EQ(withHook.output, RunBatch(input).output);
+  EXPECT_EQ(withHook.output, RunBatchOnText(input).output);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -269,7 +266,7 @@ TEST(LaviorCalc, StandardInputAndOutput) {
   WriteFile(folder.path() / "in.csv", "mode;pipe\n1;1\n");
   const CommandResult result = RunCalc("- <" + (folder.path() / "in.csv").string(), folder);
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.out, RunBatch("mode;pipe\n1;1\n").output);
+  EXPECT_EQ(result.out, RunBatchOnText("mode;pipe\n1;1\n").output);
 }
 
 TEST(LaviorCalc, ReportsOnePdfPerUnderstoodRowAndTheSameCsv) {
@@ -279,12 +276,13 @@ TEST(LaviorCalc, ReportsOnePdfPerUnderstoodRowAndTheSameCsv) {
   const fs::path reports = folder.path() / "reports";
   const CommandResult result =
       RunCalc("--reports " + reports.string() + " " + (folder.path() / "in.csv").string(), folder);
-  EXPECT_EQ(result.exitCode, 1);  // the second row is not understood
+  EXPECT_EQ(result.exitCode, 1);                                      // the second row is not understood
   EXPECT_EQ(result.err, "line 3: column 'mode': '9' is not 1..5\n");  // and nothing else
-  EXPECT_EQ(result.out, RunBatch(input).output);
+  EXPECT_EQ(result.out, RunBatchOnText(input).output);
   std::set<std::string> files;
   for (const auto& entry : fs::directory_iterator(reports)) files.insert(entry.path().filename().string());
-  EXPECT_EQ(files, (std::set<std::string>{"0001.pdf", "0003.pdf"}));
+  EXPECT_EQ(files, (std::set<std::string>{"0001.pdf", "0003.pdf", ".lavior-reports"}));
+  EXPECT_EQ(ReadFile(reports / ".lavior-reports"), "0001.pdf\n0003.pdf\n");
   EXPECT_EQ(ReadFile(reports / "0001.pdf").substr(0, 5), "%PDF-");
 }
 

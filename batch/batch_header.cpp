@@ -1,0 +1,120 @@
+#include "batch_header.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_set>
+
+#include "column_aliases.h"
+
+namespace {
+
+constexpr std::size_t kNearMissDistance = 2;
+
+std::u32string CodePoints(std::string_view text) {
+  std::u32string points;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    std::uint32_t point = length == 1 ? c : c & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+      point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    points += static_cast<char32_t>(point);
+    i += length;
+  }
+  return points;
+}
+
+// Levenshtein distance, or limit + 1 once it is certainly above the limit.
+std::size_t EditDistance(const std::u32string& a, const std::u32string& b, std::size_t limit) {
+  const std::size_t lengthGap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+  if (lengthGap > limit) return limit + 1;
+  std::vector<std::size_t> previous(b.size() + 1);
+  std::vector<std::size_t> current(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) previous[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    current[0] = i;
+    std::size_t rowBest = current[0];
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (a[i - 1] != b[j - 1])});
+      rowBest = std::min(rowBest, current[j]);
+    }
+    if (rowBest > limit) return limit + 1;
+    std::swap(previous, current);
+  }
+  return previous[b.size()];
+}
+
+// The input column a folded name probably means, or "".
+std::string NearMiss(std::string_view folded) {
+  // Names far longer than any input's cannot be near one.
+  if (folded.size() > 64) return "";
+  struct Candidate {
+    const char* name;
+    std::u32string points;
+  };
+  static const std::vector<Candidate> candidates = [] {
+    std::vector<Candidate> all;
+    for (const ColumnAlias& alias : ColumnAliases()) {
+      for (const char* name : {alias.english, alias.russian}) all.push_back({name, CodePoints(name)});
+    }
+    return all;
+  }();
+  const std::u32string name = CodePoints(folded);
+  for (const Candidate& candidate : candidates) {
+    if (EditDistance(name, candidate.points, kNearMissDistance) <= kNearMissDistance) return candidate.name;
+  }
+  return "";
+}
+
+bool IsEmptyName(const InputCell& cell) {
+  return FoldColumnName(cell.text).empty();
+}
+
+}  // namespace
+
+std::string QuotedName(std::string_view name) {
+  constexpr std::size_t kLongest = 60;
+  std::size_t bytes = 0;
+  std::size_t characters = 0;
+  while (bytes < name.size() && characters < kLongest) {
+    ++bytes;
+    while (bytes < name.size() && (static_cast<unsigned char>(name[bytes]) & 0xC0) == 0x80) ++bytes;
+    ++characters;
+  }
+  if (bytes >= name.size()) return "'" + std::string(name) + "'";
+  return "'" + std::string(name.substr(0, bytes)) + "…'";
+}
+
+std::string ReadBatchHeader(const InputRecord& record, std::string_view nameColumn, BatchHeader& header) {
+  header = BatchHeader();
+  std::size_t width = record.cells.size();
+  // Spreadsheets end the header with empty cells when the used area is wider than it.
+  while (width > 0 && IsEmptyName(record.cells[width - 1])) --width;
+
+  std::unordered_set<const BatchColumn*> seen;
+  std::optional<std::size_t> modeIndex;
+  const std::string wantedName = FoldColumnName(nameColumn);
+  for (std::size_t i = 0; i < width; ++i) {
+    const std::string& name = record.cells[i].text;
+    const std::string folded = FoldColumnName(name);
+    const BatchColumn* input = folded.empty() ? nullptr : FindBatchColumn(EnglishColumnName(folded));
+    if (input == nullptr && !folded.empty()) {
+      if (const std::string meant = NearMiss(folded); !meant.empty()) {
+        return "unknown column " + QuotedName(name) + ", did you mean '" + meant + "'?";
+      }
+    }
+    if (input != nullptr && !seen.insert(input).second) {
+      return "column " + QuotedName(name) + " given twice";
+    }
+    if (input != nullptr && input->kind == ColumnKind::Mode) modeIndex = i;
+    if (!wantedName.empty() && !header.nameIndex && folded == wantedName) header.nameIndex = i;
+    header.columns.push_back({name, input});
+  }
+  if (!modeIndex) return "missing column 'mode'";
+  header.modeIndex = *modeIndex;
+  if (!wantedName.empty() && !header.nameIndex) {
+    return "no column " + QuotedName(nameColumn) + " to name the reports after";
+  }
+  return "";
+}

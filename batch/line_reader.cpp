@@ -1,0 +1,83 @@
+#include "line_reader.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "text_encoding.h"
+
+namespace {
+
+constexpr std::size_t kBlockSize = std::size_t{1} << 16;
+
+bool HasHighBytes(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+LineReader::LineReader(int descriptor) : descriptor_(descriptor) {
+  buffer_.reserve(kBlockSize * 2);
+}
+
+LineReader::LineReader(std::string_view text) : data_(text), atEnd_(true) {}
+
+bool LineReader::Fill() {
+  // Keep the unread part at the front and read one more block behind it.
+  const std::string rest(data_);
+  buffer_.assign(rest);
+  const std::size_t kept = buffer_.size();
+  buffer_.resize(kept + kBlockSize);
+  for (;;) {
+    const ssize_t got = ::read(descriptor_, buffer_.data() + kept, kBlockSize);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error_ = std::strerror(errno);
+      buffer_.resize(kept);
+      data_ = buffer_;
+      return false;
+    }
+    buffer_.resize(kept + static_cast<std::size_t>(got));
+    if (got == 0) atEnd_ = true;
+    data_ = buffer_;
+    return true;
+  }
+}
+
+bool LineReader::Next(std::string_view& line) {
+  if (!error_.empty()) return false;
+  std::size_t end = data_.find('\n');
+  while (end == std::string_view::npos && !atEnd_) {
+    if (data_.size() > kLongestLine) {
+      error_ = "line " + std::to_string(lineNumber_ + 1) + " is longer than 1 MiB";
+      return false;
+    }
+    const std::size_t searched = data_.size();
+    if (!Fill()) return false;
+    end = data_.find('\n', searched);
+  }
+  if (end == std::string_view::npos) {
+    if (data_.empty()) return false;
+    end = data_.size();
+  }
+  if (end > kLongestLine) {
+    error_ = "line " + std::to_string(lineNumber_ + 1) + " is longer than 1 MiB";
+    return false;
+  }
+  line = data_.substr(0, end);
+  data_.remove_prefix(end < data_.size() ? end + 1 : end);
+  ++lineNumber_;
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (lineNumber_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+  if (HasHighBytes(line) && !IsValidUtf8(line)) {
+    converted_.clear();
+    AppendWindows1251AsUtf8(converted_, line);
+    line = converted_;
+    sawWindows1251_ = true;
+  }
+  return true;
+}
