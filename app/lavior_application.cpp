@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "app/qt_translations.h"
 #include "toolkit/message_box.h"
 
 namespace {
@@ -16,8 +17,11 @@ const QString kFontFamily = QStringLiteral("Liberation Sans");
 LaviorApplication::LaviorApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 void LaviorApplication::SetUpLavior() {
+  // The title is the application name only: a display name would be appended by the platform to
+  // every window title ("Программа тепловых расчетов — Лавиор"). Message boxes without a window
+  // of their own still read it as their caption, since the display name falls back to the name.
   setApplicationName(kTitle);
-  setApplicationDisplayName(kTitle);
+  InstallQtRussianTranslations(*this);
   SetHelpFile(kHelpFile);
   QFont font(kFontFamily);
   font.setPixelSize(12);
