@@ -8,6 +8,7 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Лавиор");
+const QString kDesktopEntry = QStringLiteral("lavior");
 const QString kHelpFile = QStringLiteral("Laviorhelp.hlp");
 // Dialogs do not take the main window's font, so the whole application gets it.
 const QString kFontFamily = QStringLiteral("Liberation Sans");
@@ -21,6 +22,8 @@ void LaviorApplication::SetUpLavior() {
   // every window title ("Программа тепловых расчетов — Лавиор"). Message boxes without a window
   // of their own still read it as their caption, since the display name falls back to the name.
   setApplicationName(kTitle);
+  // The installed menu entry (lavior.desktop), so that a desktop shows the window with its icon.
+  setDesktopFileName(kDesktopEntry);
   InstallQtRussianTranslations(*this);
   SetHelpFile(kHelpFile);
   QFont font(kFontFamily);
