@@ -27,7 +27,7 @@ take() {
   viewer=$(timeout 10 xdotool search --sync --name "^Лавиор — методические указания$" | head -1)
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$viewer")"
-  xdotool mousemove $((X + 130)) $((Y + 22)) sleep 0.3 click 1                  # its print button
+  xdotool mousemove $((X + 155)) $((Y + 21)) sleep 0.3 click 1                  # its print button
   dialog=$(timeout 10 xdotool search --sync --name "^Печать$" | head -1)
   sleep 1
   import -window "$dialog" "$folder/print-dialog.png"

@@ -30,7 +30,7 @@ expect_title "$viewer" "Лавиор — методические указани
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$viewer")"
 # The print button is the third button of the viewer's tool row, left to right.
-xdotool mousemove $((X + 130)) $((Y + 22)) sleep 0.3 click 1
+xdotool mousemove $((X + 155)) $((Y + 21)) sleep 0.3 click 1
 dialog=$(timeout 10 xdotool search --sync --name "^Печать$" | head -1)
 [ -n "$dialog" ] || fail "no print dialog titled \"Печать\" opened"
 expect_title "$dialog" "Печать"
