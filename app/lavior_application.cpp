@@ -2,11 +2,13 @@
 
 #include <QFont>
 
+#include "app/qt_translations.h"
 #include "toolkit/message_box.h"
 
 namespace {
 
 const QString kTitle = QStringLiteral("Лавиор");
+const QString kDesktopEntry = QStringLiteral("lavior");
 const QString kHelpFile = QStringLiteral("Laviorhelp.hlp");
 // Dialogs do not take the main window's font, so the whole application gets it.
 const QString kFontFamily = QStringLiteral("Liberation Sans");
@@ -16,8 +18,13 @@ const QString kFontFamily = QStringLiteral("Liberation Sans");
 LaviorApplication::LaviorApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 void LaviorApplication::SetUpLavior() {
+  // The title is the application name only: a display name would be appended by the platform to
+  // every window title ("Программа тепловых расчетов — Лавиор"). Message boxes without a window
+  // of their own still read it as their caption, since the display name falls back to the name.
   setApplicationName(kTitle);
-  setApplicationDisplayName(kTitle);
+  // The installed menu entry (lavior.desktop), so that a desktop shows the window with its icon.
+  setDesktopFileName(kDesktopEntry);
+  InstallQtRussianTranslations(*this);
   SetHelpFile(kHelpFile);
   QFont font(kFontFamily);
   font.setPixelSize(12);

@@ -17,7 +17,8 @@ class LaviorApplication : public QApplication {
  public:
   LaviorApplication(int& argc, char** argv);
 
-  // Title, help file and the window font: what start-up sets before the first window exists.
+  // Title, help file, Qt's Russian texts and the window font: what start-up sets before the
+  // first window exists.
   void SetUpLavior();
 
   QString HelpFile() const { return helpFile_; }

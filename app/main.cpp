@@ -1,13 +1,17 @@
 // Start-up of Лавиор: the application object, the main window and the report form, the event
-// loop, and exit code 0 in every way the loop ends.
+// loop, and exit code 0 in every way the loop ends. --help and --version are answered first,
+// without a display.
 
 #include <exception>
+#include <iostream>
 
+#include "app/command_line.h"
 #include "app/lavior_application.h"
 #include "report/report_form.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto answered = AnswerCommandLine(argc, argv, std::cout)) return *answered;
   // Fixed pixel layout: fonts are sized as on a 96 dpi screen whatever the screen reports.
   QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
   LaviorApplication app(argc, argv);

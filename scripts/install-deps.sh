@@ -4,12 +4,13 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   libjpeg62-turbo-dev
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev libzip-dev libpugixml-dev
   xvfb xauth xdotool libx11-dev imagemagick poppler-utils
+  dpkg-dev file appstream desktop-file-utils man-db
 )
 
 missing=()

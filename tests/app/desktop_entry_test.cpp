@@ -1,0 +1,16 @@
+// The running program names the menu entry that is installed for it, so that a desktop can
+// match the window to the entry's name and icon.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+
+TEST(DesktopEntry, ProgramNamesTheInstalledMenuEntry) {
+  const QString entry = QStringLiteral(ASSETS_DIR "/") + QGuiApplication::desktopFileName() + ".desktop";
+  QFile file(entry);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << entry.toStdString();
+  const QByteArray text = file.readAll();
+  EXPECT_TRUE(text.contains("\nExec=lavior\n"));
+  EXPECT_TRUE(text.contains("\nName[ru]=Лавиор\n"));
+}
