@@ -7,9 +7,9 @@
 #include "csv.h"
 #include "engine/calc_display.h"
 #include "engine/calc_engine.h"
-#include "engine/number_format.h"
 #include "fields/field_table.h"
 #include "fields/field_text.h"
+#include "fields/number_format.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "heat_transfer.h"
+#include "iteration_limits.h"
 
 double InsulationLambda(double meanTemp) {
   // Conductivity law of the mats: constant up to 25 °C, then two linear pieces.
@@ -15,7 +16,7 @@ double SolveOuterDiameter(double bareDiameter, double a, double b) {
   // the previous estimate damps the oscillation of the plain iteration.
   double x = 3.0 * bareDiameter;
   double c = 0.0;
-  for (int n = 0; std::fabs(x - c) > 1e-5 && n < 30; ++n) {
+  for (int n = 0; std::fabs(x - c) > limits::kSolverTolerance && n < limits::kSolverSteps; ++n) {
     c = std::exp(a - b / x);
     x = (x + c) * 0.5;
   }

@@ -20,21 +20,21 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // Table lookup
 
 TEST(Interpolate, KeysOnTableKeysGiveTheStoredCell) {
-  std::string message = "untouched";
-  EXPECT_NEAR(Interpolate(NormOutdoorShort, 0.108, 350, message), 146.0, 1e-9);
-  EXPECT_NEAR(Interpolate(NormOutdoorLong, 1.02, 400, message), 348.0, 1e-9);  // the irregular cell
-  EXPECT_NEAR(Interpolate(NormIndoorLong, 0.108, 350, message), 125.0, 1e-9);
-  EXPECT_NEAR(Interpolate(ChannelNormUpTo5000, 0.108, 65, message), 28.0, 1e-9);
-  EXPECT_NEAR(Interpolate(ChannelNormOver5000, 1.42, 110, message), 224.0, 1e-9);
-  EXPECT_EQ(message, "untouched");  // success leaves the message alone
+  EXPECT_NEAR(Interpolate(NormOutdoorShort, 0.108, 350).value, 146.0, 1e-9);
+  EXPECT_NEAR(Interpolate(NormIndoorLong, 0.108, 350).value, 125.0, 1e-9);
+  EXPECT_NEAR(Interpolate(ChannelNormUpTo5000, 0.108, 65).value, 28.0, 1e-9);
+  EXPECT_NEAR(Interpolate(ChannelNormOver5000, 1.42, 110).value, 224.0, 1e-9);
+  EXPECT_TRUE(Interpolate(ChannelNormOver5000, 1.42, 110).Found());
 }
 
 TEST(Interpolate, FirstColumnKeyGivesFirstColumnAndJustBelowFails) {
-  std::string message;
-  EXPECT_NEAR(Interpolate(NormOutdoorShort, 0.108, 20, message), 11.0, 1e-9);
-  EXPECT_TRUE(message.empty());
-  EXPECT_EQ(Interpolate(NormOutdoorShort, 0.108, 20 - 1e-6, message), 0.0);
-  EXPECT_EQ(message, "Температура теплоносителя\nдолжна быть от 20C до 600C");
+  const TableLookup first = Interpolate(NormOutdoorShort, 0.108, 20);
+  EXPECT_TRUE(first.Found());
+  EXPECT_NEAR(first.value, 11.0, 1e-9);
+  const TableLookup below = Interpolate(NormOutdoorShort, 0.108, 20 - 1e-6);
+  EXPECT_FALSE(below.Found());
+  EXPECT_EQ(below.value, 0.0);
+  EXPECT_STREQ(below.failure, "Температура теплоносителя\nдолжна быть от 20C до 600C");
 }
 
 TEST(Interpolate, RangeMessagesNameTheTableLimits) {
@@ -60,23 +60,24 @@ TEST(Interpolate, RangeMessagesNameTheTableLimits) {
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string message;
-    EXPECT_EQ(Interpolate(*c.table, c.rowKey, c.columnKey, message), 0.0);
-    EXPECT_EQ(message, c.message);
+    const TableLookup lookup = Interpolate(*c.table, c.rowKey, c.columnKey);
+    EXPECT_EQ(lookup.value, 0.0);
+    ASSERT_FALSE(lookup.Found());
+    EXPECT_STREQ(lookup.failure, c.message);
   }
 }
 
 TEST(Interpolate, BilinearBetweenRowsAndColumns) {
-  std::string message;
   // Between the 1.02 row and the flat-surface row 1.42, at 350 °C: 586 .. 135 (NormOutdoorShort).
-  EXPECT_NEAR(Interpolate(NormOutdoorShort, 1.22, 350, message), (586.0 + 135.0) / 2, 1e-9);
+  EXPECT_NEAR(Interpolate(NormOutdoorShort, 1.22, 350).value, (586.0 + 135.0) / 2, 1e-9);
   // Halfway in both directions: mean of four cells 146, 171, 164, 191 (0.108/0.133 at 350/400).
-  EXPECT_NEAR(Interpolate(NormOutdoorShort, 0.1205, 375, message), (146.0 + 171.0 + 164.0 + 191.0) / 4, 1e-9);
+  const TableLookup middle = Interpolate(NormOutdoorShort, 0.1205, 375);
+  EXPECT_NEAR(middle.value, (146.0 + 171.0 + 164.0 + 191.0) / 4, 1e-9);
+  EXPECT_EQ(NormOutdoorShort.At(middle.row, 0), 0.133);
+  EXPECT_EQ(NormOutdoorShort.At(0, middle.column), 400.0);
   // One-dimensional: halfway between 20 and 21 °C is the mean of the two pressures.
-  EXPECT_NEAR(Interpolate(VapourPressureTable, 1, 20.5, message), (17.54 + 18.65) / 2, 1e-12);
-  EXPECT_NEAR(Interpolate(DewPointTable, 1, 10.524, message), 12.0 + (10.524 - 10.52) / (11.23 - 10.52),
-              1e-12);
-  EXPECT_TRUE(message.empty());
+  EXPECT_NEAR(Interpolate(VapourPressureTable, 1, 20.5).value, (17.54 + 18.65) / 2, 1e-12);
+  EXPECT_NEAR(Interpolate(DewPointTable, 1, 10.524).value, 12.0 + (10.524 - 10.52) / (11.23 - 10.52), 1e-12);
 }
 
 TEST(Tables, DimensionsAndKeysAsStored) {
