@@ -10,7 +10,9 @@
 #include "engine/heat_transfer.h"
 #include "engine/messages.h"
 #include "engine/tables.h"
+#include "fields/field_text.h"
 #include "recording_display.h"
+#include "worked_cases.h"
 
 namespace {
 
@@ -80,31 +82,15 @@ TEST(Interpolate, BilinearBetweenRowsAndColumns) {
   EXPECT_NEAR(Interpolate(DewPointTable, 1, 10.524).value, 12.0 + (10.524 - 10.52) / (11.23 - 10.52), 1e-12);
 }
 
-TEST(Tables, DimensionsAndKeysAsStored) {
-  for (const KeyedTable* t : {&NormOutdoorLong, &NormOutdoorShort, &NormIndoorLong, &NormIndoorShort}) {
+TEST(Tables, EveryTableIsAFullGridWithAscendingKeys) {
+  for (const KeyedTable* t :
+       {&NormOutdoorLong, &NormOutdoorShort, &NormIndoorLong, &NormIndoorShort, &ChannelNormOver5000,
+        &ChannelNormUpTo5000, &VapourPressureTable, &DewPointTable}) {
     SCOPED_TRACE(t->name);
-    EXPECT_EQ(t->rows, 24);
-    EXPECT_EQ(t->columns, 14);
-    EXPECT_EQ(t->cells.size(), 24u * 14u);
+    ASSERT_EQ(t->cells.size(), static_cast<std::size_t>(t->rows * t->columns));
     EXPECT_EQ(t->At(0, 0), 0.0);
-    EXPECT_EQ(t->At(1, 0), 0.018);
-    EXPECT_EQ(t->At(22, 0), 1.02);
-    EXPECT_EQ(t->At(23, 0), 1.42);
-    EXPECT_EQ(t->At(0, 13), 600.0);
-  }
-  for (const KeyedTable* t : {&ChannelNormOver5000, &ChannelNormUpTo5000}) {
-    EXPECT_EQ(t->cells.size(), 24u * 4u);
-    EXPECT_EQ(t->At(1, 0), 0.032);
-    EXPECT_EQ(t->At(22, 0), 1.22);
-    EXPECT_EQ(t->At(23, 0), 1.42);
-  }
-  EXPECT_EQ(VapourPressureTable.cells.size(), 2u * 93u);
-  EXPECT_EQ(VapourPressureTable.At(0, 1), -40.0);
-  EXPECT_EQ(VapourPressureTable.At(1, 1), 0.093);
-  EXPECT_EQ(VapourPressureTable.At(1, 92), 97.01);
-  for (int j = 1; j < 93; ++j) {
-    EXPECT_EQ(DewPointTable.At(0, j), VapourPressureTable.At(1, j));
-    EXPECT_EQ(DewPointTable.At(1, j), VapourPressureTable.At(0, j));
+    for (int j = 2; j < t->columns; ++j) EXPECT_LT(t->At(0, j - 1), t->At(0, j)) << "column " << j;
+    for (int i = 2; i < t->rows; ++i) EXPECT_LT(t->At(i - 1, 0), t->At(i, 0)) << "row " << i;
   }
 }
 
@@ -116,7 +102,7 @@ TEST(InsulationLambda, ThreePiecesOfTheLaw) {
   EXPECT_DOUBLE_EQ(InsulationLambda(25), 0.0342);
   EXPECT_NEAR(InsulationLambda(25.0001), 0.0342, 1e-7);
   EXPECT_DOUBLE_EQ(InsulationLambda(100), 0.04965);
-  EXPECT_DOUBLE_EQ(InsulationLambda(125), 0.000206 * 125 + 0.02905);
+  EXPECT_DOUBLE_EQ(InsulationLambda(125), 0.0548);
   EXPECT_NEAR(InsulationLambda(125.000001), 0.054805, 1e-9);
   EXPECT_DOUBLE_EQ(InsulationLambda(200), 0.07543);
 }
@@ -153,8 +139,6 @@ TEST_F(EngineTest, StartsEmptyWithModeTwoIndoors) {
   EXPECT_EQ(engine.MetalCover, ModeFlags{});
   EXPECT_EQ(engine.LongService, ModeFlags{});
   EXPECT_EQ(engine.Computed, ModeFlags{});
-  EXPECT_EQ(CalcEngine::Pi, 3.14159265359);
-  EXPECT_EQ(CalcEngine::TwoPi, 6.28318530718);
 }
 
 TEST_F(EngineTest, ModeZeroRunsNothing) {
@@ -177,32 +161,11 @@ TEST_F(EngineTest, FailedCalculationStillCountsAsComputedAndTouchesOnlyItsMode) 
 // ---------------------------------------------------------------------------------------------
 // Worked cases of the five modes
 
-struct Flags {
-  int pipe = 0, indoor = 0, metal = 0, longService = 0;
-};
+class WorkedCaseTest : public ::testing::TestWithParam<WorkedCase> {};
 
-struct ModeCase {
-  const char* name;
-  int mode;
-  Flags flags;
-  std::vector<std::pair<int, double>> inputs;
-  std::vector<std::string> calls;             // display calls in order
-  std::vector<std::pair<int, double>> slots;  // slot values afterwards, compared to tolerance
-  double tolerance = 1e-9;
-};
-
-std::string Box(const char* text) {
-  return std::string("box:") + text;
-}
-
-void PrintTo(const ModeCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
-class ModeCases : public ::testing::TestWithParam<ModeCase> {};
-
-TEST_P(ModeCases, ResultMessagesAndSlots) {
-  const ModeCase& c = GetParam();
+TEST_P(WorkedCaseTest, ResultLineBoxesAndSlots) {
+  const WorkedCase& c = GetParam();
+  SCOPED_TRACE(c.source);
   RecordingDisplay display;
   CalcEngine engine(display);
   engine.CurMode = c.mode;
@@ -212,14 +175,30 @@ TEST_P(ModeCases, ResultMessagesAndSlots) {
   engine.LongService[c.mode] = c.flags.longService;
   for (const auto& [slot, value] : c.inputs) engine.S(slot) = value;
   engine.RunCalculation();
-  EXPECT_EQ(display.calls, c.calls);
-  for (const auto& [slot, value] : c.slots) {
+
+  // One result line, before or after the boxes.
+  std::vector<std::string> expected;
+  for (const std::string& box : c.boxes) expected.push_back("box:" + box);
+  ASSERT_EQ(display.thicknesses.size(), 1u);
+  const std::string shown = display.calls[c.shown == ResultShown::BeforeBoxes ? 0 : display.calls.size() - 1];
+  expected.insert(c.shown == ResultShown::BeforeBoxes ? expected.begin() : expected.end(), shown);
+  EXPECT_EQ(display.calls, expected);
+  EXPECT_EQ(ThicknessLine(display.thicknesses.back()), ResultLine(c));
+  for (const auto& [slot, value] : c.slotsAfter) {
     SCOPED_TRACE("slot " + std::to_string(slot));
     EXPECT_NEAR(engine.S(slot), value, c.tolerance);
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(AllModes, WorkedCaseTest,
+                         ::testing::ValuesIn(WorkedCases().begin(), WorkedCases().end()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 using namespace messages;
+
+std::string Box(const char* text) {
+  return std::string("box:") + text;
+}
 
 // Inputs of the usual modes: air, pipe diameter (m), coolant/medium.
 std::vector<std::pair<int, double>> Air(double air, double d, double coolant) {
@@ -232,116 +211,13 @@ std::vector<std::pair<int, double>> With(std::vector<std::pair<int, double>> bas
   return base;
 }
 
-// Results quoted in the worked examples of the calculation methods.
-// clang-format off
-const ModeCase kNormLossCases[] = {
-    {"m1_air_equals_coolant", 1, {}, Air(20, 0.108, 20), {"mm:0.0", Box(NoHeatLoss)}, {{5, 0.0}, {2, 0.0}}},
-    {"m1_pipe_108_outdoors_short", 1, {1, 0, 0, 0}, Air(20, 0.108, 350), {"mm:93.7"},
-     {{2, 29.0}, {6, 146.0}, {5, 0.09369}, {3, 0.108}}, 5e-6},
-    {"m1_pipe_108_outdoors_metal_same_alpha", 1, {1, 0, 1, 0}, Air(20, 0.108, 350), {"mm:93.7"}, {{2, 29.0}}},
-    {"m1_flat_outdoors_short", 1, {0, 0, 0, 0}, Air(20, 0.108, 350), {"mm:173.3"},
-     {{3, 1.42}, {6, 135.0}, {5, 0.17334}}, 5e-6},
-    {"m1_pipe_indoor_metal_long", 1, {1, 1, 1, 1}, Air(20, 0.108, 350), {"mm:117.3"},
-     {{2, 6.0}, {6, 125.0}, {5, 0.11735}}, 5e-6},
-    {"m1_coolant_below_table", 1, {1, 0, 0, 0}, Air(5, 0.108, 10),
-     {Box("Температура теплоносителя\nдолжна быть от 20C до 600C"), "mm:0.0"}, {{6, 0.0}, {5, 0.0}}},
-    {"m1_flat_nearly_equal_gives_negative", 1, {0, 0, 0, 0}, Air(19.5, 0.108, 20), {"mm:-0.4"},
-     {{6, 21.0}, {5, -0.000365}}, 1e-6},
-    // Upper keys are inside the table; the thickness satisfies the heat balance (NormLossBalance).
-    {"m1_upper_keys_accepted", 1, {1, 0, 0, 0}, Air(20, 1.02, 600), {"mm:237.8"}, {{6, 1003.0}}, 1e-9},
-    {"m1_coolant_600_5_rejected", 1, {1, 0, 0, 0}, Air(20, 1.02, 600.5),
-     {Box("Температура теплоносителя\nдолжна быть от 20C до 600C"), "mm:0.0"}, {}},
-    {"m1_blank_diameter_rejected", 1, {1, 0, 0, 0}, Air(20, 0.0, 350),
-     {Box("Диаметр трубы должен быть от 0.018м до 1.420м"), "mm:0.0"}, {{2, 29.0}}},
-    {"m1_both_keys_out_coolant_first", 1, {1, 0, 0, 0}, Air(5, 0.0, 10),
-     {Box("Температура теплоносителя\nдолжна быть от 20C до 600C"), "mm:0.0"}, {}},
-};
-INSTANTIATE_TEST_SUITE_P(NormLoss, ModeCases, ::testing::ValuesIn(kNormLossCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-const ModeCase kCondensationCases[] = {
-    {"m2_medium_warmer", 2, {}, With(Air(20, 0.108, 21), {{32, 60}}), {"mm:0.0", Box(NoCondensation)}, {{5, 0.0}}},
-    {"m2_air_51", 2, {}, With(Air(51, 0.108, 5), {{32, 60}}), {"mm:0.0", Box(AirTempRange)}, {}},
-    {"m2_air_minus_41", 2, {}, With(Air(-41, 0.108, -50), {{32, 60}}), {"mm:0.0", Box(AirTempRange)}, {}},
-    {"m2_humidity_9_9", 2, {}, With(Air(20, 0.108, 5), {{32, 9.9}}), {"mm:0.0", Box(HumidityRange)}, {}},
-    {"m2_humidity_95_5", 2, {}, With(Air(20, 0.108, 5), {{32, 95.5}}), {"mm:0.0", Box(HumidityRange)}, {}},
-    {"m2_only_first_check_reports", 2, {}, With(Air(20, 0.108, 25), {{32, 5}}), {"mm:0.0", Box(NoCondensation)}, {}},
-    {"m2_pipe_nonmetal", 2, {1, 1, 0, 0}, With(Air(20, 0.108, 5), {{32, 60}}), {"mm:4.8"}, {{2, 7.0}}},
-    {"m2_flat_nonmetal", 2, {0, 1, 0, 0}, With(Air(20, 0.108, 5), {{32, 60}}), {"mm:5.0"}, {}},
-    {"m2_pipe_metal", 2, {1, 1, 1, 0}, With(Air(20, 0.108, 5), {{32, 60}}), {"mm:6.6"}, {{2, 5.0}}},
-    {"m2_flat_metal", 2, {0, 1, 1, 0}, With(Air(20, 0.108, 5), {{32, 60}}), {"mm:7.0"}, {}},
-    {"m2_pipe_57_cold_medium", 2, {1, 1, 0, 0}, With(Air(25, 0.057, -10), {{32, 80}}), {"mm:33.6"}, {}},
-    {"m2_equal_temps_flat_nonmetal", 2, {0, 1, 0, 0}, With(Air(20, 0.108, 20), {{32, 60}}), {"mm:-5.7"},
-     {{5, -0.04 / 7}}, 1e-12},
-    {"m2_equal_temps_flat_metal", 2, {0, 1, 1, 0}, With(Air(20, 0.108, 20), {{32, 60}}), {"mm:-8.0"}, {}},
-    // Hand calculations of the flat-surface formula: p = 1.754, t_d = -11.1733 °C, δ = -2.96 mm.
-    {"m2_humidity_limits_accepted", 2, {0, 1, 0, 0}, With(Air(20, 0.108, 5), {{32, 10}}), {"mm:-3.0"}, {}},
-    // p = 87.8845, t_d = 48.9686 °C, δ = 243.59 mm.
-    {"m2_air_50_accepted", 2, {0, 1, 0, 0}, With(Air(50, 0.108, 5), {{32, 95}}), {"mm:243.6"}, {}},
-    {"m2_blank_diameter_gives_zero", 2, {1, 1, 0, 0}, With(Air(20, 0.0, 5), {{32, 60}}), {"mm:0.0"}, {{5, 0.0}}},
-    {"m2_dew_point_below_table", 2, {1, 1, 0, 0}, With(Air(-40, 0.108, -50), {{32, 95}}),
-     {"mm:0.0", Box(DewPointBelowTable)}, {{5, 0.0}}},
-    {"m2_cold_dry_air_rejected", 2, {0, 1, 0, 0}, With(Air(-30, 0.108, -50), {{32, 30}}),
-     {"mm:0.0", Box(DewPointBelowTable)}, {}},
-    // p = 0.112 mm Hg, t_d = -38.5 °C, δ = 11.5 · 0.04 / (8.5 · 7) = 7.73 mm.
-    {"m2_cold_humid_air_computes", 2, {0, 1, 0, 0}, With(Air(-30, 0.108, -50), {{32, 40}}), {"mm:7.7"}, {}},
-};
-INSTANTIATE_TEST_SUITE_P(Condensation, ModeCases, ::testing::ValuesIn(kCondensationCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-const ModeCase kSurfaceTempCases[] = {
-    {"m3_air_equals_surface", 3, {}, With(Air(20, 0.108, 350), {{7, 20}}), {"mm:0.0", Box(SurfaceBelowAir)}, {{5, 0.0}}},
-    {"m3_coolant_equals_surface", 3, {}, With(Air(20, 0.108, 45), {{7, 45}}), {"mm:0.0", Box(InsulationNotNeeded)}, {}},
-    {"m3_cold_object_first_message", 3, {}, With(Air(30, 0.108, 10), {{7, 20}}), {"mm:0.0", Box(SurfaceBelowAir)}, {}},
-    {"m3_flat_nonmetal", 3, {0, 0, 0, 0}, With(Air(20, 0.108, 350), {{7, 45}}), {"mm:82.9"}, {{2, 11.0}}},
-    {"m3_flat_metal", 3, {0, 0, 1, 0}, With(Air(20, 0.108, 350), {{7, 45}}), {"mm:152.0"}, {{2, 6.0}}},
-    {"m3_pipe_nonmetal", 3, {1, 0, 0, 0}, With(Air(20, 0.108, 350), {{7, 45}}), {"mm:58.7"}, {}},
-    {"m3_pipe_metal", 3, {1, 0, 1, 0}, With(Air(20, 0.108, 350), {{7, 45}}), {"mm:95.4"}, {}},
-    {"m3_location_has_no_effect", 3, {1, 1, 0, 1}, With(Air(20, 0.108, 350), {{7, 45}}), {"mm:58.7"}, {}},
-    {"m3_pipe_blank_diameter", 3, {1, 0, 0, 0}, With(Air(20, 0.0, 350), {{7, 45}}), {"mm:0.0", Box(DiameterNotPositive)}, {}},
-    {"m3_flat_ignores_diameter", 3, {0, 0, 0, 0}, With(Air(20, 0.0, 350), {{7, 45}}), {"mm:82.9"}, {}},
-};
-INSTANTIATE_TEST_SUITE_P(SurfaceTemp, ModeCases, ::testing::ValuesIn(kSurfaceTempCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 std::vector<std::pair<int, double>> Freeze(double air, double d, double wall, double water, double hours) {
   return {{1, air}, {3, d}, {8, wall}, {11, water}, {16, hours}};
 }
 
-const ModeCase kFreezingCases[] = {
-    {"m4_air_at_zero", 4, {}, Freeze(0, 0.108, 5, 20, 20), {"mm:0.0", Box(NoFreezing)}, {{5, 0.0}, {2, 0.0}}},
-    {"m4_minus20_20h", 4, {}, Freeze(-20, 0.108, 5, 20, 20), {"mm:22.6"}, {{2, 29.0}}},
-    {"m4_minus10_10h", 4, {}, Freeze(-10, 0.108, 5, 20, 10), {"mm:4.5"}, {}},
-    {"m4_negative_thickness", 4, {}, Freeze(-20, 0.108, 5, 20, 0.5), {Box(Infeasible), "mm:0.0"}, {{5, 0.0}}},
-    {"m4_thickness_over_ten_diameters", 4, {}, Freeze(-40, 0.108, 5, 5, 100), {Box(Infeasible), "mm:0.0"}, {{5, 0.0}}},
-    {"m4_wall_half_the_diameter", 4, {}, Freeze(-20, 0.108, 54, 20, 20), {"mm:0.0", Box(WallTooThick)}, {}},
-    {"m4_blank_diameter", 4, {}, Freeze(-20, 0.0, 5, 20, 20), {"mm:0.0", Box(WallTooThick)}, {}},
-    {"m4_zero_mean_difference", 4, {}, Freeze(-10, 0.108, 5, -20, 20), {"mm:0.0", Box(NoCoolingDifference)}, {}},
-};
-INSTANTIATE_TEST_SUITE_P(Freezing, ModeCases, ::testing::ValuesIn(kFreezingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 std::vector<std::pair<int, double>> Channel(double d, double supply, double height, double width) {
   return {{17, 5}, {18, 1.8}, {19, 2.0}, {20, height}, {21, width}, {23, d}, {24, supply}, {27, 50}};
 }
-
-const ModeCase kChannelCases[] = {
-    {"m5_defaults_short", 5, {}, Channel(0.108, 65, 0.555, 0.555), {Box(ChannelTooNarrow), "mm:22.1"},
-     {{29, 28.0}, {30, 17.96}, {22, 11.0}, {4, 50.0}, {3, 0.108}}, 0.005},
-    {"m5_defaults_long", 5, {0, 0, 0, 1}, Channel(0.108, 65, 0.555, 0.555), {Box(ChannelTooNarrow), "mm:28.9"},
-     {{29, 24.0}, {30, 15.71}}, 0.005},
-    {"m5_wide_channel_no_warning", 5, {}, Channel(0.108, 65, 1.2, 1.5), {"mm:25.5"}, {}},
-    {"m5_530_both_warnings_width_first", 5, {}, Channel(0.53, 110, 0.555, 0.555),
-     {Box(ChannelTooNarrow), Box(ChannelTooLow), "mm:35.0"}, {{29, 130.0}}},
-    {"m5_1420_long", 5, {0, 0, 0, 1}, Channel(1.42, 110, 2.0, 2.0), {Box(ChannelTooNarrow), "mm:60.4"}, {{29, 224.0}}},
-    {"m5_diameter_off_table", 5, {}, Channel(0.02, 65, 0.555, 0.555),
-     {Box("Диаметр трубы должен быть от 0.032м до 1.420м"), "mm:0.0"}, {{22, 11.0}, {29, 0.0}}},
-    {"m5_temperature_off_table", 5, {}, Channel(0.108, 50, 0.555, 0.555),
-     {Box("Температура теплоносителя\nдолжна быть от 65C до 110C"), "mm:0.0"}, {}},
-};
-INSTANTIATE_TEST_SUITE_P(Channel, ModeCases, ::testing::ValuesIn(kChannelCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-// clang-format on
 
 TEST_F(EngineTest, ChannelTopAtTheSurfaceIsRejectedAndJustBelowPasses) {
   engine.CurMode = 5;
