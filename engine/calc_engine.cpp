@@ -30,7 +30,7 @@ void CalcEngine::RejectAfterMessage(const std::string& message) {
 }
 
 double CalcEngine::SolveOuterDiameter(double a, double b) const {
-  return ::SolveOuterDiameter(S(slot::PipeDiameter), a, b);
+  return ::SolveOuterDiameter(S(slot::PipeDiameter), a, b).diameter;
 }
 
 bool CalcEngine::IsShowableThickness(double thickness) {

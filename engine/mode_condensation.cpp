@@ -21,6 +21,12 @@ void CalcEngine::CalcCondensation() {
     FailCalculation(messages::HumidityRange);
     return;
   }
+  const bool pipe = Flag(IsPipe) == 1;
+  const double d = S(slot::PipeDiameter);
+  if (pipe && !(d > 0.0)) {
+    FailCalculation(messages::DiameterNotPositive);
+    return;
+  }
   S(slot::Alpha) =
       Flag(MetalCover) == 1 ? physics::kSurfaceAlpha.coldMetal : physics::kSurfaceAlpha.coldNonMetal;
   const double alpha = S(slot::Alpha);
@@ -37,12 +43,11 @@ void CalcEngine::CalcCondensation() {
   const double dewPoint = dew.value;
   Lambda = physics::kFixedInsulationLambda;
 
-  if (Flag(IsPipe) == 0) {
+  if (!pipe) {
     // Heat from the air to the surface, α(t_a − t_d), equals the heat through the layer, λ(t_d − t_c)/δ.
     S(slot::Thickness) = (mediumTemp - dewPoint) * Lambda / ((dewPoint - airTemp) * alpha);
   } else {
     // Per metre: απD(t_a − t_d) = 2πλ(t_d − t_c)/ln(D/d), with the surface at the dew point.
-    const double d = S(slot::PipeDiameter);
     const double outer = SolveOuterDiameter(
         std::log(d), -2.0 * Lambda * (dewPoint - mediumTemp) / ((airTemp - dewPoint) * alpha));
     S(slot::Thickness) = (outer - d) * 0.5;

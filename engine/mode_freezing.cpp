@@ -14,8 +14,15 @@ void CalcEngine::CalcFreezing() {
   const double d = S(slot::PipeDiameter);
   const double wallMm = S(slot::WallMm);
   const double waterTemp = S(slot::WaterTemp);
-  // Guards of ours: a wall that fills the pipe, and a mean cooling difference of zero, would
-  // divide by zero below.
+  if (!(d > 0.0)) {
+    FailCalculation(messages::DiameterNotPositive);
+    return;
+  }
+  if (waterTemp < physics::kFreezingTemp) {
+    FailCalculation(messages::WaterBelowZero);
+    return;
+  }
+  // A wall that fills the pipe, and a mean cooling difference of zero, would divide by zero below.
   if (!(2.0 * wallMm * 0.001 < d)) {
     FailCalculation(messages::WallTooThick);
     return;

@@ -9,8 +9,9 @@
 
 namespace {
 
-// The flat-surface row of the norm tables.
+// The flat-surface row of the norm tables, and the largest pipe the tables hold.
 constexpr double kFlatSurfaceKey = 1.42;
+constexpr double kLargestNormPipe = 1.02;
 
 const KeyedTable& NormTable(int indoor, int longService) {
   if (indoor == 0) return longService == 1 ? NormOutdoorLong : NormOutdoorShort;
@@ -42,6 +43,13 @@ void CalcEngine::CalcNormLoss() {
   S(slot::NormFlux) = norm.value;
   if (!norm.Found()) {
     RejectAfterMessage(norm.failure);
+    return;
+  }
+  // Between the last pipe row and the flat-surface row the table would give a pipe the norm of
+  // a flat surface.
+  if (pipe && S(slot::PipeDiameter) > kLargestNormPipe) {
+    S(slot::NormFlux) = 0.0;
+    RejectAfterMessage(messages::PipeBeyondNorms);
     return;
   }
 

@@ -2,8 +2,7 @@
 
 #include <array>
 
-// Built-in tables as stored, whole numbers and irregular cells included (for example 348 in
-// NormOutdoorLong at 1.02 m and 400 °C). Row 0 holds the column keys, column 0 the row keys.
+// Built-in tables as published, whole numbers. Row 0 holds the column keys, column 0 the row keys.
 
 // clang-format off
 namespace {
@@ -32,7 +31,7 @@ constexpr double kNormOutdoorLong[] = {
     0.72, 39,   75,   122,  169,  214,  273,  323,  375,  429,  485,  544,  604,  664,
     0.82, 43,   83,   135,  172,  237,  301,  355,  411,  469,  530,  594,  657,  723,
     0.92, 48,   92,   149,  205,  258,  328,  386,  446,  509,  574,  642,  710,  779,
-    1.02, 53,   101,  163,  223,  280,  355,  418,  482,  348,  618,  691,  753,  837,
+    1.02, 53,   101,  163,  223,  280,  355,  418,  482,  548,  618,  691,  753,  837,
     1.42, 5,    28,   44,   57,   69,   85,   97,   109,  122,  134,  146,  157,  169,
 };
 

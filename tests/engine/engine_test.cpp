@@ -107,17 +107,62 @@ TEST(InsulationLambda, ThreePiecesOfTheLaw) {
   EXPECT_DOUBLE_EQ(InsulationLambda(200), 0.07543);
 }
 
-TEST(SolveOuterDiameter, FixedPointOfTheHeatBalance) {
-  EXPECT_NEAR(SolveOuterDiameter(0.108, std::log(0.3), 0.0), 0.3, 1e-5);
-  // A proper pair (a, b): the result satisfies ln D + b/D = a.
+// ln D + b/D − a, the balance the solver zeroes.
+double Residual(double d, double a, double b) {
+  return std::log(d) + b / d - a;
+}
+
+TEST(SolveOuterDiameter, SettledStepsAreKept) {
+  const OuterDiameter plain = SolveOuterDiameter(0.108, std::log(0.3), 0.0);
+  EXPECT_NEAR(plain.diameter, 0.3, 1e-5);
+  EXPECT_FALSE(plain.rootFinished);
+  // A proper pair (a, b) of mode 1.
   const double b = 2 * 0.05 / 29.0;
   const double a = std::log(0.108) + 1.0;
-  const double d = SolveOuterDiameter(0.108, a, b);
-  EXPECT_NEAR(std::log(d) + b / d, a, 1e-4);
+  const OuterDiameter pipe = SolveOuterDiameter(0.108, a, b);
+  EXPECT_NEAR(Residual(pipe.diameter, a, b), 0.0, 1e-4);
+  EXPECT_FALSE(pipe.rootFinished);
+  EXPECT_LE(pipe.dampedSteps, 30);
   // A bare diameter of 0 starts at the loop's own 0 and stops at once.
-  EXPECT_EQ(SolveOuterDiameter(0.0, std::log(0.0), 1.0), 0.0);
-  // Far from the fixed point it still stops (after 30 evaluations) with a finite estimate.
-  EXPECT_TRUE(std::isfinite(SolveOuterDiameter(1000.0, 0.0, 0.0)));
+  const OuterDiameter blank = SolveOuterDiameter(0.0, std::log(0.0), 1.0);
+  EXPECT_EQ(blank.diameter, 0.0);
+  EXPECT_EQ(blank.dampedSteps, 0);
+}
+
+TEST(SolveOuterDiameter, UnsettledStepsEndInTheBracketedRoot) {
+  // A start that is not a number never settles, so these go straight to the bracketing.
+  const double start = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* name;
+    double a, b;
+    double root;  // NaN: none acceptable
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"b < 0: the single root", std::log(0.108), -0.05, 0.1505445},
+      {"b = 0: D = exp(a)", std::log(0.3), 0.0, 0.3},
+      {"b > 0: the root not below b, not the one near 0.318", 2.0, 1.0, 6.3054},
+      {"b > 0 touching: ln b + 1 = a", 1.0, 1.0, 1.0},
+      {"b > 0 without a root", 0.0, 1.0, kNaN},
+      {"a not finite", std::numeric_limits<double>::infinity(), 1.0, kNaN},
+      {"b not a number", 1.0, kNaN, kNaN},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const OuterDiameter solved = SolveOuterDiameter(start, c.a, c.b);
+    EXPECT_TRUE(solved.rootFinished);
+    if (std::isnan(c.root)) {
+      EXPECT_TRUE(std::isnan(solved.diameter)) << solved.diameter;
+      continue;
+    }
+    EXPECT_NEAR(solved.diameter, c.root, 1e-4 * c.root);
+    EXPECT_GE(solved.diameter, c.b);
+    // Full precision, except at a touching root where the balance is flat.
+    if (c.a != 1.0) {
+      EXPECT_NEAR(Residual(solved.diameter, c.a, c.b), 0.0, 1e-15);
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -267,6 +312,22 @@ TEST_F(EngineTest, NormLossBalance) {
     const double resistance = std::log(outer / 1.02) / (CalcEngine::TwoPi * engine.Lambda) +
                               1 / (CalcEngine::Pi * engine.S(2) * outer);
     EXPECT_NEAR((coolant - 20) / resistance, engine.S(6), 1e-3 * engine.S(6));
+  }
+}
+
+TEST_F(EngineTest, NormLossThicknessRisesWithTheCoolantAtTheLargestPipe) {
+  // The 1020 mm row of NormOutdoorLong rises 482, 548, 618 W/m over 350, 400, 450 °C; so does the
+  // thickness, since the temperature difference grows faster than the norm.
+  engine.CurMode = 1;
+  engine.IsPipe[1] = 1;
+  engine.LongService[1] = 1;
+  double previous = 0.0;
+  for (double coolant : {300.0, 350.0, 375.0, 400.0, 425.0, 450.0, 500.0}) {
+    SCOPED_TRACE(coolant);
+    for (const auto& [slot, value] : Air(0, 1.02, coolant)) engine.S(slot) = value;
+    engine.RunCalculation();
+    EXPECT_GT(engine.S(5), previous);
+    previous = engine.S(5);
   }
 }
 

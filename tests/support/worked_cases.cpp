@@ -5,6 +5,11 @@ namespace {
 constexpr const char* kHelpExample = "help document: the worked example of the mode";
 constexpr const char* kHelpMessages = "help document: messages of the program, and when they appear";
 constexpr const char* kRegression = "regression value from the program itself";
+constexpr const char* kTrueRoot =
+    "hand calculation: the root of ln D + b/D = a bisected to full precision (the damped steps alone "
+    "stop short of it)";
+constexpr const char* kPipeNormsEnd =
+    "the norm tables hold pipes up to 1020 mm; their last row is the norm of a flat surface";
 
 constexpr const char* kNoHeatLoss = "При заданных условиях тепловые потери исключены";
 constexpr const char* kNoCondensation = "При заданном перепаде температур\n конденсация исключена";
@@ -16,9 +21,11 @@ constexpr const char* kSurfaceBelowAir =
 constexpr const char* kInsulationNotNeeded = "При заданном перепаде температур\n изоляция не нужна";
 constexpr const char* kDiameterNotPositive = "Диаметр трубы должен быть больше нуля";
 constexpr const char* kNoFreezing = "При заданных условиях замерзание исключено";
+constexpr const char* kWaterBelowZero = "Температура воды должна быть не ниже 0С\n Расчет невозможен";
+constexpr const char* kPipeBeyondNorms =
+    "Нормы заданы для труб диаметром до 1020 мм\n Трубу большего диаметра рассчитайте\n как плоскую "
+    "поверхность";
 constexpr const char* kWallTooThick = "Толщина стенки должна быть меньше\n половины диаметра трубы";
-constexpr const char* kNoCoolingDifference =
-    "Средняя температура воды равна\n температуре воздуха\n Расчет невозможен";
 constexpr const char* kInfeasible = "Заданы невыполнимые условия";
 constexpr const char* kChannelTooNarrow = "Ширина канала недостаточна";
 constexpr const char* kChannelTooLow = "Высота канала недостаточна";
@@ -66,6 +73,15 @@ const std::vector<WorkedCase> kCases = {
     {"m1_upper_keys_accepted", 1, kPipe, Air(20, 1.02, 600), "237,8", {}, kAfter, {{6, 1003.0}}, 1e-9, kRegression},
     {"m1_coolant_600_5_rejected", 1, kPipe, Air(20, 1.02, 600.5), "0,0", {kNormCoolantRange}, kAfter, {}, 1e-9, kHelpMessages},
     {"m1_blank_diameter_rejected", 1, kPipe, Air(20, 0.0, 350), "0,0", {kNormDiameterRange}, kAfter, {{2, 29.0}}, 1e-9, kHelpMessages},
+    {"m1_pipe_1200_beyond_the_pipe_norms", 1, kPipe, Air(20, 1.2, 350), "0,0", {kPipeBeyondNorms}, kAfter,
+     {{6, 0.0}, {5, 0.0}}, 1e-9, kPipeNormsEnd},
+    {"m1_pipe_1420_is_no_flat_surface", 1, kPipe, Air(20, 1.42, 350), "0,0", {kPipeBeyondNorms}, kAfter, {{6, 0.0}}, 1e-9,
+     kPipeNormsEnd},
+    {"m1_pipe_1500_outside_the_table", 1, kPipe, Air(20, 1.5, 350), "0,0", {kNormDiameterRange}, kAfter, {}, 1e-9, kHelpMessages},
+    {"m1_pipe_1020_outdoors_long_350", 1, {1, 0, 0, 1}, Air(0, 1.02, 350), "186,5", {}, kAfter, {{6, 482.0}}, 1e-9, kRegression},
+    {"m1_pipe_1020_outdoors_long_400", 1, {1, 0, 0, 1}, Air(0, 1.02, 400), "210,0", {}, kAfter, {{6, 548.0}}, 1e-9,
+     "published norm 548 W/m at 1020 mm and 400 °C; regression value from the program itself"},
+    {"m1_pipe_1020_outdoors_long_450", 1, {1, 0, 0, 1}, Air(0, 1.02, 450), "232,4", {}, kAfter, {{6, 618.0}}, 1e-9, kRegression},
     {"m1_both_keys_out_coolant_first", 1, kPipe, Air(5, 0.0, 10), "0,0", {kNormCoolantRange}, kAfter, {}, 1e-9, kHelpMessages},
 
     // Mode 2
@@ -89,7 +105,15 @@ const std::vector<WorkedCase> kCases = {
      "hand calculation: p = 1,754, t_d = −11,1733 °C, δ = −2,96 mm"},
     {"m2_air_50_accepted", 2, kFlat, Humid(50, 0.108, 5, 95), "243,6", {}, kAfter, {}, 1e-9,
      "hand calculation: p = 87,8845, t_d = 48,9686 °C, δ = 243,59 mm"},
-    {"m2_blank_diameter_gives_zero", 2, kPipe, Humid(20, 0.0, 5, 60), "0,0", {}, kAfter, {{5, 0.0}}, 1e-9, kRegression},
+    {"m2_pipe_blank_diameter", 2, kPipe, Humid(20, 0.0, 5, 60), "0,0", {kDiameterNotPositive}, kZeroFirst, {{5, 0.0}, {2, 0.0}}, 1e-9,
+     kHelpMessages},
+    {"m2_humidity_checked_before_diameter", 2, kPipe, Humid(20, 0.0, 5, 9.9), "0,0", {kHumidityRange}, kZeroFirst, {}, 1e-9,
+     kHelpMessages},
+    {"m2_diameter_checked_before_dew_point", 2, kPipe, Humid(-40, 0.0, -50, 95), "0,0", {kDiameterNotPositive}, kZeroFirst, {}, 1e-9,
+     kHelpMessages},
+    {"m2_flat_ignores_diameter", 2, kFlat, Humid(20, 0.0, 5, 60), "5,0", {}, kAfter, {}, 1e-9, kHelpExample},
+    {"m2_pipe_18_cold_medium_metal", 2, {1, 1, 1, 0}, Humid(20, 0.018, -40, 95), "179,2", {}, kAfter, {{5, 0.1791948}}, 1e-4,
+     kTrueRoot},
     {"m2_dew_point_below_table", 2, kPipe, Humid(-40, 0.108, -50, 95), "0,0", {kDewPointBelowTable}, kZeroFirst, {{5, 0.0}}, 1e-9,
      kHelpMessages},
     {"m2_cold_dry_air_rejected", 2, kFlat, Humid(-30, 0.108, -50, 30), "0,0", {kDewPointBelowTable}, kZeroFirst, {}, 1e-9, kHelpMessages},
@@ -109,6 +133,8 @@ const std::vector<WorkedCase> kCases = {
     {"m3_location_has_no_effect", 3, {1, 1, 0, 1}, Surface(20, 0.108, 350, 45), "58,7", {}, kAfter, {}, 1e-9,
      "help document: the location changes only the hint"},
     {"m3_pipe_blank_diameter", 3, kPipe, Surface(20, 0.0, 350, 45), "0,0", {kDiameterNotPositive}, kZeroFirst, {}, 1e-9, kHelpMessages},
+    {"m3_pipe_surface_20_1", 3, kPipe, Surface(20, 0.108, 350, 20.1), "4718,6", {}, kAfter, {{5, 4.7185926}}, 1e-4, kTrueRoot},
+    {"m3_pipe_surface_20_6", 3, kPipe, Surface(20, 0.108, 350, 20.6), "1107,2", {}, kAfter, {{5, 1.1072153}}, 1e-4, kTrueRoot},
     {"m3_flat_ignores_diameter", 3, kFlat, Surface(20, 0.0, 350, 45), "82,9", {}, kAfter, {}, 1e-9,
      "hand calculation: δ = λ(197,5 °C)·305/(25·11)"},
 
@@ -120,9 +146,14 @@ const std::vector<WorkedCase> kCases = {
     {"m4_thickness_over_ten_diameters", 4, kFlat, Freeze(-40, 0.108, 5, 5, 100), "0,0", {kInfeasible}, kAfter, {{5, 0.0}}, 1e-9,
      kHelpMessages},
     {"m4_wall_half_the_diameter", 4, kFlat, Freeze(-20, 0.108, 54, 20, 20), "0,0", {kWallTooThick}, kZeroFirst, {}, 1e-9, kHelpMessages},
-    {"m4_blank_diameter", 4, kFlat, Freeze(-20, 0.0, 5, 20, 20), "0,0", {kWallTooThick}, kZeroFirst, {}, 1e-9, kHelpMessages},
-    {"m4_zero_mean_difference", 4, kFlat, Freeze(-10, 0.108, 5, -20, 20), "0,0", {kNoCoolingDifference}, kZeroFirst, {}, 1e-9,
+    {"m4_blank_diameter", 4, kFlat, Freeze(-20, 0.0, 5, 20, 20), "0,0", {kDiameterNotPositive}, kZeroFirst, {}, 1e-9, kHelpMessages},
+    {"m4_air_checked_before_diameter", 4, kFlat, Freeze(0, 0.0, 5, -5, 20), "0,0", {kNoFreezing}, kZeroFirst, {}, 1e-9, kHelpMessages},
+    {"m4_diameter_checked_before_water", 4, kFlat, Freeze(-20, 0.0, 5, -5, 20), "0,0", {kDiameterNotPositive}, kZeroFirst, {}, 1e-9,
      kHelpMessages},
+    {"m4_water_below_zero", 4, kFlat, Freeze(-10, 0.108, 5, -20, 20), "0,0", {kWaterBelowZero}, kZeroFirst, {}, 1e-9, kHelpMessages},
+    {"m4_water_checked_before_wall", 4, kFlat, Freeze(-20, 0.108, 54, -5, 20), "0,0", {kWaterBelowZero}, kZeroFirst, {}, 1e-9,
+     kHelpMessages},
+    {"m4_water_at_zero_accepted", 4, kFlat, Freeze(-20, 0.108, 5, 0, 20), "49,2", {}, kAfter, {}, 1e-9, kRegression},
 
     // Mode 5
     {"m5_defaults_short", 5, kFlat, Channel(0.108, 65, 0.555, 0.555), "22,1", {kChannelTooNarrow}, kAfter,
