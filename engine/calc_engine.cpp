@@ -29,12 +29,8 @@ void CalcEngine::RejectAfterMessage(const std::string& message) {
   display_.ShowThickness(0.0);
 }
 
-double CalcEngine::Interpolate(const KeyedTable& table, double rowKey, double columnKey) {
-  return ::Interpolate(table, rowKey, columnKey, LookupMessage);
-}
-
 double CalcEngine::SolveOuterDiameter(double a, double b) const {
-  return ::SolveOuterDiameter(S(slot::PipeDiameter), a, b);
+  return ::SolveOuterDiameter(S(slot::PipeDiameter), a, b).diameter;
 }
 
 bool CalcEngine::IsShowableThickness(double thickness) {

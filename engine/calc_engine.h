@@ -13,6 +13,8 @@ class CalcEngine {
  public:
   explicit CalcEngine(CalcDisplay& display) : display_(display) {}
 
+  // π and 2π rounded to 12 significant digits on purpose: every formula of the method uses
+  // these stored values, and its results are reproduced to the last bit only with them.
   static constexpr double Pi = 3.14159265359;
   static constexpr double TwoPi = 6.28318530718;
 
@@ -24,7 +26,6 @@ class CalcEngine {
   ModeFlags LongService{};
   ModeFlags Computed{};
   double Lambda = 0.0;
-  std::string LookupMessage;
 
   // Marks the current mode as computed, then runs its routine (nothing for mode 0).
   void RunCalculation();
@@ -48,7 +49,6 @@ class CalcEngine {
   void FailCalculation(const std::string& message);
   // Rejection that shows the message while the old result is still on screen.
   void RejectAfterMessage(const std::string& message);
-  double Interpolate(const KeyedTable& table, double rowKey, double columnKey);
   // A thickness the result line can show: a number that stays finite in millimetres.
   static bool IsShowableThickness(double thickness);
   double SolveOuterDiameter(double a, double b) const;

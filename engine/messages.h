@@ -2,8 +2,13 @@
 
 // Every fixed text the calculations show in a message box.
 namespace messages {
+// modes 2, 3 and 4: the blank item of the diameter list
+inline constexpr const char* DiameterNotPositive = "Диаметр трубы должен быть больше нуля";
 // mode 1
 inline constexpr const char* NoHeatLoss = "При заданных условиях тепловые потери исключены";
+inline constexpr const char* PipeBeyondNorms =
+    "Нормы заданы для труб диаметром до 1020 мм\n Трубу большего диаметра рассчитайте\n как плоскую "
+    "поверхность";
 // mode 2
 inline constexpr const char* NoCondensation = "При заданном перепаде температур\n конденсация исключена";
 inline constexpr const char* AirTempRange = "Диапазон температуры воздуха\n от -40С до +50С";
@@ -13,9 +18,9 @@ inline constexpr const char* DewPointBelowTable = "Точка росы ниже 
 inline constexpr const char* SurfaceBelowAir =
     "Температура на поверхности ниже температуры среды\n Расчет невозможен";
 inline constexpr const char* InsulationNotNeeded = "При заданном перепаде температур\n изоляция не нужна";
-inline constexpr const char* DiameterNotPositive = "Диаметр трубы должен быть больше нуля";
 // mode 4
 inline constexpr const char* NoFreezing = "При заданных условиях замерзание исключено";
+inline constexpr const char* WaterBelowZero = "Температура воды должна быть не ниже 0С\n Расчет невозможен";
 inline constexpr const char* WallTooThick = "Толщина стенки должна быть меньше\n половины диаметра трубы";
 inline constexpr const char* NoCoolingDifference =
     "Средняя температура воды равна\n температуре воздуха\n Расчет невозможен";

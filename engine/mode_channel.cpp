@@ -3,15 +3,12 @@
 
 #include "calc_engine.h"
 #include "heat_transfer.h"
+#include "iteration_limits.h"
 #include "messages.h"
+#include "physical_constants.h"
 #include "tables.h"
 
 namespace {
-
-constexpr double kChannelAlpha = 11.0;  // W/(m²·K), every surface inside the channel
-constexpr double kLossMargin = 1.15;    // on the heat that reaches the channel air
-constexpr double kTolerance = 0.01;
-constexpr int kMostPasses = 30;
 
 // Inner surface of the channel, per metre: 1/(π α d_e) with d_e = 2wh/(w + h).
 double ChannelSurfaceResistance(double width, double height, double alpha) {
@@ -27,7 +24,7 @@ double GroundResistance(double depth, double width, double height, double ground
 }  // namespace
 
 void CalcEngine::CalcChannel() {
-  S(slot::ChannelAlpha) = kChannelAlpha;
+  S(slot::ChannelAlpha) = physics::kSurfaceAlpha.channel;
   const double alpha = S(slot::ChannelAlpha);
   const double groundTemp = S(slot::GroundTemp);
   const double depth = S(slot::ChannelDepth);
@@ -42,11 +39,12 @@ void CalcEngine::CalcChannel() {
     return;
   }
   const KeyedTable& table = Flag(LongService) == 1 ? ChannelNormOver5000 : ChannelNormUpTo5000;
-  const double supplyLoss = Interpolate(table, d, supplyTemp);
-  if (supplyLoss == 0.0) {
-    RejectAfterMessage(LookupMessage);
+  const TableLookup norm = Interpolate(table, d, supplyTemp);
+  if (!norm.Found()) {
+    RejectAfterMessage(norm.failure);
     return;
   }
+  const double supplyLoss = norm.value;
   const double outsideResistance = ChannelSurfaceResistance(width, height, alpha) +
                                    GroundResistance(depth, width, height, S(slot::GroundLambda));
 
@@ -59,8 +57,9 @@ void CalcEngine::CalcChannel() {
   double largestChange = 1.0;
   double outer = 0.0;
   double returnLoss = 0.0;
-  for (int pass = 1; largestChange > kTolerance && pass <= kMostPasses; ++pass) {
-    const double channelAir = groundTemp + kLossMargin * supplyLoss * lossRatio * outsideResistance;
+  for (int pass = 1; largestChange > limits::kChannelTolerance && pass <= limits::kChannelPasses; ++pass) {
+    const double channelAir =
+        groundTemp + physics::kChannelLossMargin * supplyLoss * lossRatio * outsideResistance;
     S(slot::CoolantTemp) = supplyTemp;
     const double supplyLambda = InsulationLambda((S(slot::CoolantTemp) + supplySurface) * 0.5);
     S(slot::CoolantTemp) = returnTemp;
@@ -98,7 +97,7 @@ void CalcEngine::CalcChannel() {
     RejectAfterMessage(messages::ChannelMismatch);
     return;
   }
-  if (2.0 * outer + 0.3 > width) display_.InfoBox(messages::ChannelTooNarrow);
-  if (outer + 0.15 > height) display_.InfoBox(messages::ChannelTooLow);
+  if (2.0 * outer + physics::kChannelWidthClearance > width) display_.InfoBox(messages::ChannelTooNarrow);
+  if (outer + physics::kChannelHeightClearance > height) display_.InfoBox(messages::ChannelTooLow);
   display_.ShowThickness(thickness);
 }

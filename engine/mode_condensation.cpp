@@ -2,6 +2,7 @@
 
 #include "calc_engine.h"
 #include "messages.h"
+#include "physical_constants.h"
 #include "tables.h"
 
 void CalcEngine::CalcCondensation() {
@@ -12,34 +13,41 @@ void CalcEngine::CalcCondensation() {
     FailCalculation(messages::NoCondensation);
     return;
   }
-  if (airTemp < -40.0 || airTemp > 50.0) {
+  if (airTemp < physics::kLowestAirTemp || airTemp > physics::kHighestAirTemp) {
     FailCalculation(messages::AirTempRange);
     return;
   }
-  if (humidity < 10.0 || humidity > 95.0) {
+  if (humidity < physics::kLowestHumidity || humidity > physics::kHighestHumidity) {
     FailCalculation(messages::HumidityRange);
     return;
   }
-  S(slot::Alpha) = Flag(MetalCover) == 1 ? 5.0 : 7.0;
+  const bool pipe = Flag(IsPipe) == 1;
+  const double d = S(slot::PipeDiameter);
+  if (pipe && !(d > 0.0)) {
+    FailCalculation(messages::DiameterNotPositive);
+    return;
+  }
+  S(slot::Alpha) =
+      Flag(MetalCover) == 1 ? physics::kSurfaceAlpha.coldMetal : physics::kSurfaceAlpha.coldNonMetal;
   const double alpha = S(slot::Alpha);
 
-  const double saturationPressure = Interpolate(VapourPressureTable, 1.0, airTemp);
+  // The range check above keeps the air inside the table.
+  const double saturationPressure = Interpolate(VapourPressureTable, 1.0, airTemp).value;
   const double partialPressure = saturationPressure * humidity * 0.01;
-  // Very cold dry air has its dew point below the table. A dew point of exactly 0 °C is valid,
-  // so the pressure is tested, not the looked-up temperature.
-  if (partialPressure < DewPointTable.At(0, 1)) {
+  const TableLookup dew = Interpolate(DewPointTable, 1.0, partialPressure);
+  // Very cold dry air has its dew point below the table.
+  if (!dew.Found()) {
     FailCalculation(messages::DewPointBelowTable);
     return;
   }
-  const double dewPoint = Interpolate(DewPointTable, 1.0, partialPressure);
-  Lambda = 0.04;
+  const double dewPoint = dew.value;
+  Lambda = physics::kFixedInsulationLambda;
 
-  if (Flag(IsPipe) == 0) {
+  if (!pipe) {
     // Heat from the air to the surface, α(t_a − t_d), equals the heat through the layer, λ(t_d − t_c)/δ.
     S(slot::Thickness) = (mediumTemp - dewPoint) * Lambda / ((dewPoint - airTemp) * alpha);
   } else {
     // Per metre: απD(t_a − t_d) = 2πλ(t_d − t_c)/ln(D/d), with the surface at the dew point.
-    const double d = S(slot::PipeDiameter);
     const double outer = SolveOuterDiameter(
         std::log(d), -2.0 * Lambda * (dewPoint - mediumTemp) / ((airTemp - dewPoint) * alpha));
     S(slot::Thickness) = (outer - d) * 0.5;

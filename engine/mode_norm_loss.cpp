@@ -2,23 +2,26 @@
 
 #include "calc_engine.h"
 #include "heat_transfer.h"
+#include "iteration_limits.h"
 #include "messages.h"
+#include "physical_constants.h"
 #include "tables.h"
 
 namespace {
 
-// The flat-surface row of the norm tables.
+// The flat-surface row of the norm tables, and the largest pipe the tables hold.
 constexpr double kFlatSurfaceKey = 1.42;
+constexpr double kLargestNormPipe = 1.02;
 
 const KeyedTable& NormTable(int indoor, int longService) {
   if (indoor == 0) return longService == 1 ? NormOutdoorLong : NormOutdoorShort;
   return longService == 1 ? NormIndoorLong : NormIndoorShort;
 }
 
-// Outdoors the wind sets α whatever the covering; indoors a shiny metal covering radiates less.
 double OuterAlphaForNorms(int indoor, int metalCover) {
-  if (indoor == 0) return 29.0;
-  return metalCover == 1 ? 6.0 : 11.0;
+  const auto& alpha = physics::kSurfaceAlpha;
+  if (indoor == 0) return alpha.outdoors;
+  return metalCover == 1 ? alpha.indoorsMetal : alpha.indoorsNonMetal;
 }
 
 }  // namespace
@@ -35,12 +38,18 @@ void CalcEngine::CalcNormLoss() {
   if (!pipe) S(slot::PipeDiameter) = kFlatSurfaceKey;
   S(slot::Alpha) = OuterAlphaForNorms(Flag(Indoor), Flag(MetalCover));
 
-  S(slot::NormFlux) =
+  const TableLookup norm =
       Interpolate(NormTable(Flag(Indoor), Flag(LongService)), S(slot::PipeDiameter), coolantTemp);
-  if (S(slot::NormFlux) == 0.0) {
-    display_.InfoBox(LookupMessage);
-    S(slot::Thickness) = 0.0;
-    display_.ShowThickness(0.0);
+  S(slot::NormFlux) = norm.value;
+  if (!norm.Found()) {
+    RejectAfterMessage(norm.failure);
+    return;
+  }
+  // Between the last pipe row and the flat-surface row the table would give a pipe the norm of
+  // a flat surface.
+  if (pipe && S(slot::PipeDiameter) > kLargestNormPipe) {
+    S(slot::NormFlux) = 0.0;
+    RejectAfterMessage(messages::PipeBeyondNorms);
     return;
   }
 
@@ -49,7 +58,7 @@ void CalcEngine::CalcNormLoss() {
   const double alpha = S(slot::Alpha);
   // λ depends on the mean layer temperature, which depends on the thickness: relax the surface
   // temperature halfway each pass until it settles.
-  for (int pass = 0; pass < 30; ++pass) {
+  for (int pass = 0; pass < limits::kNormLossPasses; ++pass) {
     Lambda = InsulationLambda((surfaceTemp + coolantTemp) * 0.5);
     double freshSurfaceTemp = 0.0;
     if (!pipe) {
@@ -63,7 +72,7 @@ void CalcEngine::CalcNormLoss() {
       freshSurfaceTemp = coolantTemp - std::log(outer / d) * q / (TwoPi * Lambda);
     }
     surfaceTemp = (surfaceTemp + freshSurfaceTemp) * 0.5;
-    if (std::fabs(surfaceTemp - freshSurfaceTemp) <= 0.1) break;
+    if (std::fabs(surfaceTemp - freshSurfaceTemp) <= limits::kNormLossSurfaceTolerance) break;
   }
   if (!IsShowableThickness(S(slot::Thickness))) {
     FailCalculation(messages::Infeasible);

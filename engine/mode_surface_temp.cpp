@@ -3,6 +3,7 @@
 #include "calc_engine.h"
 #include "heat_transfer.h"
 #include "messages.h"
+#include "physical_constants.h"
 
 void CalcEngine::CalcSurfaceTemp() {
   const double airTemp = S(slot::AirTemp);
@@ -23,7 +24,8 @@ void CalcEngine::CalcSurfaceTemp() {
     FailCalculation(messages::DiameterNotPositive);
     return;
   }
-  S(slot::Alpha) = Flag(MetalCover) == 1 ? 6.0 : 11.0;
+  S(slot::Alpha) =
+      Flag(MetalCover) == 1 ? physics::kSurfaceAlpha.indoorsMetal : physics::kSurfaceAlpha.indoorsNonMetal;
   const double alpha = S(slot::Alpha);
   Lambda = InsulationLambda((coolantTemp + surfaceTemp) * 0.5);
 

@@ -1,7 +1,8 @@
 #include "tables.h"
 
-// Built-in tables as stored, whole numbers and irregular cells included (for example 348 in
-// NormOutdoorLong at 1.02 m and 400 °C). Row 0 holds the column keys, column 0 the row keys.
+#include <array>
+
+// Built-in tables as published, whole numbers. Row 0 holds the column keys, column 0 the row keys.
 
 // clang-format off
 namespace {
@@ -30,7 +31,7 @@ constexpr double kNormOutdoorLong[] = {
     0.72, 39,   75,   122,  169,  214,  273,  323,  375,  429,  485,  544,  604,  664,
     0.82, 43,   83,   135,  172,  237,  301,  355,  411,  469,  530,  594,  657,  723,
     0.92, 48,   92,   149,  205,  258,  328,  386,  446,  509,  574,  642,  710,  779,
-    1.02, 53,   101,  163,  223,  280,  355,  418,  482,  348,  618,  691,  753,  837,
+    1.02, 53,   101,  163,  223,  280,  355,  418,  482,  548,  618,  691,  753,  837,
     1.42, 5,    28,   44,   57,   69,   85,   97,   109,  122,  134,  146,  157,  169,
 };
 
@@ -200,40 +201,42 @@ constexpr double kVapourPressureTable[] = {
        92.51, 97.01,
 };
 
-// dew point over saturation vapour pressure (the same pairs swapped); one data row with row key 1: column keys mm Hg, cells °C.
-constexpr double kDewPointTable[] = {
-    // keys
-    0, 0.093, 0.105, 0.119, 0.134, 0.15,  0.167, 0.185, 0.205, 0.227, 0.252,
-       0.28,  0.31,  0.34,  0.38,  0.42,  0.47,  0.52,  0.58,  0.64,  0.7,
-       0.77,  0.85,  0.94,  1.03,  1.13,  1.24,  1.36,  1.49,  1.63,  1.78,
-       1.95,  2.13,  2.32,  2.53,  2.76,  3.01,  3.28,  3.57,  3.88,  4.22,
-       4.58,  4.93,  5.29,  5.69,  6.1,   6.54,  7.01,  7.51,  8.05,  8.61,
-       9.21,  9.84,  10.52, 11.23, 11.99, 12.79, 13.63, 14.53, 15.48, 16.48,
-       17.54, 18.65, 19.83, 21.07, 22.38, 23.76, 25.21, 26.74, 28.35, 30.04,
-       31.82, 33.87, 35.66, 37.73, 39.9,  42.18, 44.56, 47.07, 49.69, 52.44,
-       55.32, 58.34, 61.5,  64.8,  68.26, 71.88, 75.65, 79.6,  83.71, 88.02,
-       92.51, 97.01,
-    // values
-    1, -40,   -39,   -38,   -37,   -36,   -35,   -34,   -33,   -32,   -31,
-       -30,   -29,   -28,   -27,   -26,   -25,   -24,   -23,   -22,   -21,
-       -20,   -19,   -18,   -17,   -16,   -15,   -14,   -13,   -12,   -11,
-       -10,   -9,    -8,    -7,    -6,    -5,    -4,    -3,    -2,    -1,
-       0,     1,     2,     3,     4,     5,     6,     7,     8,     9,
-       10,    11,    12,    13,    14,    15,    16,    17,    18,    19,
-       20,    21,    22,    23,    24,    25,    26,    27,    28,    29,
-       30,    31,    32,    33,    34,    35,    36,    37,    38,    39,
-       40,    41,    42,    43,    44,    45,    46,    47,    48,    49,
-       50,    51,
-};
+// dew point over saturation vapour pressure: the pairs above with keys and values swapped.
+constexpr auto kDewPointTable = [] {
+  constexpr int kColumns = 93;
+  std::array<double, 2 * kColumns> swapped{};
+  swapped[kColumns] = 1;  // row key of the data row
+  for (int j = 1; j < kColumns; ++j) {
+    swapped[j] = kVapourPressureTable[kColumns + j];
+    swapped[kColumns + j] = kVapourPressureTable[j];
+  }
+  return swapped;
+}();
 
 }  // namespace
 
-const KeyedTable NormOutdoorLong{"NormOutdoorLong", "normative heat flux, outdoors, more than 5000 h a year", "m", "°C", "W/m, W/m² in the flat-surface row 1.42", 24, 14, kNormOutdoorLong};
-const KeyedTable NormOutdoorShort{"NormOutdoorShort", "normative heat flux, outdoors, not more than 5000 h a year", "m", "°C", "W/m, W/m² in the flat-surface row 1.42", 24, 14, kNormOutdoorShort};
-const KeyedTable NormIndoorLong{"NormIndoorLong", "normative heat flux, indoors, more than 5000 h a year", "m", "°C", "W/m, W/m² in the flat-surface row 1.42", 24, 14, kNormIndoorLong};
-const KeyedTable NormIndoorShort{"NormIndoorShort", "normative heat flux, indoors, not more than 5000 h a year", "m", "°C", "W/m, W/m² in the flat-surface row 1.42", 24, 14, kNormIndoorShort};
-const KeyedTable ChannelNormOver5000{"ChannelNormOver5000", "supply-pipe heat loss in a channel, more than 5000 h a year", "m", "°C", "W/m", 24, 4, kChannelNormOver5000};
-const KeyedTable ChannelNormUpTo5000{"ChannelNormUpTo5000", "supply-pipe heat loss in a channel, not more than 5000 h a year", "m", "°C", "W/m", 24, 4, kChannelNormUpTo5000};
-const KeyedTable VapourPressureTable{"VapourPressureTable", "saturation vapour pressure of water over temperature", "-", "°C", "mm Hg", 2, 93, kVapourPressureTable};
-const KeyedTable DewPointTable{"DewPointTable", "dew point over saturation vapour pressure (the same pairs swapped)", "-", "mm Hg", "°C", 2, 93, kDewPointTable};
+const KeyedTable NormOutdoorLong{"NormOutdoorLong", "normative heat flux, outdoors, more than 5000 h a year", "m", "°C", "W/m, W/m² in the flat-surface row 1.42", 24, 14, kNormOutdoorLong,
+    "Температура теплоносителя\nдолжна быть от 20C до 600C",
+    "Диаметр трубы должен быть от 0.018м до 1.420м"};
+const KeyedTable NormOutdoorShort{"NormOutdoorShort", "normative heat flux, outdoors, not more than 5000 h a year", "m", "°C", "W/m, W/m² in the flat-surface row 1.42", 24, 14, kNormOutdoorShort,
+    "Температура теплоносителя\nдолжна быть от 20C до 600C",
+    "Диаметр трубы должен быть от 0.018м до 1.420м"};
+const KeyedTable NormIndoorLong{"NormIndoorLong", "normative heat flux, indoors, more than 5000 h a year", "m", "°C", "W/m, W/m² in the flat-surface row 1.42", 24, 14, kNormIndoorLong,
+    "Температура теплоносителя\nдолжна быть от 20C до 600C",
+    "Диаметр трубы должен быть от 0.018м до 1.420м"};
+const KeyedTable NormIndoorShort{"NormIndoorShort", "normative heat flux, indoors, not more than 5000 h a year", "m", "°C", "W/m, W/m² in the flat-surface row 1.42", 24, 14, kNormIndoorShort,
+    "Температура теплоносителя\nдолжна быть от 20C до 600C",
+    "Диаметр трубы должен быть от 0.018м до 1.420м"};
+const KeyedTable ChannelNormOver5000{"ChannelNormOver5000", "supply-pipe heat loss in a channel, more than 5000 h a year", "m", "°C", "W/m", 24, 4, kChannelNormOver5000,
+    "Температура теплоносителя\nдолжна быть от 65C до 110C",
+    "Диаметр трубы должен быть от 0.032м до 1.420м"};
+const KeyedTable ChannelNormUpTo5000{"ChannelNormUpTo5000", "supply-pipe heat loss in a channel, not more than 5000 h a year", "m", "°C", "W/m", 24, 4, kChannelNormUpTo5000,
+    "Температура теплоносителя\nдолжна быть от 65C до 110C",
+    "Диаметр трубы должен быть от 0.032м до 1.420м"};
+const KeyedTable VapourPressureTable{"VapourPressureTable", "saturation vapour pressure of water over temperature", "-", "°C", "mm Hg", 2, 93, kVapourPressureTable,
+    "Температура теплоносителя\nдолжна быть от -40C до 51C",
+    "Диаметр трубы должен быть от 1.000м до 1.000м"};
+const KeyedTable DewPointTable{"DewPointTable", "dew point over saturation vapour pressure (the same pairs swapped)", "-", "mm Hg", "°C", 2, 93, kDewPointTable,
+    "Температура теплоносителя\nдолжна быть от 0C до 97C",
+    "Диаметр трубы должен быть от 1.000м до 1.000м"};
 // clang-format on

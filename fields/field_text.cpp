@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/calc_engine.h"
-#include "engine/number_format.h"
+#include "number_format.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/calc_engine.h"
@@ -20,6 +21,7 @@ enum class ValueKind {
   Blank,                // a single space
   Slot,                 // the slot as stored
   MetresAsMillimetres,  // a length slot times 1000
+  HeatLoss,             // a loss slot; a refused calculation can leave one that is no number
   ServiceHours          // the wording of the mode's LongService flag
 };
 
@@ -35,6 +37,9 @@ constexpr ValueSource Stored(int slotNumber) {
 }
 constexpr ValueSource InMillimetres(int slotNumber) {
   return {ValueKind::MetresAsMillimetres, slotNumber};
+}
+constexpr ValueSource Loss(int slotNumber) {
+  return {ValueKind::HeatLoss, slotNumber};
 }
 
 // A caption label with the value label beside it.
@@ -156,9 +161,9 @@ constexpr std::array kChannelRows = {
     LabelPair{"QRN8", "Коэффициент теплопроводности грунта (Вт/м 0С)", "QRD8", Stored(slot::GroundLambda)},
     LabelPair{"QRN9", "Число часов работы в год", "QRD9", kServiceHours},
     LabelPair{"QRQDir", "Тепловые потери подающего трубопровода (Вт/м)", "QRResQDir",
-              Stored(slot::SupplyLoss)},
+              Loss(slot::SupplyLoss)},
     LabelPair{"QRQReDir", "Тепловые потери обратного трубопровода (Вт/м)", "QRResQReDir",
-              Stored(slot::ReturnLoss)},
+              Loss(slot::ReturnLoss)},
     LabelPair{"QRResName", "Расчетная толщина для подающего и обратного трубопроводов (мм)", "QRRes",
               InMillimetres(slot::Thickness)},
 };
@@ -208,6 +213,8 @@ QString ValueText(const ValueSource& source, const ModeState& state) {
       return Number(slotValue());
     case ValueKind::MetresAsMillimetres:
       return Number(slotValue() * 1000.0);
+    case ValueKind::HeatLoss:
+      return Number(std::isfinite(slotValue()) ? slotValue() : 0.0);
     case ValueKind::ServiceHours:
       return Wording(kHoursWording, state.longService);
   }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/calc_engine.h"
@@ -287,6 +288,27 @@ const std::vector<FillCase> kFillCases = {
      },
      ChannelReport(
          {"108,0", "90,0", "50,0", "2,0", "0,6", "0,6", "5,0", "1,8", kOver5000, "45,2", "20,0", "50,0"})},
+    {"Mode5AfterRefusedCalculation",  // a channel of no width leaves a return loss that is no number
+     [](CalcEngine& e) {
+       RecordingDisplay quiet;
+       CalcEngine calculated(quiet);
+       calculated.CurMode = 5;
+       for (const auto& [slot, value] : {std::pair{17, 5.0},
+                                         {18, 1.8},
+                                         {19, 2.0},
+                                         {20, 0.555},
+                                         {21, 0.0},
+                                         {23, 0.108},
+                                         {24, 65.0},
+                                         {27, 50.0}}) {
+         calculated.S(slot) = value;
+       }
+       calculated.RunCalculation();
+       e.CurMode = 5;
+       e.ParamSet[5] = calculated.ParamSet[5];
+     },
+     ChannelReport(
+         {"108,0", "65,0", "50,0", "2,0", "0,6", "0,0", "5,0", "1,8", kUpTo5000, "28,0", "0,0", "0,0"})},
 };
 
 std::string CaptionOf(const ReportPage& page, const std::string& name) {
