@@ -6,16 +6,16 @@
 
 #include <QLabel>
 
+#include "fields/field_table.h"
 #include "toolkit/control_properties.h"
 #include "toolkit/edit_box.h"
-#include "fields/field_table.h"
 #include "ui/main_window.h"
 #include "ui/window_style.h"
 
 namespace {
 
 // Placed at 0, 0 until a mode screen gives the panel its place.
-QLabel* MakeFieldPanel(QWidget* parent, const FieldSpec& row) {
+QLabel* MakeFieldPanel(QWidget* parent, const FieldRow& row) {
   auto* panel = new QLabel(QString::fromUtf8(row.caption), parent);
   NameControl(panel, ("Panel" + std::to_string(row.slot)).c_str());
   panel->setGeometry(0, 0, row.panelWidth, kFieldPanelHeight);
@@ -28,7 +28,7 @@ QLabel* MakeFieldPanel(QWidget* parent, const FieldSpec& row) {
   return panel;
 }
 
-EditBox* MakeFieldEdit(QLabel* panel, const FieldSpec& row) {
+EditBox* MakeFieldEdit(QLabel* panel, const FieldRow& row) {
   auto* edit = new EditBox(QString::fromUtf8(row.initialText), panel);
   NameControl(edit, ("Edit" + std::to_string(row.slot)).c_str());
   edit->setGeometry(row.editLeft, kEditTop, row.editWidth, kEditCreatedHeight);
@@ -45,7 +45,7 @@ void GiveAlwaysShownHint(QWidget* control, const char* hint) {
 }  // namespace
 
 void TForm1::CreateFields() {
-  for (const FieldSpec& row : FieldTable) {
+  for (const FieldRow& row : FieldTable) {
     QLabel* panel = MakeFieldPanel(this, row);
     EditBox* edit = MakeFieldEdit(panel, row);
     if (row.hint != nullptr) {

@@ -174,10 +174,10 @@ void TForm1::ConnectHandlers() {
   connect(ToggleLabel(Toggle::Location), &ClickableLabel::clicked, this, &TForm1::Stat_LabClick);
   connect(ToggleLabel(Toggle::Covering), &ClickableLabel::clicked, this, &TForm1::Type_LabClick);
   connect(ToggleLabel(Toggle::Hours), &ClickableLabel::clicked, this, &TForm1::TimeLabClick);
-  connect(EditOf[4], &EditBox::keyReleased, this, &TForm1::Edit4KeyUp);
-  connect(EditOf[3], &EditBox::clicked, this, &TForm1::Edit3Click);
-  connect(EditOf[23], &EditBox::clicked, this, &TForm1::Edit23Click);
-  connect(EditOf[24], &EditBox::clicked, this, &TForm1::Edit24Click);
+  connect(EditOf[slot::CoolantTemp], &EditBox::keyReleased, this, &TForm1::Edit4KeyUp);
+  connect(EditOf[slot::PipeDiameter], &EditBox::clicked, this, &TForm1::Edit3Click);
+  connect(EditOf[slot::ChannelPipeDiameter], &EditBox::clicked, this, &TForm1::Edit23Click);
+  connect(EditOf[slot::SupplyTemp], &EditBox::clicked, this, &TForm1::Edit24Click);
   connect(DiaList, &QComboBox::activated, this, &TForm1::DiaListClick);
   connect(TempList, &QComboBox::activated, this, &TForm1::TempListClick);
   ConnectMenuHandlers();

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "engine/calc_engine.h"
+#include "fields/field_table.h"
 #include "fields/field_text.h"
 #include "ui/menu_table.h"
 #include "ui/mode_pictures.h"

@@ -6,25 +6,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "engine/mode_titles.h"
+#include "fields/field_table.h"
+#include "fields/mode_rules.h"
 #include "toolkit/clickable_label.h"
 #include "toolkit/control_properties.h"
 #include "toolkit/edit_box.h"
-#include "engine/mode_titles.h"
-#include "fields/field_table.h"
 #include "ui/main_window.h"
 #include "ui/pick_list_items.h"
 #include "ui/surface_hint.h"
 
-namespace {
-
-constexpr int kSurfaceMode = 3;
-constexpr int kFirstModeWithoutOptions = 4;  // modes 4 and 5 hide object, location and covering
-
-bool ShowsHoursToggle(int mode) {
-  return mode == 1 || mode == 5;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void TForm1::RegimClick(int mode) {
   engine_.CurMode = mode;
@@ -32,12 +24,12 @@ void TForm1::RegimClick(int mode) {
 }
 
 QString TForm1::RecommendedHint() const {
-  return QString::fromUtf8(RecommendedSurfaceHint(engine_, FieldText(4)));
+  return QString::fromUtf8(RecommendedSurfaceHint(engine_, FieldText(slot::CoolantTemp)));
 }
 
 void TForm1::SetSurfaceHint(const QString& hint) {
-  SetHint(PanelOf[7], hint);
-  SetHint(EditOf[7], hint);
+  SetHint(PanelOf[slot::SurfaceTemp], hint);
+  SetHint(EditOf[slot::SurfaceTemp], hint);
 }
 
 void TForm1::SetupModeScreen() {
@@ -47,16 +39,16 @@ void TForm1::SetupModeScreen() {
   for (QPlainTextEdit* page : pages_) page->hide();
 
   const bool surfaceHintShown = mode == kSurfaceMode;
-  SetShowHint(PanelOf[7], surfaceHintShown);
-  SetShowHint(EditOf[7], surfaceHintShown);
+  SetShowHint(PanelOf[slot::SurfaceTemp], surfaceHintShown);
+  SetShowHint(EditOf[slot::SurfaceTemp], surfaceHintShown);
   if (surfaceHintShown) SetSurfaceHint(RecommendedHint());
 
   Head_Lab->setText(QString::fromUtf8(ModeTitles[row]));
 
   for (int slot = 1; slot < kFieldSlotLimit; ++slot) {
     const auto i = static_cast<std::size_t>(slot);
-    if (PanelLeft[row][i] != 0) {
-      PanelOf[i]->move(PanelLeft[row][i], PanelTop[row][i] + kPanelTopOrigin);
+    if (const Placement* place = PlacementOf(mode, slot)) {
+      PanelOf[i]->move(place->left, place->top);
       PanelOf[i]->show();
       EditOf[i]->resize(EditOf[i]->width(), kEditPlacedHeight);
     } else if (SlotHasField(slot)) {
@@ -72,15 +64,15 @@ void TForm1::SetupModeScreen() {
   for (Toggle toggle : {Toggle::Object, Toggle::Location, Toggle::Covering}) {
     SetTag(ToggleLabel(toggle), CalcEngine::Flag(engine_.*ToggleOf(toggle).flag, mode));
   }
-  const bool optionsShown = mode < kFirstModeWithoutOptions;
+  const bool optionsShown = ShowsObjectOptions(mode);
   for (Toggle toggle : {Toggle::Location, Toggle::Object, Toggle::Covering}) {
     TogglePanel(toggle)->setVisible(optionsShown);
     if (optionsShown) ShowToggleState(toggle, CalcEngine::Flag(engine_.*ToggleOf(toggle).flag, mode));
   }
-  if (optionsShown) PanelOf[3]->setVisible(engine_.IsPipe[row] == 1);
+  if (optionsShown) PanelOf[slot::PipeDiameter]->setVisible(engine_.IsPipe[row] == 1);
 
-  TogglePanel(Toggle::Hours)->setVisible(ShowsHoursToggle(mode));
-  if (ShowsHoursToggle(mode)) ShowToggleState(Toggle::Hours, engine_.LongService[row]);
+  TogglePanel(Toggle::Hours)->setVisible(ShowsHoursOption(mode));
+  if (ShowsHoursOption(mode)) ShowToggleState(Toggle::Hours, engine_.LongService[row]);
 
   const auto& diameters = DiametersOfMode(mode);
   for (std::size_t item = 0; item < diameters.size(); ++item) {

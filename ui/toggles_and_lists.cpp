@@ -5,21 +5,12 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "fields/mode_rules.h"
 #include "toolkit/clickable_label.h"
 #include "toolkit/control_properties.h"
 #include "toolkit/edit_box.h"
 #include "ui/main_window.h"
 #include "ui/surface_hint.h"
-
-namespace {
-
-constexpr int kAlwaysIndoorMode = 2;
-constexpr int kDiameterSlot = 3;
-constexpr int kChannelDiameterSlot = 23;
-constexpr int kSupplyTempSlot = 24;
-constexpr int kSurfaceMode = 3;
-
-}  // namespace
 
 void TForm1::ShowToggleState(Toggle toggle, int state) {
   ClickableLabel* label = ToggleLabel(toggle);
@@ -39,18 +30,18 @@ void TForm1::StoreToggle(Toggle toggle) {
 
 void TForm1::Con_LabClick() {
   const int isPipe = FlipToggle(Toggle::Object);
-  PanelOf[kDiameterSlot]->setVisible(isPipe == 1);
+  PanelOf[slot::PipeDiameter]->setVisible(isPipe == 1);
   StoreToggle(Toggle::Object);
 }
 
 void TForm1::Stat_LabClick() {
-  if (engine_.CurMode == kAlwaysIndoorMode) {
+  if (FlagIsFixed(&CalcEngine::Indoor, engine_.CurMode)) {
     SetTag(ToggleLabel(Toggle::Location), 1);
     return;
   }
   const int indoor = FlipToggle(Toggle::Location);
-  const char* hint =
-      indoor == 1 ? IndoorSurfaceHint(FieldText(4)) : OutdoorSurfaceHint(engine_.MetalCover[kSurfaceMode]);
+  const char* hint = indoor == 1 ? IndoorSurfaceHint(FieldText(slot::CoolantTemp))
+                                 : OutdoorSurfaceHint(engine_.MetalCover[kSurfaceMode]);
   SetSurfaceHint(QString::fromUtf8(hint));
   StoreToggle(Toggle::Location);
 }
@@ -68,7 +59,7 @@ void TForm1::TimeLabClick() {
 
 void TForm1::Edit4KeyUp() {
   if (engine_.Flag(engine_.Indoor) == 0) return;
-  SetSurfaceHint(QString::fromUtf8(IndoorSurfaceHint(FieldText(4))));
+  SetSurfaceHint(QString::fromUtf8(IndoorSurfaceHint(FieldText(slot::CoolantTemp))));
 }
 
 // The list lies over the field's edit box and drops down at once, so the user can pick.
@@ -81,12 +72,12 @@ void TForm1::OpenPickList(QComboBox* list, int slot) {
 }
 
 void TForm1::Edit3Click() {
-  PickTarget = kDiameterSlot;
+  PickTarget = slot::PipeDiameter;
   OpenPickList(DiaList, PickTarget);
 }
 
 void TForm1::Edit23Click() {
-  PickTarget = kChannelDiameterSlot;
+  PickTarget = slot::ChannelPipeDiameter;
   OpenPickList(DiaList, PickTarget);
 }
 
@@ -96,10 +87,10 @@ void TForm1::DiaListClick(int index) {
 }
 
 void TForm1::Edit24Click() {
-  OpenPickList(TempList, kSupplyTempSlot);
+  OpenPickList(TempList, slot::SupplyTemp);
 }
 
 void TForm1::TempListClick(int index) {
-  SetFieldText(kSupplyTempSlot, TempList->itemText(index).toStdString());
+  SetFieldText(slot::SupplyTemp, TempList->itemText(index).toStdString());
   TempList->hide();
 }

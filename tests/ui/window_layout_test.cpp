@@ -102,7 +102,7 @@ TEST_F(WindowTest, HeadingWrapsCentredAndResultLineIsALoweredCentredPanel) {
 }
 
 TEST_F(WindowTest, EveryFieldIsMadeFromTheFieldTableAndHidden) {
-  for (const FieldSpec& row : FieldTable) {
+  for (const FieldRow& row : FieldTable) {
     SCOPED_TRACE(row.slot);
     QLabel* panel = Panel(row.slot);
     QLineEdit* edit = Edit(row.slot);
