@@ -320,7 +320,7 @@ TEST_P(JunkInputTest, EveryJunkTextIsReadByTheRule) {
       EXPECT_TRUE(
           SameNumber(Engine().ParamSet[static_cast<std::size_t>(mode)][static_cast<std::size_t>(slot)],
                      ReadNumber(read)));
-      EXPECT_EQ(Form().Formats().FieldFormat[static_cast<std::size_t>(slot)], MakeFieldFormat(read));
+      EXPECT_EQ(Form().Screen().Formats().FieldFormat[static_cast<std::size_t>(slot)], MakeFieldFormat(read));
     }
   }
 }
@@ -337,7 +337,7 @@ TEST_P(JunkInputTest, AVeryLongPastedTextIsReadWithoutTrouble) {
   TakeBoxes();
   EXPECT_NEAR(Engine().ParamSet[static_cast<std::size_t>(mode)][static_cast<std::size_t>(slot)],
               1.0 + 7.0 / 9.0, 1e-12);
-  EXPECT_EQ(Form().Formats().FieldFormat[static_cast<std::size_t>(slot)], "%9.7f");
+  EXPECT_EQ(Form().Screen().Formats().FieldFormat[static_cast<std::size_t>(slot)], "%9.7f");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, JunkInputTest, ::testing::Range(1, 6),

@@ -182,7 +182,7 @@ TEST_F(WindowTest, StoredValuesComeBackWithTheDecimalsTyped) {
 TEST_F(WindowTest, HidingTheScreenKeepsTheModeAndAPictureClickBringsItBack) {
   ClickMode(1);
   Click("Con_Lab");
-  Form().HideModeScreen();
+  Form().Screen().Hide();
   for (const FieldRow& field : FieldTable) EXPECT_FALSE(Panel(field.slot)->isVisible()) << field.slot;
   for (const char* name :
        {"Button2", "RepButton", "Res_Pan", "Con_Panel", "Stat_Pan", "Type_Panel", "TimePan"}) {

@@ -136,7 +136,7 @@ TEST_F(WindowTest, SlotsWithoutAFieldHaveNoEditBox) {
 }
 
 TEST_F(WindowTest, TogglesStandOnLoweredPanelsInMaroonType) {
-  for (const ToggleSpec& row : ToggleTable) {
+  for (const ToggleRow& row : ToggleTable) {
     SCOPED_TRACE(row.labelName);
     auto* panel = Find<QFrame>(QString::fromUtf8(row.panelName));
     QLabel* label = Label(row.labelName);
