@@ -5,7 +5,7 @@
 #include "engine/calc_engine.h"
 
 // The columns a batch file may have: the mode, the four option flags, and the input fields by
-// the slot they feed.
+// the slot they feed; the field columns are named in the field table (fields/field_table.h).
 enum class ColumnKind { Mode, Flag, Field };
 
 struct BatchColumn {

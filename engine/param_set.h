@@ -39,3 +39,15 @@ inline constexpr int SupplyLoss = 29;
 inline constexpr int ReturnLoss = 30;
 inline constexpr int Humidity = 32;
 }  // namespace slot
+
+// The slots of the fields that no mode places; named so that the field table reads by name.
+namespace slot {
+inline constexpr int WallHeatCapacity = 9;
+inline constexpr int WallDensity = 10;
+inline constexpr int LiquidDensity = 12;
+inline constexpr int LiquidHeatCapacity = 13;
+inline constexpr int FreezingTemp = 14;
+inline constexpr int LatentHeat = 15;
+inline constexpr int ReturnThickness = 28;
+inline constexpr int ChannelTemp = 31;
+}  // namespace slot

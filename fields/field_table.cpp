@@ -2,48 +2,115 @@
 
 #include <algorithm>
 
-// Captions, geometry and initial texts of the 29 input fields. Fields 5, 9, 10, 12..15, 25 and
-// 28..31 are created like the rest but no mode places them.
-const std::array<FieldSpec, kFieldCount> FieldTable = {{
-    // slot, caption, panel width, edit left, edit width, initial text, read-only, hint
-    {1, " Температура воздуха (0С) =", 211, 170, 33, "20", false, nullptr},
-    {3, " Диаметр трубопровода (мм) =", 238, 181, 49, "108", true, nullptr},
-    {4, " Температура теплоносителя (0С) =", 254, 213, 33, "350", false, nullptr},
-    {5, " Толщина изоляции (м) = ", 200, 150, 41, "0,345", false, nullptr},
-    {6, " Норма тепловых потерь (Вт/м) =", 244, 195, 41, "20,0", true, "Для справки"},
-    {7, " Заданная температура на поверхности (0С) =", 313, 272, 33, "20", false, nullptr},
-    {8, " Толщина стенки трубопровода (мм) =", 273, 224, 41, "5,0", false, nullptr},
-    {9, " Удельная теплоемкость стенки трубы (кДж/кГ 0С) =", 350, 309, 33, "20", false, nullptr},
-    {10, " Плотность материала стенки трубы (кг/куб.м) =", 330, 289, 33, "20", false, nullptr},
-    {11, " Начальная температура воды (0С) =", 261, 220, 33, "20", false, nullptr},
-    {12, " Плотность жидкости (кГ/куб.м) =", 240, 199, 33, "20", false, nullptr},
-    {13, " Удельная теплоемкость жидкости (кДж/кГ 0С) = ", 330, 289, 33, "20", false, nullptr},
-    {14, " Температура замерзания жидкости (0С) =", 290, 249, 33, "20", false, nullptr},
-    {15, " Скрытая теплота замерзания жидкости (кДж кГ) =", 340, 299, 33, "20", false, nullptr},
-    {16, " Время отсутствия движения (час) = ", 257, 216, 33, "20", false, nullptr},
-    {17, " Температура грунта (0С) =", 201, 160, 33, "5", false, nullptr},
-    {18, " Коэффициент теплопроводности грунта (Вт/м 0С) =", 350, 309, 33, "1,8", false, nullptr},
-    {19, " Глубина заложения канала (м) =", 241, 200, 33, "2,0", false, "До оси канала"},
-    {20, " Высота канала (м) =", 177, 128, 41, "0,555", false, nullptr},
-    {21, " Ширина канала (м) =", 177, 128, 41, "0,555", false, nullptr},
-    {23, " Диаметры подающей и обратной трубы (мм) =", 331, 273, 49, "108", true, nullptr},
-    {24, " Температура в подающей трубе (0С) =", 270, 230, 33, "65", true, nullptr},
-    {25, " Толщина изоляции подающей трубы (м) =", 290, 249, 41, "0,000", false, nullptr},
-    {27, " Температура в обратной трубе (0С) =", 263, 222, 33, "50", true, "Для справки"},
-    {28, " Толщина изоляции обратной трубы (м) =", 290, 249, 33, "20", false, nullptr},
-    {29, " Тепловые потери в подающей трубе (Вт/м сек) =", 340, 299, 33, "20", false, nullptr},
-    {30, " Тепловые потери в обратной трубе (Вт/м сек) =", 340, 299, 33, "20", false, nullptr},
-    {31, " Температура в канале (0С) =", 220, 179, 33, "20", false, nullptr},
-    {32, " Относительная влажность воздуха (%) =", 295, 246, 41, "20", false, nullptr},
-}};
+namespace {
 
-const FieldSpec* FindField(int slot) {
+using enum ScreenUnit;
+using enum FieldList;
+
+// Every mode stacks its fields at one left edge, 32 pixels apart from the top.
+constexpr int kLeft = 416;
+constexpr int kRow1 = 72;
+constexpr int kRow2 = 104;
+constexpr int kRow3 = 136;
+constexpr int kRow4 = 168;
+constexpr int kRow5 = 200;
+constexpr int kRow6 = 232;
+constexpr int kRow7 = 264;
+constexpr int kRow8 = 296;
+
+// In the rows below a field no mode places has no placements; modes 1 to 3 leave row 4 empty.
+constexpr std::array<Placement, kMostPlacements> kNowhere{};
+
+}  // namespace
+
+// clang-format off
+const std::array<FieldRow, kFieldCount> FieldTable = {{
+    // slot, caption, panel width, edit left, edit width, initial text, read-only, hint, unit, pick list, batch column, placements
+    {slot::AirTemp, " Температура воздуха (0С) =", 211, 170, 33, "20", false, nullptr, AsStored, None, "air_temp",
+     {{{1, kLeft, kRow1}, {2, kLeft, kRow1}, {3, kLeft, kRow1}, {4, kLeft, kRow1}}}},
+    {slot::PipeDiameter, " Диаметр трубопровода (мм) =", 238, 181, 49, "108", true, nullptr, Millimetres, Diameters, "pipe_diameter_mm",
+     {{{1, kLeft, kRow2}, {2, kLeft, kRow2}, {3, kLeft, kRow2}, {4, kLeft, kRow2}}}},
+    {slot::CoolantTemp, " Температура теплоносителя (0С) =", 254, 213, 33, "350", false, nullptr, AsStored, None, "coolant_temp",
+     {{{1, kLeft, kRow3}, {2, kLeft, kRow3}, {3, kLeft, kRow3}}}},
+    {slot::Thickness, " Толщина изоляции (м) = ", 200, 150, 41, "0,345", false, nullptr, AsStored, None, nullptr, kNowhere},
+    {slot::NormFlux, " Норма тепловых потерь (Вт/м) =", 244, 195, 41, "20,0", true, "Для справки", AsStored, None, nullptr,
+     {{{1, kLeft, kRow5}}}},
+    {slot::SurfaceTemp, " Заданная температура на поверхности (0С) =", 313, 272, 33, "20", false, nullptr, AsStored, None, "surface_temp",
+     {{{3, kLeft, kRow5}}}},
+    {slot::WallMm, " Толщина стенки трубопровода (мм) =", 273, 224, 41, "5,0", false, nullptr, AsStored, None, "wall_mm",
+     {{{4, kLeft, kRow3}}}},
+    {slot::WallHeatCapacity, " Удельная теплоемкость стенки трубы (кДж/кГ 0С) =", 350, 309, 33, "20", false, nullptr, AsStored, None, nullptr, kNowhere},
+    {slot::WallDensity, " Плотность материала стенки трубы (кг/куб.м) =", 330, 289, 33, "20", false, nullptr, AsStored, None, nullptr, kNowhere},
+    {slot::WaterTemp, " Начальная температура воды (0С) =", 261, 220, 33, "20", false, nullptr, AsStored, None, "water_temp",
+     {{{4, kLeft, kRow4}}}},
+    {slot::LiquidDensity, " Плотность жидкости (кГ/куб.м) =", 240, 199, 33, "20", false, nullptr, AsStored, None, nullptr, kNowhere},
+    {slot::LiquidHeatCapacity, " Удельная теплоемкость жидкости (кДж/кГ 0С) = ", 330, 289, 33, "20", false, nullptr, AsStored, None, nullptr, kNowhere},
+    {slot::FreezingTemp, " Температура замерзания жидкости (0С) =", 290, 249, 33, "20", false, nullptr, AsStored, None, nullptr, kNowhere},
+    {slot::LatentHeat, " Скрытая теплота замерзания жидкости (кДж кГ) =", 340, 299, 33, "20", false, nullptr, AsStored, None, nullptr, kNowhere},
+    {slot::StopHours, " Время отсутствия движения (час) = ", 257, 216, 33, "20", false, nullptr, AsStored, None, "stop_hours",
+     {{{4, kLeft, kRow5}}}},
+    {slot::GroundTemp, " Температура грунта (0С) =", 201, 160, 33, "5", false, nullptr, AsStored, None, "ground_temp",
+     {{{5, kLeft, kRow1}}}},
+    {slot::GroundLambda, " Коэффициент теплопроводности грунта (Вт/м 0С) =", 350, 309, 33, "1,8", false, nullptr, AsStored, None, "ground_lambda",
+     {{{5, kLeft, kRow2}}}},
+    {slot::ChannelDepth, " Глубина заложения канала (м) =", 241, 200, 33, "2,0", false, "До оси канала", AsStored, None, "channel_depth",
+     {{{5, kLeft, kRow3}}}},
+    {slot::ChannelHeight, " Высота канала (м) =", 177, 128, 41, "0,555", false, nullptr, AsStored, None, "channel_height",
+     {{{5, kLeft, kRow4}}}},
+    {slot::ChannelWidth, " Ширина канала (м) =", 177, 128, 41, "0,555", false, nullptr, AsStored, None, "channel_width",
+     {{{5, kLeft, kRow5}}}},
+    {slot::ChannelPipeDiameter, " Диаметры подающей и обратной трубы (мм) =", 331, 273, 49, "108", true, nullptr, Millimetres, Diameters, "channel_pipe_mm",
+     {{{5, kLeft, kRow6}}}},
+    {slot::SupplyTemp, " Температура в подающей трубе (0С) =", 270, 230, 33, "65", true, nullptr, AsStored, SupplyTemperatures, "supply_temp",
+     {{{5, kLeft, kRow7}}}},
+    {slot::SupplyThickness, " Толщина изоляции подающей трубы (м) =", 290, 249, 41, "0,000", false, nullptr, AsStored, None, nullptr, kNowhere},
+    {slot::ReturnTemp, " Температура в обратной трубе (0С) =", 263, 222, 33, "50", true, "Для справки", AsStored, None, "return_temp",
+     {{{5, kLeft, kRow8}}}},
+    {slot::ReturnThickness, " Толщина изоляции обратной трубы (м) =", 290, 249, 33, "20", false, nullptr, AsStored, None, nullptr, kNowhere},
+    {slot::SupplyLoss, " Тепловые потери в подающей трубе (Вт/м сек) =", 340, 299, 33, "20", false, nullptr, AsStored, None, nullptr, kNowhere},
+    {slot::ReturnLoss, " Тепловые потери в обратной трубе (Вт/м сек) =", 340, 299, 33, "20", false, nullptr, AsStored, None, nullptr, kNowhere},
+    {slot::ChannelTemp, " Температура в канале (0С) =", 220, 179, 33, "20", false, nullptr, AsStored, None, nullptr, kNowhere},
+    {slot::Humidity, " Относительная влажность воздуха (%) =", 295, 246, 41, "20", false, nullptr, AsStored, None, "humidity",
+     {{{2, kLeft, kRow5}}}},
+}};
+// clang-format on
+
+const FieldRow* FindField(int slot) {
   const auto found = std::find_if(FieldTable.begin(), FieldTable.end(),
-                                  [slot](const FieldSpec& f) { return f.slot == slot; });
+                                  [slot](const FieldRow& f) { return f.slot == slot; });
   return found == FieldTable.end() ? nullptr : &*found;
 }
 
+bool SlotHasField(int slot) {
+  return FindField(slot) != nullptr;
+}
+
 const char* InitialFieldText(int slot) {
-  const FieldSpec* field = FindField(slot);
+  const FieldRow* field = FindField(slot);
   return field == nullptr ? "" : field->initialText;
+}
+
+const Placement* PlacementOf(int mode, int slot) {
+  const FieldRow* field = FindField(slot);
+  if (mode == 0 || field == nullptr) return nullptr;
+  const auto found = std::find_if(field->placements.begin(), field->placements.end(),
+                                  [mode](const Placement& p) { return p.mode == mode; });
+  return found == field->placements.end() ? nullptr : &*found;
+}
+
+namespace {
+
+bool InMillimetres(int slot) {
+  const FieldRow* field = FindField(slot);
+  return field != nullptr && field->unit == ScreenUnit::Millimetres;
+}
+
+}  // namespace
+
+double StoredValue(int slot, double typed) {
+  return InMillimetres(slot) ? typed * kMetresPerMillimetre : typed;
+}
+
+double ShownValue(int slot, double stored) {
+  return InMillimetres(slot) ? MetresToMillimetres(stored) : stored;
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/calc_engine.h"
+#include "mode_rules.h"
 #include "number_format.h"
 
 namespace {
@@ -161,36 +162,20 @@ std::string FormatValue(std::string_view format, double value) {
 }
 
 std::string ThicknessLine(double thickness) {
-  return "Толщина тепловой изоляции = " + FormatValue("%3.1f", thickness * 1000.0) + " мм";
+  return "Толщина тепловой изоляции = " + FormatValue("%3.1f", MetresToMillimetres(thickness)) + " мм";
 }
-
-namespace {
-
-bool IsMillimetreSlot(int slot) {
-  return slot == 3 || slot == 23;
-}
-
-bool OnScreen(int mode, int slot) {
-  return mode >= kFirstMode && mode <= kLastMode &&
-         PanelLeft[static_cast<std::size_t>(mode)][static_cast<std::size_t>(slot)] != 0;
-}
-
-}  // namespace
 
 void ReadInputs(CalcEngine& engine, FieldFormats& formats, const FieldTextSource& textOf) {
   for (int slot = 1; slot < kFieldSlotLimit; ++slot) {
     if (!OnScreen(engine.CurMode, slot)) continue;
     const std::string text = FirstCommaToPoint(textOf(slot));
-    engine.S(slot) = ReadNumber(text);
-    if (IsMillimetreSlot(slot)) engine.S(slot) *= 0.001;
+    engine.S(slot) = StoredValue(slot, ReadNumber(text));
     formats.FieldFormat[static_cast<std::size_t>(slot)] = MakeFieldFormat(text);
   }
 }
 
 std::string StoredValueText(const CalcEngine& engine, const FieldFormats& formats, int slot) {
-  double value = engine.S(slot);
-  if (IsMillimetreSlot(slot)) value *= 1000.0;
-  return FormatValue(formats.FieldFormat[static_cast<std::size_t>(slot)], value);
+  return FormatValue(formats.FieldFormat[static_cast<std::size_t>(slot)], ShownValue(slot, engine.S(slot)));
 }
 
 void ShowStoredValues(const CalcEngine& engine, const FieldFormats& formats, const FieldTextSink& setText,
@@ -206,5 +191,5 @@ void CalculateCommand(CalcEngine& engine, FieldFormats& formats, const FieldText
   ReadInputs(engine, formats, textOf);
   engine.RunCalculation();
   // Mode 1 shows the norm it looked up in its read-only field, and the result line once more.
-  if (engine.CurMode == 1) ShowStoredValues(engine, formats, setText, display);
+  if (engine.CurMode == kNormLossMode) ShowStoredValues(engine, formats, setText, display);
 }

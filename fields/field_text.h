@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "layout_tables.h"
+#include "field_table.h"
 
 class CalcEngine;
 class CalcDisplay;

@@ -8,8 +8,10 @@
 
 #include "engine/calc_engine.h"
 #include "engine/mode_titles.h"
-#include "report/report_page.h"
+#include "fields/field_table.h"
 #include "fields/field_text.h"
+#include "fields/mode_rules.h"
+#include "report/report_page.h"
 
 namespace {
 
@@ -18,11 +20,11 @@ constexpr const char* kNumberFormat = "%3.1f";
 
 // Where a value label's text comes from.
 enum class ValueKind {
-  Blank,                // a single space
-  Slot,                 // the slot as stored
-  MetresAsMillimetres,  // a length slot times 1000
-  HeatLoss,             // a loss slot; a refused calculation can leave one that is no number
-  ServiceHours          // the wording of the mode's LongService flag
+  Blank,            // a single space
+  Slot,             // the slot as its field shows it: diameters in millimetres
+  ResultThickness,  // the thickness found, in millimetres
+  HeatLoss,         // a loss slot; a refused calculation can leave one that is no number
+  ServiceHours      // the wording of the mode's LongService flag
 };
 
 struct ValueSource {
@@ -32,11 +34,9 @@ struct ValueSource {
 
 constexpr ValueSource kNoValue{ValueKind::Blank, 0};
 constexpr ValueSource kServiceHours{ValueKind::ServiceHours, 0};
-constexpr ValueSource Stored(int slotNumber) {
+constexpr ValueSource kResultThickness{ValueKind::ResultThickness, slot::Thickness};
+constexpr ValueSource Shown(int slotNumber) {
   return {ValueKind::Slot, slotNumber};
-}
-constexpr ValueSource InMillimetres(int slotNumber) {
-  return {ValueKind::MetresAsMillimetres, slotNumber};
 }
 constexpr ValueSource Loss(int slotNumber) {
   return {ValueKind::HeatLoss, slotNumber};
@@ -86,17 +86,17 @@ struct RowKind {
 };
 
 constexpr std::array kRowKinds = {
-    RowKind{Row::Diameter, "Диаметр трубопровода (мм)", InMillimetres(slot::PipeDiameter)},
-    RowKind{Row::Coolant, "Температура теплоносителя (0С)", Stored(slot::CoolantTemp)},
-    RowKind{Row::Air, "Температура окружающего воздуха (0С)", Stored(slot::AirTemp)},
+    RowKind{Row::Diameter, "Диаметр трубопровода (мм)", Shown(slot::PipeDiameter)},
+    RowKind{Row::Coolant, "Температура теплоносителя (0С)", Shown(slot::CoolantTemp)},
+    RowKind{Row::Air, "Температура окружающего воздуха (0С)", Shown(slot::AirTemp)},
     RowKind{Row::Hours, "Число часов работы в год", kServiceHours},
-    RowKind{Row::FluxPerMetre, "Плотность теплового потока (Вт/м)", Stored(slot::NormFlux)},
-    RowKind{Row::FluxPerSquareMetre, "Плотность теплового потока (Вт/кв.м)", Stored(slot::NormFlux)},
-    RowKind{Row::Humidity, "Относительная влажность окружающего воздуха (%)", Stored(slot::Humidity)},
-    RowKind{Row::Surface, "Заданная температура на поверхности (0С)", Stored(slot::SurfaceTemp)},
-    RowKind{Row::Wall, "Толщина стенки трубы (мм)", Stored(slot::WallMm)},  // millimetres already
-    RowKind{Row::Water, "Начальная температура воды (0С)", Stored(slot::WaterTemp)},
-    RowKind{Row::StopTime, "Заданное время прекращения движения воды (час)", Stored(slot::StopHours)},
+    RowKind{Row::FluxPerMetre, "Плотность теплового потока (Вт/м)", Shown(slot::NormFlux)},
+    RowKind{Row::FluxPerSquareMetre, "Плотность теплового потока (Вт/кв.м)", Shown(slot::NormFlux)},
+    RowKind{Row::Humidity, "Относительная влажность окружающего воздуха (%)", Shown(slot::Humidity)},
+    RowKind{Row::Surface, "Заданная температура на поверхности (0С)", Shown(slot::SurfaceTemp)},
+    RowKind{Row::Wall, "Толщина стенки трубы (мм)", Shown(slot::WallMm)},  // millimetres already
+    RowKind{Row::Water, "Начальная температура воды (0С)", Shown(slot::WaterTemp)},
+    RowKind{Row::StopTime, "Заданное время прекращения движения воды (час)", Shown(slot::StopHours)},
     RowKind{Row::Blank, kBlank, kNoValue},
 };
 
@@ -134,8 +134,7 @@ constexpr std::array kPlainResults = {
     LabelPair{"QRN6", kBlank, "QRD6", kNoValue},
     LabelPair{"QRN8", kBlank, "QRD8", kNoValue},
     LabelPair{"QRN9", kBlank, "QRD9", kNoValue},
-    LabelPair{"QRResName", "Расчетная толщина тепловой изоляции (мм)", "QRRes",
-              InMillimetres(slot::Thickness)},
+    LabelPair{"QRResName", "Расчетная толщина тепловой изоляции (мм)", "QRRes", kResultThickness},
     LabelPair{"QRQDir", kBlank, "QRResQDir", kNoValue},
     LabelPair{"QRQReDir", kBlank, "QRResQReDir", kNoValue},
 };
@@ -148,24 +147,24 @@ constexpr const char* kChannelCovering = "Неметаллическое";
 
 constexpr std::array kChannelRows = {
     LabelPair{"QRN1", "Диаметры подающего и обратного трубопроводов (мм)", "QRD1",
-              InMillimetres(slot::ChannelPipeDiameter)},
+              Shown(slot::ChannelPipeDiameter)},
     LabelPair{"QRN2", "Температура теплоносителя в подающем трубопроводе (0С)", "QRD2",
-              Stored(slot::SupplyTemp)},
+              Shown(slot::SupplyTemp)},
     LabelPair{"QRN3", "Температура теплоносителя в обратном трубопроводе (0С)", "QRD3",
-              Stored(slot::ReturnTemp)},
-    LabelPair{"QRN4", "Глубина заложения канала до оси канала (м)", "QRD4", Stored(slot::ChannelDepth)},
-    LabelPair{"QRN5", "Высота канала (м)", "QRD5", Stored(slot::ChannelHeight)},
-    LabelPair{"QRN6", "Ширина канала (м)", "QRD6", Stored(slot::ChannelWidth)},
+              Shown(slot::ReturnTemp)},
+    LabelPair{"QRN4", "Глубина заложения канала до оси канала (м)", "QRD4", Shown(slot::ChannelDepth)},
+    LabelPair{"QRN5", "Высота канала (м)", "QRD5", Shown(slot::ChannelHeight)},
+    LabelPair{"QRN6", "Ширина канала (м)", "QRD6", Shown(slot::ChannelWidth)},
     LabelPair{"QRN7", "Температура грунта или окружающего воздуха при глубине заложения менее 0,7м (0С)",
-              "QRD7", Stored(slot::GroundTemp)},
-    LabelPair{"QRN8", "Коэффициент теплопроводности грунта (Вт/м 0С)", "QRD8", Stored(slot::GroundLambda)},
+              "QRD7", Shown(slot::GroundTemp)},
+    LabelPair{"QRN8", "Коэффициент теплопроводности грунта (Вт/м 0С)", "QRD8", Shown(slot::GroundLambda)},
     LabelPair{"QRN9", "Число часов работы в год", "QRD9", kServiceHours},
     LabelPair{"QRQDir", "Тепловые потери подающего трубопровода (Вт/м)", "QRResQDir",
               Loss(slot::SupplyLoss)},
     LabelPair{"QRQReDir", "Тепловые потери обратного трубопровода (Вт/м)", "QRResQReDir",
               Loss(slot::ReturnLoss)},
     LabelPair{"QRResName", "Расчетная толщина для подающего и обратного трубопроводов (мм)", "QRRes",
-              InMillimetres(slot::Thickness)},
+              kResultThickness},
 };
 
 // --- Filling ---------------------------------------------------------------------------------
@@ -207,16 +206,11 @@ QString Number(double value) {
 QString ValueText(const ValueSource& source, const ModeState& state) {
   const auto slotValue = [&] { return state.values[static_cast<std::size_t>(source.slot)]; };
   switch (source.kind) {
-    case ValueKind::Blank:
-      return Text(kBlank);
-    case ValueKind::Slot:
-      return Number(slotValue());
-    case ValueKind::MetresAsMillimetres:
-      return Number(slotValue() * 1000.0);
-    case ValueKind::HeatLoss:
-      return Number(std::isfinite(slotValue()) ? slotValue() : 0.0);
-    case ValueKind::ServiceHours:
-      return Wording(kHoursWording, state.longService);
+    case ValueKind::Blank: return Text(kBlank);
+    case ValueKind::Slot: return Number(ShownValue(source.slot, slotValue()));
+    case ValueKind::ResultThickness: return Number(MetresToMillimetres(slotValue()));
+    case ValueKind::HeatLoss: return Number(std::isfinite(slotValue()) ? slotValue() : 0.0);
+    case ValueKind::ServiceHours: return Wording(kHoursWording, state.longService);
   }
   return Text(kBlank);
 }
@@ -269,7 +263,7 @@ void FillChannelReport(ReportPage& page, const ModeState& state) {
 void FillReport(const CalcEngine& engine, ReportPage& page) {
   const ModeState state = StateOf(engine);
   page.SetCaption("QRRegName", Text(ModeTitles[static_cast<std::size_t>(state.mode)]));
-  if (state.mode >= kLastMode) {
+  if (state.mode >= kChannelMode) {
     FillChannelReport(page, state);
   } else {
     FillPlainReport(page, state);

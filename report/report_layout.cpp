@@ -29,16 +29,19 @@ constexpr std::array<char, 162> kFooterRule = [] {
 // The Symbol font's character 226, the registered-trademark sign.
 constexpr const char* kRegisteredSign = "®";
 
+using maker_details::kAuthorCompany;
+using maker_details::kMakerBrand;
+using maker_details::kProductBrand;
 using maker_details::kSlogan;
 
 // clang-format off
 constexpr std::array kLabels = {
   //          name         left top width height font            pt  weight    underline     size        role       text
   // Header
-  ReportLabel{"QRLabel9",    96,  80, 201, 25, kArial,         14, kBold,    kNoUnderline, kFixedBox, kFixed,    "KARVELT"},
+  ReportLabel{"QRLabel9",    96,  80, 201, 25, kArial,         14, kBold,    kNoUnderline, kFixedBox, kFixed,    kMakerBrand},
   ReportLabel{"QRLabel11",  212,  72,  25, 28, kArial,         14, kRegular, kNoUnderline, kFixedBox, kFixed,    kRegisteredSign},
   ReportLabel{"QRLabel10",   96, 104, 225, 25, kTimesNewRoman, 12, kBold,    kNoUnderline, kFixedBox, kFixed,    kSlogan},
-  ReportLabel{"QRLabel1",   544,  80, 201, 25, kArial,         14, kBold,    kNoUnderline, kFixedBox, kFixed,    "АО \"КОРДАН\""},
+  ReportLabel{"QRLabel1",   544,  80, 201, 25, kArial,         14, kBold,    kNoUnderline, kFixedBox, kFixed,    kAuthorCompany},
   ReportLabel{"QRLabel2",   600, 112, 145, 41, kArial,         11, kRegular, kNoUnderline, kFixedBox, kFixed,    "Программа расчета тепловой изоляции"},
   ReportLabel{"QRDate",     600, 146,  41, 17, kArial,         10, kRegular, kNoUnderline, kFixedBox, kFixed,    "Дата: "},
   ReportLabel{"QRSysData1", 640, 146,  36, 17, kArial,         10, kRegular, kNoUnderline, kAutoSize, LabelRole::PrintDate, "QRSysData1"},
@@ -49,7 +52,7 @@ constexpr std::array kLabels = {
   ReportLabel{"QRLabel7",   104, 256, 129, 73, kArial,         10, kRegular, kNoUnderline, kFixedBox, kFixed,    "Объект  Расположение  Тепловая изоляция   Покрытие"},
   ReportLabel{"QRCon",      488, 256,  43, 17, kArial,         10, kRegular, kNoUnderline, kAutoSize, kVariable, "QRCon"},
   ReportLabel{"QRStat",     488, 272,  43, 17, kArial,         10, kRegular, kNoUnderline, kAutoSize, kVariable, "QRStat"},
-  ReportLabel{"QRLabel8",   488, 288,  55, 17, kArial,         10, kRegular, kNoUnderline, kAutoSize, kFixed,    "ЛАВИОР"},
+  ReportLabel{"QRLabel8",   488, 288,  55, 17, kArial,         10, kRegular, kNoUnderline, kAutoSize, kFixed,    kProductBrand},
   ReportLabel{"QRType",     488, 304,  43, 17, kArial,         10, kRegular, kNoUnderline, kAutoSize, kVariable, "QRType"},
   // Body: input rows; each value stands 2 units above its caption, row 7's beside its second line
   ReportLabel{"QRLabel5",    96, 336, 146, 17, kArial,         10, kBold,    kUnderlined,  kAutoSize, kFixed,    "Данные для расчета: "},
@@ -85,7 +88,7 @@ constexpr std::array kLabels = {
   ReportLabel{"QRLabel16",  104, 848, 273, 17, kArial,          9, kRegular, kNoUnderline, kFixedBox, kFixed,    maker_details::kPostalAddress},
   ReportLabel{"QRLabel17",  104, 864, 273, 17, kArial,          9, kRegular, kNoUnderline, kFixedBox, kFixed,    maker_details::kPhoneAndFax},
   ReportLabel{"QRLabel18",  104, 880, 273, 17, kArial,          9, kRegular, kNoUnderline, kFixedBox, kFixed,    maker_details::kWebAddress},
-  ReportLabel{"QRLabel13",  568, 832, 137, 25, kArial,         14, kBold,    kNoUnderline, kFixedBox, kFixed,    "KARVELT"},
+  ReportLabel{"QRLabel13",  568, 832, 137, 25, kArial,         14, kBold,    kNoUnderline, kFixedBox, kFixed,    kMakerBrand},
   ReportLabel{"QRLabel14",  680, 824,  25, 25, kArial,         14, kRegular, kNoUnderline, kFixedBox, kFixed,    kRegisteredSign},
   ReportLabel{"QRLabel12",  520, 856, 217, 25, kTimesNewRoman, 12, kBold,    kNoUnderline, kFixedBox, kFixed,    kSlogan},
 };

@@ -8,7 +8,7 @@ constexpr int kHigh = kMenuLabelHeight;
 // Items 1, 2, 3 and 5 stand at the top, the exit item 4 at the bottom of the window. The labels
 // are as wide as their captions in the window's menu type, trailing blanks included.
 // clang-format off
-const std::array<MenuItemSpec, kMenuItemCount> MenuTable{{
+const std::array<MenuItemRow, kMenuItemCount> MenuTable{{
   // item, label and its place, caption, lamp and its place, shown from the start, click, page
     {1, "Label1", {kLeft,  90, 349, kHigh}, "Общие сведения о материале",     "Image1", 14,  96, false, MenuCommand::ShowPage,   1},
     {2, "Label2", {kLeft, 125, 257, kHigh}, "Область применения",             "Image2", 14, 129, false, MenuCommand::ShowPage,   2},

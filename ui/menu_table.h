@@ -8,7 +8,7 @@
 enum class MenuCommand { ShowPage, OpenHelp, EndProgram };
 
 // One item of the menu on the left: a label with its indicator lamp to its left.
-struct MenuItemSpec {
+struct MenuItemRow {
   int item;  // the item's number, as HoverItem holds it
   const char* labelName;
   ControlRect label;
@@ -26,4 +26,4 @@ inline constexpr int kMenuLabelHeight = 27;
 inline constexpr int kLampSide = 17;
 
 // Indexed by item number - 1.
-extern const std::array<MenuItemSpec, kMenuItemCount> MenuTable;
+extern const std::array<MenuItemRow, kMenuItemCount> MenuTable;

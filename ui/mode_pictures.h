@@ -9,16 +9,15 @@
 
 // The five mode pictures on the left half of the window, hidden until the title screen ends; a
 // click picks the mode.
-struct ModePictureSpec {
+struct ModePictureRow {
   const char* name;
   ControlRect rect;
   int mode;
 };
 
 inline constexpr int kModePictureCount = kLastMode;
-extern const std::array<ModePictureSpec, kModePictureCount> ModePictureTable;
+extern const std::array<ModePictureRow, kModePictureCount> ModePictureTable;
 inline constexpr const char* kModePictureHint = "Выбор типа расчета";
 
-// The picture of a mode at the given size: the supplied artwork, or, when it cannot be loaded,
-// the mode's heading words drawn on a ground of the mode's colours.
+// The picture of a mode at the given size (regim<mode>.jpg of the window's pictures).
 QPixmap ModePicture(int mode, QSize size);

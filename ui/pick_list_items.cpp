@@ -1,5 +1,7 @@
 #include "ui/pick_list_items.h"
 
+#include "fields/mode_rules.h"
+
 const std::array<const char*, kDiameterCount> PipeDiameters{
     "18",  "25",  "32",  "45",  "57",  "76",  "89",  "108", "133", "159",  "219", "273",
     "325", "377", "426", "476", "530", "630", "720", "820", "920", "1020", " ",
@@ -13,5 +15,5 @@ const std::array<const char*, kDiameterCount> ChannelDiameters{
 const std::array<const char*, 3> SupplyTemperatures{"65", "90", "110"};
 
 const std::array<const char*, kDiameterCount>& DiametersOfMode(int mode) {
-  return mode == 5 ? ChannelDiameters : PipeDiameters;
+  return mode == kChannelMode ? ChannelDiameters : PipeDiameters;
 }

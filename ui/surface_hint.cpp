@@ -2,10 +2,10 @@
 
 #include "engine/calc_engine.h"
 #include "fields/field_text.h"
+#include "fields/mode_rules.h"
 
 namespace {
 
-constexpr int kSurfaceMode = 3;
 constexpr double kHotCoolant = 100.0;
 
 }  // namespace

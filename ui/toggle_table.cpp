@@ -1,7 +1,7 @@
 #include "ui/toggle_table.h"
 
 // clang-format off
-const std::array<ToggleSpec, kToggleCount> ToggleTable{{
+const std::array<ToggleRow, kToggleCount> ToggleTable{{
     // panel          place                 label       place inside panel  wrap   flag
     {"Con_Panel",  {416, 368, 98, 40},  "Con_Lab",  {4, 1, 89, 35},  false, &CalcEngine::IsPipe,
      "Объект\nтруба", "Объект\nплоскость"},

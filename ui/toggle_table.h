@@ -11,7 +11,7 @@
 enum class Toggle { Object, Location, Covering, Hours };
 inline constexpr std::size_t kToggleCount = 4;
 
-struct ToggleSpec {
+struct ToggleRow {
   const char* panelName;
   ControlRect panel;
   const char* labelName;
@@ -23,16 +23,16 @@ struct ToggleSpec {
 };
 
 // Indexed by Toggle.
-extern const std::array<ToggleSpec, kToggleCount> ToggleTable;
+extern const std::array<ToggleRow, kToggleCount> ToggleTable;
 
 constexpr std::size_t ToggleIndex(Toggle toggle) {
   return static_cast<std::size_t>(toggle);
 }
-inline const ToggleSpec& ToggleOf(Toggle toggle) {
+inline const ToggleRow& ToggleOf(Toggle toggle) {
   return ToggleTable[ToggleIndex(toggle)];
 }
 
 // The caption that shows the given state.
-inline const char* ToggleText(const ToggleSpec& row, int state) {
+inline const char* ToggleText(const ToggleRow& row, int state) {
   return state == 1 ? row.textFor1 : row.textFor0;
 }

@@ -1,13 +1,14 @@
 // The fixed decoration of the window: the background picture, the logo of the mat maker, the
 // author's panel, the brand strip and the window icon.
 
+#include "ui/window_decoration.h"
+
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
 
-#include "toolkit/tracking_label.h"
 #include "report/maker_details.h"
-#include "ui/main_window.h"
+#include "toolkit/tracking_label.h"
 #include "ui/window_pictures.h"
 #include "ui/window_style.h"
 
@@ -50,9 +51,9 @@ QLabel* MakeTextLabel(QWidget* parent, const LogoText& logo, const QColor& colou
 }
 
 // A panel with a caption in bold red type, opaque over the background picture.
-QLabel* MakeCaptionPanel(QWidget* parent, const char* name, const ControlRect& rect, const char* caption,
+QLabel* MakeCaptionPanel(QWidget* parent, const char* name, const ControlRect& rect, const QString& caption,
                          int frameStyle) {
-  auto* panel = new QLabel(QString::fromUtf8(caption), parent);
+  auto* panel = new QLabel(caption, parent);
   NameControl(panel, name);
   PlaceControl(panel, rect);
   panel->setFrameStyle(frameStyle);
@@ -64,27 +65,39 @@ QLabel* MakeCaptionPanel(QWidget* parent, const char* name, const ControlRect& r
   return panel;
 }
 
+QString BrandStripCaption() {
+  return QStringLiteral("Минераловатные маты  <<") + QString::fromUtf8(maker_details::kProductBrand) +
+         QStringLiteral(">>");
+}
+
 }  // namespace
 
-void TForm1::CreateDecoration() {
-  setWindowIcon(QIcon(WindowPicture("icon32.jpg")));
+WindowDecoration::WindowDecoration(QWidget* window) : QObject(window) {
+  window->setWindowIcon(QIcon(WindowPicture("icon32.jpg")));
 
-  Fon_Image = new TrackingLabel(this);
+  Fon_Image = new TrackingLabel(window);
   NameControl(Fon_Image, "Fon_Image");
   PlaceControl(Fon_Image, kFonImageRect);
   Fon_Image->setAlignment(Qt::AlignCenter);  // the larger picture centred, its edges cut off
   Fon_Image->setPixmap(CentredPart(WindowPicture("fon.jpg"), Fon_Image->size()));
 
-  Panel22 = new QFrame(this);
+  connect(Fon_Image, &TrackingLabel::mouseMoved, this, &WindowDecoration::backgroundHovered);
+
+  Panel22 = new QFrame(window);
   NameControl(Panel22, "Panel22");
   PlaceControl(Panel22, kPanel22Rect);
   Panel22->setFrameStyle(kLoweredInnerBevel);
   Panel22->setAutoFillBackground(true);
-  MakeTextLabel(Panel22, {"Label6", 8, 6, "KARVELT", WindowFont(16, true)}, kRed);
+  MakeTextLabel(Panel22, {"Label6", 8, 6, maker_details::kMakerBrand, WindowFont(16, true)}, kRed);
   MakeTextLabel(Panel22, {"Label8", 104, 2, "\u00AE", WindowFont(16, false)}, kRed);
   MakeTextLabel(Panel22, {"Label7", 8, 27, maker_details::kSlogan, SloganFont()}, kBlack);
 
-  Panel2 = MakeCaptionPanel(this, "Panel2", kPanel2Rect, "АО \"КОРДАН\"", kLoweredInnerBevel);
-  Panel26 = MakeCaptionPanel(this, "Panel26", kPanel26Rect, "Минераловатные маты  <<ЛАВИОР>>", kLoweredBevel);
-  Panel26->hide();  // the brand strip comes with the menu
+  Panel2 = MakeCaptionPanel(window, "Panel2", kPanel2Rect, QString::fromUtf8(maker_details::kAuthorCompany),
+                            kLoweredInnerBevel);
+  Panel26 = MakeCaptionPanel(window, "Panel26", kPanel26Rect, BrandStripCaption(), kLoweredBevel);
+  Panel26->hide();
+}
+
+void WindowDecoration::ShowBrandStrip() {
+  Panel26->show();
 }

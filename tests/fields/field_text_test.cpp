@@ -6,10 +6,9 @@
 #include <string>
 
 #include "engine/calc_engine.h"
-#include "recording_display.h"
 #include "fields/field_table.h"
 #include "fields/field_text.h"
-#include "fields/layout_tables.h"
+#include "recording_display.h"
 
 namespace {
 
@@ -114,9 +113,11 @@ TEST(LayoutTables, PlacedFieldsPerMode) {
     for (int slot = 0; slot < kFieldSlotLimit; ++slot) {
       SCOPED_TRACE(std::to_string(mode) + "/" + std::to_string(slot));
       const auto placed = screenTops.count(mode) ? screenTops.at(mode).count(slot) : 0;
-      EXPECT_EQ(PanelLeft[mode][slot], placed ? 416 : 0);
+      const Placement* place = PlacementOf(mode, slot);
+      ASSERT_EQ(place != nullptr, placed != 0);
       if (placed) {
-        EXPECT_EQ(PanelTop[mode][slot] + kPanelTopOrigin, screenTops.at(mode).at(slot));
+        EXPECT_EQ(place->left, 416);
+        EXPECT_EQ(place->top, screenTops.at(mode).at(slot));
       }
     }
   }
@@ -126,7 +127,7 @@ TEST(LayoutTables, PlacedFieldsPerMode) {
 class FieldsFixture : public ::testing::Test {
  protected:
   FieldsFixture() {
-    for (const FieldSpec& f : FieldTable) texts[f.slot] = f.initialText;
+    for (const FieldRow& f : FieldTable) texts[f.slot] = f.initialText;
   }
   void Calculate() {
     CalculateCommand(

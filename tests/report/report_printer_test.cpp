@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -9,14 +8,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "engine/calc_engine.h"
-#include "modal_answerer.h"
+#include "message_box_answerer.h"
 #include "pdf_probe.h"
+#include "print_dialog_answers.h"
 #include "recording_display.h"
 #include "report/fill_report.h"
 #include "report/report_page.h"
@@ -25,43 +24,6 @@
 namespace {
 
 constexpr double kMillimetresPerUnit = 25.4 / 96.0;
-
-// Records every message box that opens and closes it with its default button.
-class MessageBoxRecorder {
- public:
-  MessageBoxRecorder()
-      : answerer_(QMessageBox::staticMetaObject, [this](QWidget* modal) {
-          auto* box = qobject_cast<QMessageBox*>(modal);
-          titles.push_back(box->windowTitle());
-          texts.push_back(box->text());
-          if (QPushButton* button = box->defaultButton()) {
-            button->click();
-          } else {
-            box->accept();
-          }
-        }) {}
-
-  QStringList titles;
-  QStringList texts;
-
- private:
-  ModalAnswerer answerer_;
-};
-
-// Chooses the file in the real dialog and presses its print button (with the dialog's own
-// checks of the file name), or cancels.
-ModalAnswerer::Answer PrintToFile(const QString& path) {
-  return [path](QWidget* modal) {
-    auto* fileName = modal->findChild<QLineEdit*>(QStringLiteral("filename"));
-    ASSERT_NE(fileName, nullptr);
-    fileName->setText(path);
-    modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-  };
-}
-
-void Cancel(QWidget* modal) {
-  modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
-}
 
 class ReportPrinting : public ::testing::Test {
  protected:
@@ -80,18 +42,18 @@ class ReportPrinting : public ::testing::Test {
 
 TEST_F(ReportPrinting, ConfirmedDialogPrintsOnePageAtOnce) {
   const QString path = folder_.filePath(QStringLiteral("printed.pdf"));
-  MessageBoxRecorder messages;
+  MessageBoxAnswerer messages;
   QString dialogName;
   ModalAnswerer dialog(QPrintDialog::staticMetaObject, [&](QWidget* modal) {
     dialogName = modal->objectName();
-    PrintToFile(path)(modal);
+    PrintInto(path)(modal);
   });
 
   EXPECT_TRUE(PrintReportWithDialog(nullptr, page_));
 
   EXPECT_EQ(dialog.answeredCount(), 1);
   EXPECT_EQ(dialogName, QStringLiteral("PrintDialog1"));
-  EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(messages.Boxes().empty()) << messages.Boxes().front().text.toStdString();
   ASSERT_TRUE(QFileInfo::exists(path));
   const PdfInfo info = ReadPdfInfo(path);
   EXPECT_EQ(info.pages, 1);
@@ -113,17 +75,17 @@ TEST_F(ReportPrinting, ConfirmedDialogPrintsOnePageAtOnce) {
 
 TEST_F(ReportPrinting, CancelledDialogPrintsNothing) {
   const QString path = folder_.filePath(QStringLiteral("cancelled.pdf"));
-  MessageBoxRecorder messages;
+  MessageBoxAnswerer messages;
   ModalAnswerer dialog(QPrintDialog::staticMetaObject, [&](QWidget* modal) {
     modal->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
-    Cancel(modal);
+    CancelPrint(modal);
   });
 
   EXPECT_FALSE(PrintReportWithDialog(nullptr, page_));
 
   EXPECT_EQ(dialog.answeredCount(), 1);
   EXPECT_FALSE(QFileInfo::exists(path));
-  EXPECT_TRUE(messages.texts.isEmpty());
+  EXPECT_TRUE(messages.Boxes().empty());
 }
 
 TEST_F(ReportPrinting, WithoutPrinterOffersADatedPdfInDocuments) {
@@ -148,7 +110,7 @@ TEST_F(ReportPrinting, WithoutPrinterOffersADatedPdfInDocuments) {
 
 TEST_F(ReportPrinting, UnwritableFileIsReportedNotSwallowed) {
   const QString path = folder_.filePath(QStringLiteral("no-such-folder/report.pdf"));
-  MessageBoxRecorder messages;
+  MessageBoxAnswerer messages;
   const bool printed = PrintReportWithDialog(nullptr, page_, [&](QPrintDialog& dialog) {
     dialog.printer()->setOutputFileName(path);
     return true;
@@ -156,11 +118,12 @@ TEST_F(ReportPrinting, UnwritableFileIsReportedNotSwallowed) {
 
   EXPECT_FALSE(printed);
   EXPECT_FALSE(QFileInfo::exists(path));
-  ASSERT_EQ(messages.texts.size(), 1);
-  EXPECT_EQ(messages.titles.front(), QStringLiteral("Information"));
-  EXPECT_TRUE(messages.texts.front().startsWith(QStringLiteral("Не удалось напечатать отчет:\n")))
-      << messages.texts.front().toStdString();
-  EXPECT_TRUE(messages.texts.front().contains(path)) << messages.texts.front().toStdString();
+  ASSERT_EQ(messages.Boxes().size(), 1U);
+  const AnsweredBox& box = messages.Boxes().front();
+  EXPECT_EQ(box.title, QStringLiteral("Information"));
+  EXPECT_TRUE(box.text.startsWith(QStringLiteral("Не удалось напечатать отчет:\n")))
+      << box.text.toStdString();
+  EXPECT_TRUE(box.text.contains(path)) << box.text.toStdString();
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <QScreen>
 
 #include "fields/field_table.h"
-#include "fields/layout_tables.h"
 #include "window_fixture.h"
 
 namespace {
@@ -187,18 +186,10 @@ class CalculationTest : public WindowTest, public ::testing::WithParamInterface<
  protected:
   void Run(const Step& step) {
     switch (step.kind) {
-      case Step::Type:
-        TypeInto(step.slot, QString::fromUtf8(step.text));
-        break;
-      case Step::Click:
-        WindowTest::Click(step.text);
-        break;
-      case Step::Pick:
-        PickDiameter(step.slot, QString::fromUtf8(step.text));
-        break;
-      case Step::Calculate:
-        Calculate();
-        break;
+      case Step::Type: TypeInto(step.slot, QString::fromUtf8(step.text)); break;
+      case Step::Click: WindowTest::Click(step.text); break;
+      case Step::Pick: PickDiameter(step.slot, QString::fromUtf8(step.text)); break;
+      case Step::Calculate: Calculate(); break;
     }
   }
 };
@@ -307,9 +298,8 @@ TEST_P(JunkInputTest, EveryJunkTextIsReadByTheRule) {
   const QRegularExpression resultLine(QStringLiteral("^Толщина тепловой изоляции = \\S+ мм$"));
   ClickMode(mode);
   std::vector<int> typeable;
-  for (const FieldSpec& field : FieldTable) {
-    if (PanelLeft[static_cast<std::size_t>(mode)][static_cast<std::size_t>(field.slot)] != 0 &&
-        !field.readOnly) {
+  for (const FieldRow& field : FieldTable) {
+    if (OnScreen(mode, field.slot) && !field.readOnly) {
       typeable.push_back(field.slot);
     }
   }
@@ -330,7 +320,7 @@ TEST_P(JunkInputTest, EveryJunkTextIsReadByTheRule) {
       EXPECT_TRUE(
           SameNumber(Engine().ParamSet[static_cast<std::size_t>(mode)][static_cast<std::size_t>(slot)],
                      ReadNumber(read)));
-      EXPECT_EQ(Form().Formats().FieldFormat[static_cast<std::size_t>(slot)], MakeFieldFormat(read));
+      EXPECT_EQ(Form().Screen().Formats().FieldFormat[static_cast<std::size_t>(slot)], MakeFieldFormat(read));
     }
   }
 }
@@ -347,7 +337,7 @@ TEST_P(JunkInputTest, AVeryLongPastedTextIsReadWithoutTrouble) {
   TakeBoxes();
   EXPECT_NEAR(Engine().ParamSet[static_cast<std::size_t>(mode)][static_cast<std::size_t>(slot)],
               1.0 + 7.0 / 9.0, 1e-12);
-  EXPECT_EQ(Form().Formats().FieldFormat[static_cast<std::size_t>(slot)], "%9.7f");
+  EXPECT_EQ(Form().Screen().Formats().FieldFormat[static_cast<std::size_t>(slot)], "%9.7f");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, JunkInputTest, ::testing::Range(1, 6),

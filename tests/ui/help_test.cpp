@@ -11,8 +11,8 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 
-#include "toolkit/help_viewer.h"
 #include "app/lavior_application.h"
+#include "toolkit/help_viewer.h"
 #include "window_fixture.h"
 
 namespace {
@@ -68,6 +68,20 @@ TEST_F(WindowTest, HelpItemOpensTheViewerAtTheContentsAndLeavesTheWindowAsItWas)
   Click("Label5");  // asked again: the same viewer, no second one
   EXPECT_EQ(ShownViewer(), viewer);
   CloseViewer(viewer);
+}
+
+// The viewer belongs to the main window: closing the window ends the event loop, and with it the
+// program, although the viewer was open.
+TEST_F(WindowTest, ClosingTheWindowWithHelpOpenEndsTheEventLoop) {
+  Click("Label5");
+  ASSERT_NE(ShownViewer(), nullptr);
+  QTimer::singleShot(0, &Form(), [this] { Form().close(); });
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  watchdog.start(10'000);
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(Form().isVisible());
 }
 
 TEST_F(WindowTest, MissingHelpDocumentIsReportedInAMessageBox) {

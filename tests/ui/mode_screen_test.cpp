@@ -3,7 +3,6 @@
 
 #include "engine/mode_titles.h"
 #include "fields/field_table.h"
-#include "fields/layout_tables.h"
 #include "ui/pick_list_items.h"
 #include "window_fixture.h"
 
@@ -41,16 +40,13 @@ TEST_P(ModeScreenTest, ScreenShowsTheModesFieldsAtTheirPlaces) {
   ClickMode(screen.mode);
   EXPECT_EQ(Engine().CurMode, screen.mode);
   EXPECT_EQ(Label("Head_Lab")->text(), Text(ModeTitles[static_cast<std::size_t>(screen.mode)]));
-  const auto& left = PanelLeft[static_cast<std::size_t>(screen.mode)];
-  const auto& top = PanelTop[static_cast<std::size_t>(screen.mode)];
-  for (const FieldSpec& field : FieldTable) {
+  for (const FieldRow& field : FieldTable) {
     SCOPED_TRACE(field.slot);
-    const auto slot = static_cast<std::size_t>(field.slot);
-    const bool onScreen = left[slot] != 0 && (field.slot != 3 || screen.diameterField);
+    const Placement* place = PlacementOf(screen.mode, field.slot);
+    const bool onScreen = place != nullptr && (field.slot != 3 || screen.diameterField);
     EXPECT_EQ(Panel(field.slot)->isVisible(), onScreen);
-    if (left[slot] == 0) continue;
-    EXPECT_EQ(Panel(field.slot)->pos(), QPoint(416, top[slot] + 64));
-    EXPECT_EQ(Panel(field.slot)->x(), left[slot]);
+    if (place == nullptr) continue;
+    EXPECT_EQ(Panel(field.slot)->pos(), QPoint(place->left, place->top));
     EXPECT_EQ(Edit(field.slot)->height(), 18);
     EXPECT_EQ(Edit(field.slot)->text(), Text(field.initialText));
   }
@@ -186,8 +182,8 @@ TEST_F(WindowTest, StoredValuesComeBackWithTheDecimalsTyped) {
 TEST_F(WindowTest, HidingTheScreenKeepsTheModeAndAPictureClickBringsItBack) {
   ClickMode(1);
   Click("Con_Lab");
-  Form().HideModeScreen();
-  for (const FieldSpec& field : FieldTable) EXPECT_FALSE(Panel(field.slot)->isVisible()) << field.slot;
+  Form().Screen().Hide();
+  for (const FieldRow& field : FieldTable) EXPECT_FALSE(Panel(field.slot)->isVisible()) << field.slot;
   for (const char* name :
        {"Button2", "RepButton", "Res_Pan", "Con_Panel", "Stat_Pan", "Type_Panel", "TimePan"}) {
     EXPECT_FALSE(Find(QString::fromUtf8(name))->isVisible()) << name;

@@ -1,30 +1,14 @@
 // The print button end to end: the report of the current mode through the real print dialog.
-#include <QDialogButtonBox>
 #include <QFile>
-#include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
-#include <QPushButton>
 #include <QTemporaryDir>
 
-#include "modal_answerer.h"
+#include "print_dialog_answers.h"
 #include "report/report_form.h"
 #include "window_fixture.h"
 
 namespace {
-
-// Answers the print dialog: prints into the file, or cancels when the path is empty.
-ModalAnswerer::Answer PrintInto(const QString& path) {
-  return [path](QWidget* modal) {
-    auto* dialog = qobject_cast<QPrintDialog*>(modal);
-    if (path.isEmpty()) {
-      dialog->reject();
-      return;
-    }
-    dialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
-    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-  };
-}
 
 QString PdfText(const QString& path) {
   QProcess pdftotext;
@@ -67,7 +51,7 @@ TEST_F(ReportButtonTest, PrintsTheLastCalculationOfTheMode) {
 
 TEST_F(ReportButtonTest, CancellingPrintsNothing) {
   ClickMode(5);
-  ModalAnswerer answerer(QPrintDialog::staticMetaObject, PrintInto(QString{}));
+  ModalAnswerer answerer(QPrintDialog::staticMetaObject, CancelPrint);
   Click("RepButton");
   EXPECT_EQ(answerer.answeredCount(), 1);
   EXPECT_TRUE(QDir(folder_.path()).isEmpty());

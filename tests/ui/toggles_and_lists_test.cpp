@@ -32,7 +32,7 @@ class ToggleTest : public WindowTest, public ::testing::WithParamInterface<Toggl
 
 TEST_P(ToggleTest, ClickFlipsTextTagAndTheCurrentModesFlagOnly) {
   const auto [mode, toggle] = GetParam();
-  const ToggleSpec& toggleRow = ToggleOf(toggle);
+  const ToggleRow& toggleRow = ToggleOf(toggle);
   ClickMode(mode);
   const ModeFlags before = Engine().*toggleRow.flag;
   const int first = before[static_cast<std::size_t>(mode)];
@@ -49,7 +49,7 @@ TEST_P(ToggleTest, ClickFlipsTextTagAndTheCurrentModesFlagOnly) {
 
 TEST_P(ToggleTest, FlagStaysWithItsModeAcrossModeChanges) {
   const auto [mode, toggle] = GetParam();
-  const ToggleSpec& toggleRow = ToggleOf(toggle);
+  const ToggleRow& toggleRow = ToggleOf(toggle);
   ClickMode(mode);
   Click(toggleRow.labelName);
   const QString flipped = Label(toggleRow.labelName)->text();
@@ -167,7 +167,7 @@ TEST_F(WindowTest, ShownListStaysUntilAChoiceAndWritesIntoItsOwnField) {
   Click(Edit(3));
   List("DiaList")->hidePopup();  // the user clicks elsewhere
   ClickMode(5);
-  Form().HideModeScreen();
+  Form().Screen().Hide();
   EXPECT_TRUE(List("DiaList")->isVisible());
   EXPECT_EQ(List("DiaList")->pos(), QPoint(597, 105));
   ClickMode(5);

@@ -13,6 +13,7 @@
 #include "message_box_answerer.h"
 #include "qt_printers.h"
 #include "ui/main_window.h"
+#include "ui/mode_screen.h"
 
 // A fresh main window per test, driven through its real widgets found by name. Every message box
 // is answered and recorded; a test names the boxes it expects, and a box it did not expect fails

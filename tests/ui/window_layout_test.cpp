@@ -5,10 +5,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "toolkit/control_properties.h"
 #include "fields/field_table.h"
-#include "ui/pick_list_items.h"
-#include "ui/toggle_table.h"
+#include "toolkit/control_properties.h"
 #include "window_fixture.h"
 
 namespace {
@@ -41,13 +39,6 @@ QString TextOf(const QWidget* control) {
 QStringList ItemsOf(const QComboBox* list) {
   QStringList items;
   for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
-  return items;
-}
-
-template <std::size_t N>
-QStringList ItemsOf(const std::array<const char*, N>& texts) {
-  QStringList items;
-  for (const char* text : texts) items << QString::fromUtf8(text);
   return items;
 }
 
@@ -102,7 +93,7 @@ TEST_F(WindowTest, HeadingWrapsCentredAndResultLineIsALoweredCentredPanel) {
 }
 
 TEST_F(WindowTest, EveryFieldIsMadeFromTheFieldTableAndHidden) {
-  for (const FieldSpec& row : FieldTable) {
+  for (const FieldRow& row : FieldTable) {
     SCOPED_TRACE(row.slot);
     QLabel* panel = Panel(row.slot);
     QLineEdit* edit = Edit(row.slot);
@@ -136,21 +127,34 @@ TEST_F(WindowTest, SlotsWithoutAFieldHaveNoEditBox) {
 }
 
 TEST_F(WindowTest, TogglesStandOnLoweredPanelsInMaroonType) {
-  for (const ToggleSpec& row : ToggleTable) {
-    SCOPED_TRACE(row.labelName);
-    auto* panel = Find<QFrame>(QString::fromUtf8(row.panelName));
-    QLabel* label = Label(row.labelName);
+  struct ToggleLook {
+    const char* panel;
+    QRect panelPlace;
+    const char* label;
+    QRect labelPlace;
+    bool wordWrap;
+  };
+  const ToggleLook looks[] = {
+      {"Con_Panel", {416, 368, 98, 40}, "Con_Lab", {4, 1, 89, 35}, false},
+      {"Stat_Pan", {524, 368, 152, 57}, "Stat_Lab", {8, 1, 135, 54}, true},
+      {"Type_Panel", {685, 368, 98, 40}, "Type_Lab", {4, 1, 89, 35}, false},
+      {"TimePan", {517, 434, 164, 40}, "TimeLab", {2, 1, 159, 35}, true},
+  };
+  for (const ToggleLook& look : looks) {
+    SCOPED_TRACE(look.label);
+    auto* panel = Find<QFrame>(QString::fromUtf8(look.panel));
+    QLabel* label = Label(look.label);
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(panel->geometry(), QRect(row.panel.left, row.panel.top, row.panel.width, row.panel.height));
+    EXPECT_EQ(panel->geometry(), look.panelPlace);
     EXPECT_EQ(panel->frameStyle(), QFrame::Panel | QFrame::Sunken);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(label->parentWidget(), panel);
-    EXPECT_EQ(label->geometry(), QRect(row.label.left, row.label.top, row.label.width, row.label.height));
+    EXPECT_EQ(label->geometry(), look.labelPlace);
     ExpectBoldLiberationSans(label, 15);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), kMaroon);
     EXPECT_EQ(label->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(label->wordWrap(), row.wordWrap);
+    EXPECT_EQ(label->wordWrap(), look.wordWrap);
     EXPECT_EQ(label->textFormat(), Qt::PlainText);  // "\n" breaks the line
   }
 }
@@ -160,7 +164,10 @@ TEST_F(WindowTest, PickListsAreHiddenFixedListsOfTheirItems) {
     const char* name;
     QStringList items;
   };
-  const ListCase cases[] = {{"DiaList", ItemsOf(PipeDiameters)}, {"TempList", ItemsOf(SupplyTemperatures)}};
+  const QStringList pipeDiameters{"18",  "25",  "32",  "45",  "57",  "76",   "89",  "108",
+                                  "133", "159", "219", "273", "325", "377",  "426", "476",
+                                  "530", "630", "720", "820", "920", "1020", " "};
+  const ListCase cases[] = {{"DiaList", pipeDiameters}, {"TempList", {"65", "90", "110"}}};
   for (const ListCase& listCase : cases) {
     SCOPED_TRACE(listCase.name);
     QComboBox* list = List(listCase.name);
@@ -172,8 +179,6 @@ TEST_F(WindowTest, PickListsAreHiddenFixedListsOfTheirItems) {
     EXPECT_EQ(ItemsOf(list), listCase.items);
     EXPECT_EQ(list->view()->sizeHintForRow(0), 15);
   }
-  EXPECT_EQ(ItemsOf(List("TempList")), (QStringList{"65", "90", "110"}));
-  EXPECT_EQ(List("DiaList")->itemText(22), QStringLiteral(" "));
 }
 
 TEST_F(WindowTest, ModePicturesAreShownWithTheirPicturesAndHint) {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include <QMessageBox>
-#include <QObject>
 #include <QRect>
 #include <QString>
-#include <QTimer>
+
+#include "modal_answerer.h"
 
 // What a message box showed when it was answered.
 struct AnsweredBox {
@@ -21,7 +21,7 @@ struct AnsweredBox {
 
 // Answers every modal message box that opens while it lives: records what the box showed and
 // presses its OK button. Tests compare the record with the boxes they expect.
-class MessageBoxAnswerer : public QObject {
+class MessageBoxAnswerer {
  public:
   explicit MessageBoxAnswerer(std::function<QString()> resultLine = {});
 
@@ -30,9 +30,9 @@ class MessageBoxAnswerer : public QObject {
   void Clear() { boxes_.clear(); }
 
  private:
-  void AnswerOpenBox();
+  void Answer(QWidget* modal);
 
   std::function<QString()> resultLine_;
   std::vector<AnsweredBox> boxes_;
-  QTimer timer_;
+  ModalAnswerer answerer_;
 };

@@ -1,13 +1,10 @@
 #include "message_box_answerer.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 
 MessageBoxAnswerer::MessageBoxAnswerer(std::function<QString()> resultLine)
-    : resultLine_(std::move(resultLine)) {
-  connect(&timer_, &QTimer::timeout, this, &MessageBoxAnswerer::AnswerOpenBox);
-  timer_.start(5);
-}
+    : resultLine_(std::move(resultLine)),
+      answerer_(QMessageBox::staticMetaObject, [this](QWidget* modal) { Answer(modal); }) {}
 
 std::vector<QString> MessageBoxAnswerer::Texts() const {
   std::vector<QString> texts;
@@ -15,9 +12,9 @@ std::vector<QString> MessageBoxAnswerer::Texts() const {
   return texts;
 }
 
-void MessageBoxAnswerer::AnswerOpenBox() {
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  if (box == nullptr || !box->isVisible()) return;
+void MessageBoxAnswerer::Answer(QWidget* modal) {
+  auto* box = qobject_cast<QMessageBox*>(modal);
+  if (box == nullptr) return;
   boxes_.push_back({box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size()),
                     box->frameGeometry(), resultLine_ ? resultLine_() : QString()});
   if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {

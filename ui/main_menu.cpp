@@ -1,13 +1,13 @@
 // The menu on the left: five labels with indicator lamps, the hover highlight that lifts a
-// label over a grey shadow and lights its lamp, and the help and exit commands.
+// label over a grey shadow and lights its lamp, and the mode pictures below it.
+
+#include "ui/main_menu.h"
 
 #include <QLabel>
 
-#include "toolkit/help_viewer.h"
-#include "report/printer_setup.h"
-#include "toolkit/process_exit.h"
+#include "toolkit/clickable_label.h"
+#include "toolkit/control_properties.h"
 #include "toolkit/tracking_label.h"
-#include "ui/main_window.h"
 #include "ui/window_pictures.h"
 #include "ui/window_style.h"
 
@@ -50,25 +50,40 @@ std::size_t IndexOf(int item) {
 
 }  // namespace
 
-void TForm1::CreateMenu() {
-  Dark_Ind = MakeLampSource(this, "Dark_Ind", "dark_ind.jpg");
-  Light_Ind = MakeLampSource(this, "Light_Ind", "light_ind.jpg");
+MainMenu::MainMenu(QWidget* window) : QObject(window) {
+  CreateMenu(window);
+  CreateModePictures(window);
+  Connect();
+  for (int item = 1; item <= kMenuItemCount; ++item) SetLamp(item, Dark_Ind);
+}
+
+TrackingLabel* MainMenu::MenuLabel(int item) const {
+  return menuLabels_[IndexOf(item)];
+}
+
+QLabel* MainMenu::Lamp(int item) const {
+  return lamps_[IndexOf(item)];
+}
+
+void MainMenu::CreateMenu(QWidget* window) {
+  Dark_Ind = MakeLampSource(window, "Dark_Ind", "dark_ind.jpg");
+  Light_Ind = MakeLampSource(window, "Light_Ind", "light_ind.jpg");
 
   // Made before the labels, so that a lifted label is painted over its shadow.
-  Shadow_Lab = new QLabel(this);
+  Shadow_Lab = new QLabel(window);
   NameControl(Shadow_Lab, "Shadow_Lab");
   StyleMenuText(Shadow_Lab, kShadowGrey);
   Shadow_Lab->hide();
 
-  for (const MenuItemSpec& row : MenuTable) {
-    auto* lamp = new QLabel(this);
+  for (const MenuItemRow& row : MenuTable) {
+    auto* lamp = new QLabel(window);
     NameControl(lamp, row.lampName);
     PlaceControl(lamp, {row.lampLeft, row.lampTop, kLampSide, kLampSide});
     lamp->setVisible(row.shownFromStart);
     lamps_[IndexOf(row.item)] = lamp;
   }
-  for (const MenuItemSpec& row : MenuTable) {
-    auto* label = new TrackingLabel(this);
+  for (const MenuItemRow& row : MenuTable) {
+    auto* label = new TrackingLabel(window);
     NameControl(label, row.labelName);
     PlaceControl(label, row.label);
     StyleMenuText(label, kMaroon);
@@ -78,47 +93,69 @@ void TForm1::CreateMenu() {
   }
 }
 
-void TForm1::ConnectMenuHandlers() {
-  for (const MenuItemSpec& row : MenuTable) {
-    TrackingLabel* label = menuLabels_[IndexOf(row.item)];
+void MainMenu::CreateModePictures(QWidget* window) {
+  for (std::size_t i = 0; i < ModePictureTable.size(); ++i) {
+    const ModePictureRow& row = ModePictureTable[i];
+    auto* picture = new ClickableLabel(window);
+    NameControl(picture, row.name);
+    PlaceControl(picture, row.rect);
+    picture->setPixmap(ModePicture(row.mode, picture->size()));
+    SetHint(picture, QString::fromUtf8(kModePictureHint));
+    SetShowHint(picture, true);
+    picture->hide();  // until the title screen ends
+    modePictures_[i] = picture;
+  }
+}
+
+void MainMenu::Connect() {
+  for (const MenuItemRow& row : MenuTable) {
+    TrackingLabel* label = MenuLabel(row.item);
     const int item = row.item;
     connect(label, &TrackingLabel::mouseMoved, this, [this, item] { LabelMouseMove(item); });
-    switch (row.command) {
-      case MenuCommand::ShowPage: {
-        const int page = row.page;
-        connect(label, &ClickableLabel::clicked, this, [this, page] { PageLabelClick(page); });
-        break;
-      }
-      case MenuCommand::OpenHelp:
-        connect(label, &ClickableLabel::clicked, this, &TForm1::Label5Click);
-        break;
-      case MenuCommand::EndProgram:
-        connect(label, &ClickableLabel::clicked, this, &TForm1::Label4Click);
-        break;
-    }
+    connect(label, &ClickableLabel::clicked, this, [this, &row] { LabelClick(row); });
   }
-  connect(Fon_Image, &TrackingLabel::mouseMoved, this, &TForm1::Fon_ImageMouseMove);
+  for (std::size_t i = 0; i < ModePictureTable.size(); ++i) {
+    const int mode = ModePictureTable[i].mode;
+    connect(modePictures_[i], &ClickableLabel::clicked, this, [this, mode] { emit modeChosen(mode); });
+  }
 }
 
-void TForm1::SetLamp(int item, const QLabel* source) {
-  lamps_[IndexOf(item)]->setPixmap(source->pixmap());
+void MainMenu::LabelClick(const MenuItemRow& row) {
+  switch (row.command) {
+    case MenuCommand::ShowPage: emit pageChosen(row.page, QString::fromUtf8(row.caption)); break;
+    case MenuCommand::OpenHelp: emit helpChosen(); break;
+    case MenuCommand::EndProgram: emit exitChosen(); break;
+  }
 }
 
-void TForm1::MoveMenuLabel(int item, int dx, int dy) {
-  TrackingLabel* label = menuLabels_[IndexOf(item)];
+void MainMenu::ShowAfterTitle() {
+  for (const MenuItemRow& row : MenuTable) {
+    if (row.shownFromStart) continue;
+    Lamp(row.item)->show();
+    MenuLabel(row.item)->show();
+  }
+  for (ClickableLabel* picture : modePictures_) picture->show();
+}
+
+void MainMenu::SetLamp(int item, const QLabel* source) {
+  Lamp(item)->setPixmap(source->pixmap());
+}
+
+void MainMenu::MoveMenuLabel(int item, int dx, int dy) {
+  TrackingLabel* label = MenuLabel(item);
   label->move(label->x() + dx, label->y() + dy);
 }
 
 // Only one item is highlighted at a time: moving straight from one item onto another leaves
 // the first one lifted until the pointer crosses the background.
-void TForm1::LabelMouseMove(int item) {
+void MainMenu::LabelMouseMove(int item) {
   if (HoverItem != 0) return;
   HoverItem = item;
   SetLamp(item, Light_Ind);
   MoveMenuLabel(item, 0, -kLift);
   MoveMenuLabel(item, -kLift, 0);
 
-  const TrackingLabel* label = menuLabels_[IndexOf(item)];
+  const TrackingLabel* label = MenuLabel(item);
   Shadow_Lab->setText(label->text());
   Shadow_Lab->adjustSize();  // its height follows the text
   Shadow_Lab->move(label->x() + kShadowOffset, label->y() + kShadowOffset);
@@ -126,19 +163,11 @@ void TForm1::LabelMouseMove(int item) {
   Shadow_Lab->show();
 }
 
-void TForm1::Fon_ImageMouseMove() {
+void MainMenu::EndHighlight() {
   if (HoverItem == 0) return;
   MoveMenuLabel(HoverItem, 0, kLift);
   MoveMenuLabel(HoverItem, kLift, 0);
   SetLamp(HoverItem, Dark_Ind);
   Shadow_Lab->hide();
   HoverItem = 0;
-}
-
-void TForm1::Label5Click() {
-  ShowHelpContents(this, ApplicationHelpFile(), DefaultPrintFolder());
-}
-
-void TForm1::Label4Click() {
-  EndProcessNow();
 }
