@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins
   libjpeg62-turbo-dev
   fonts-liberation
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth xdotool libx11-dev imagemagick poppler-utils
 )
 
