@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -177,6 +178,24 @@ TEST_F(RecordTest, NotesSayWhatTheResultLineDoesNot) {
             (std::vector<RecordNote>{RecordNote::NormBetweenRows, RecordNote::NormBetweenColumns}));
   EXPECT_EQ(r.lookups.items[0].rowKeys, (std::array<double, 2>{0.108, 0.133}));
   EXPECT_EQ(r.lookups.items[0].columnKeys, (std::array<double, 2>{350.0, 400.0}));
+}
+
+TEST_F(RecordTest, AnIterationThatNeverSettlesSaysSo) {
+  // A small pipe indoors with a coolant barely above the air: the balance has no root, every pass
+  // is a number that is none, and the passes run out (regression value from the program itself).
+  engine.CurMode = 1;
+  engine.IsPipe[1] = engine.Indoor[1] = engine.MetalCover[1] = 1;
+  engine.S(1) = 13.045323063172113;
+  engine.S(3) = 0.018;
+  engine.S(4) = 28.306556305412798;
+  engine.RunCalculation();
+  const CalcRecord& r = engine.Record(1);
+  EXPECT_EQ(r.passes.count, 30);
+  EXPECT_FALSE(r.settled);
+  const std::vector<RecordNote> notes(r.notes.begin(), r.notes.end());
+  EXPECT_NE(std::find(notes.begin(), notes.end(), RecordNote::PassLimitReached), notes.end());
+  EXPECT_TRUE(r.refused);
+  EXPECT_NE(CalcRecordText(r, 1).find("остановлены без схождения"), std::string::npos);
 }
 
 TEST_F(RecordTest, ARefusalRecordsItsBoxAndNoResult) {
