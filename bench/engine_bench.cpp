@@ -1,4 +1,5 @@
-// One calculation of each mode on the worked examples' inputs.
+// One calculation of each mode on the worked examples' inputs, its calculation record written
+// as it goes. Targets: under 3 µs for modes 1 to 4, under 6 µs for mode 5.
 #include <benchmark/benchmark.h>
 
 #include <utility>
@@ -29,6 +30,7 @@ void CalculateMode(benchmark::State& state, const ModeInputs& inputs) {
     for (const auto& [slot, value] : inputs.slots) engine.S(slot) = value;
     engine.RunCalculation();
     benchmark::DoNotOptimize(engine.S(5));
+    benchmark::DoNotOptimize(engine.Record(inputs.mode).shownThickness);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc_display.h"
+#include "calc_record.h"
 #include "keyed_table.h"
 #include "param_set.h"
 
@@ -36,6 +37,9 @@ class CalcEngine {
   void CalcFreezing();      // mode 4
   void CalcChannel();       // mode 5
 
+  // How the last calculation of the mode came about; empty for a mode never calculated.
+  const CalcRecord& Record(int mode) const;
+
   // Slot i of the current mode's set.
   double& S(int i) { return ParamSet[static_cast<std::size_t>(CurMode)][static_cast<std::size_t>(i)]; }
   double S(int i) const { return ParamSet[static_cast<std::size_t>(CurMode)][static_cast<std::size_t>(i)]; }
@@ -46,12 +50,24 @@ class CalcEngine {
 
  private:
   // The common rejection: zero result first, then the message.
-  void FailCalculation(const std::string& message);
+  void FailCalculation(const char* message);
   // Rejection that shows the message while the old result is still on screen.
-  void RejectAfterMessage(const std::string& message);
+  void RejectAfterMessage(const char* message);
+  // A message box that does not end the calculation.
+  void ShowBox(const char* message);
+  // The result line of a calculation that went through.
+  void ShowResult(double thickness);
+  // The table lookup, written to the record.
+  TableLookup Lookup(const KeyedTable& table, double rowKey, double columnKey, const QuantityName& result);
+  // The record of the current mode.
+  CalcRecord& Rec() { return records_[static_cast<std::size_t>(CurMode)]; }
+  void RecordInput(const QuantityName& name, double value) { Rec().inputs.Add({name, value}); }
+  void RecordValue(const QuantityName& name, double value) { Rec().values.Add({name, value}); }
+  void RecordResult(const QuantityName& name, double value) { Rec().results.Add({name, value}); }
   // A thickness the result line can show: a number that stays finite in millimetres.
   static bool IsShowableThickness(double thickness);
-  double SolveOuterDiameter(double a, double b) const;
+  double SolveOuterDiameter(double a, double b);
 
   CalcDisplay& display_;
+  std::array<CalcRecord, kModeCount> records_{};
 };

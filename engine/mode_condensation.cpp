@@ -3,12 +3,19 @@
 #include "calc_engine.h"
 #include "messages.h"
 #include "physical_constants.h"
+#include "quantity_names.h"
 #include "tables.h"
 
 void CalcEngine::CalcCondensation() {
   const double airTemp = S(slot::AirTemp);
   const double mediumTemp = S(slot::CoolantTemp);
   const double humidity = S(slot::Humidity);
+  Rec().isPipe = Flag(IsPipe);
+  Rec().metalCover = Flag(MetalCover);
+  RecordInput(quantity::AirTemp, airTemp);
+  if (Flag(IsPipe) == 1) RecordInput(quantity::PipeDiameter, S(slot::PipeDiameter));
+  RecordInput(quantity::MediumTemp, mediumTemp);
+  RecordInput(quantity::Humidity, humidity);
   if (airTemp < mediumTemp) {
     FailCalculation(messages::NoCondensation);
     return;
@@ -30,11 +37,14 @@ void CalcEngine::CalcCondensation() {
   S(slot::Alpha) =
       Flag(MetalCover) == 1 ? physics::kSurfaceAlpha.coldMetal : physics::kSurfaceAlpha.coldNonMetal;
   const double alpha = S(slot::Alpha);
+  RecordValue(quantity::Alpha, alpha);
 
   // The range check above keeps the air inside the table.
-  const double saturationPressure = Interpolate(VapourPressureTable, 1.0, airTemp).value;
+  const double saturationPressure =
+      Lookup(VapourPressureTable, 1.0, airTemp, quantity::SaturationPressure).value;
   const double partialPressure = saturationPressure * humidity * 0.01;
-  const TableLookup dew = Interpolate(DewPointTable, 1.0, partialPressure);
+  RecordValue(quantity::PartialPressure, partialPressure);
+  const TableLookup dew = Lookup(DewPointTable, 1.0, partialPressure, quantity::DewPoint);
   // Very cold dry air has its dew point below the table.
   if (!dew.Found()) {
     FailCalculation(messages::DewPointBelowTable);
@@ -42,19 +52,27 @@ void CalcEngine::CalcCondensation() {
   }
   const double dewPoint = dew.value;
   Lambda = physics::kFixedInsulationLambda;
+  RecordValue(quantity::DewPoint, dewPoint);
+  RecordValue(quantity::Lambda, Lambda);
 
+  double outer = 0.0;
   if (!pipe) {
     // Heat from the air to the surface, α(t_a − t_d), equals the heat through the layer, λ(t_d − t_c)/δ.
     S(slot::Thickness) = (mediumTemp - dewPoint) * Lambda / ((dewPoint - airTemp) * alpha);
   } else {
     // Per metre: απD(t_a − t_d) = 2πλ(t_d − t_c)/ln(D/d), with the surface at the dew point.
-    const double outer = SolveOuterDiameter(
-        std::log(d), -2.0 * Lambda * (dewPoint - mediumTemp) / ((airTemp - dewPoint) * alpha));
+    const double a = std::log(d);
+    const double b = -2.0 * Lambda * (dewPoint - mediumTemp) / ((airTemp - dewPoint) * alpha);
+    RecordValue(quantity::SolverA, a);
+    RecordValue(quantity::SolverB, b);
+    outer = SolveOuterDiameter(a, b);
     S(slot::Thickness) = (outer - d) * 0.5;
   }
+  RecordResult(quantity::Thickness, S(slot::Thickness));
+  if (pipe) RecordResult(quantity::OuterDiameter, outer);
   if (!IsShowableThickness(S(slot::Thickness))) {
     FailCalculation(messages::Infeasible);
     return;
   }
-  display_.ShowThickness(S(slot::Thickness));
+  ShowResult(S(slot::Thickness));
 }

@@ -4,11 +4,18 @@
 #include "heat_transfer.h"
 #include "messages.h"
 #include "physical_constants.h"
+#include "quantity_names.h"
 
 void CalcEngine::CalcSurfaceTemp() {
   const double airTemp = S(slot::AirTemp);
   const double coolantTemp = S(slot::CoolantTemp);
   const double surfaceTemp = S(slot::SurfaceTemp);
+  Rec().isPipe = Flag(IsPipe);
+  Rec().metalCover = Flag(MetalCover);
+  RecordInput(quantity::AirTemp, airTemp);
+  if (Flag(IsPipe) == 1) RecordInput(quantity::PipeDiameter, S(slot::PipeDiameter));
+  RecordInput(quantity::CoolantTemp, coolantTemp);
+  RecordInput(quantity::GivenSurfaceTemp, surfaceTemp);
   if (airTemp >= surfaceTemp) {
     FailCalculation(messages::SurfaceBelowAir);
     return;
@@ -28,21 +35,29 @@ void CalcEngine::CalcSurfaceTemp() {
       Flag(MetalCover) == 1 ? physics::kSurfaceAlpha.indoorsMetal : physics::kSurfaceAlpha.indoorsNonMetal;
   const double alpha = S(slot::Alpha);
   Lambda = InsulationLambda((coolantTemp + surfaceTemp) * 0.5);
+  RecordValue(quantity::Alpha, alpha);
+  RecordValue(quantity::LambdaMeanTemp, (coolantTemp + surfaceTemp) * 0.5);
+  RecordValue(quantity::Lambda, Lambda);
 
   double thickness = 0.0;
+  double outer = 0.0;
   if (!pipe) {
     // λ(t_c − t_s)/δ = α(t_s − t_a)
     thickness = ((coolantTemp - surfaceTemp) * Lambda) / ((surfaceTemp - airTemp) * alpha);
   } else {
     // 2πλ(t_c − t_s)/ln(D/d) = απD(t_s − t_a) per metre of pipe.
     const double b = -2.0 * Lambda * (coolantTemp - surfaceTemp) / ((surfaceTemp - airTemp) * alpha);
-    const double outer = SolveOuterDiameter(std::log(d), b);
+    RecordValue(quantity::SolverA, std::log(d));
+    RecordValue(quantity::SolverB, b);
+    outer = SolveOuterDiameter(std::log(d), b);
     thickness = (outer - d) * 0.5;
   }
+  RecordResult(quantity::Thickness, thickness);
+  if (pipe) RecordResult(quantity::OuterDiameter, outer);
   if (!IsShowableThickness(thickness)) {
     FailCalculation(messages::Infeasible);
     return;
   }
   S(slot::Thickness) = thickness;
-  display_.ShowThickness(thickness);
+  ShowResult(thickness);
 }

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   libjpeg62-turbo-dev
   fonts-liberation
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libxlsxwriter-dev libzip-dev libpugixml-dev
   xvfb xauth xdotool libx11-dev imagemagick poppler-utils
   dpkg-dev file appstream desktop-file-utils man-db

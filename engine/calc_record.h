@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+
+// How the number of one calculation came about, written by the mode routine as it computes:
+// the inputs as read, the table lookups with the cells they used, the coefficients, the values
+// of each pass, the solver's part, the result, the message boxes in order and notes. A plain
+// value: texts are literals and lists have fixed room, so writing it allocates nothing.
+
+// A list with fixed room; what does not fit is dropped (the room covers every mode).
+template <typename T, int Room>
+struct FixedList {
+  std::array<T, Room> items{};
+  int count = 0;
+
+  void Add(const T& item) {
+    if (count < Room) items[static_cast<std::size_t>(count++)] = item;
+  }
+  const T* begin() const { return items.data(); }
+  const T* end() const { return items.data() + count; }
+  bool empty() const { return count == 0; }
+  void Clear() { count = 0; }
+};
+
+// A named quantity: key for machines (snake_case), label with the symbol of the method, unit.
+struct QuantityName {
+  const char* key;
+  const char* label;
+  const char* unit;
+};
+
+struct Quantity {
+  QuantityName name;
+  double value;
+};
+
+// One table lookup: the keys asked for, the two rows and two columns the value lies between
+// (row or column 0 being the keys themselves at the table's first row or column), the four
+// cells, and the value found.
+struct RecordedLookup {
+  const char* table = nullptr;  // the table's name
+  QuantityName result{};        // what the value is
+  double rowKey = 0.0;
+  double columnKey = 0.0;
+  bool found = false;
+  std::array<double, 2> rowKeys{};
+  std::array<double, 2> columnKeys{};
+  std::array<std::array<double, 2>, 2> cells{};  // [row][column]
+  bool betweenRows = false;
+  bool betweenColumns = false;
+  double value = 0.0;
+};
+
+// Notes that change nothing on the result line or in the message boxes.
+enum class RecordNote {
+  NegativeThickness,   // no insulation is needed for this condition
+  PassLimitReached,    // the iteration stopped at its pass limit, unsettled
+  RootFinished,        // the damped steps did not settle; the solver bisected the root itself
+  NormBetweenRows,     // the norm was interpolated between two diameters
+  NormBetweenColumns,  // the norm was interpolated between two temperatures
+};
+
+struct CalcRecord {
+  static constexpr int kMaxPassValues = 10;
+  static constexpr int kMaxPasses = 30;
+
+  int mode = 0;  // 0: this mode has not been calculated yet
+
+  // Option flags as read; -1 where the mode does not read the flag.
+  int isPipe = -1;
+  int indoor = -1;
+  int metalCover = -1;
+  int longService = -1;
+
+  FixedList<Quantity, 10> inputs;
+  FixedList<RecordedLookup, 2> lookups;
+  FixedList<Quantity, 12> values;  // coefficients and derived quantities, in the order computed
+
+  // The iteration of modes 1 and 5: what each pass computed, in these columns.
+  FixedList<QuantityName, kMaxPassValues> passColumns;
+  FixedList<std::array<double, kMaxPassValues>, kMaxPasses> passes;
+  bool iterated = false;
+  bool settled = false;  // met its tolerance; false: stopped at its pass limit
+
+  // The outer-diameter solver, over all its calls in this calculation.
+  int solverCalls = 0;
+  int solverSteps = 0;  // damped steps, all calls together
+  bool rootFinished = false;
+
+  FixedList<Quantity, 6> results;  // the thickness first, then what else the mode reports
+  double shownThickness = 0.0;     // m, the last value the result line was given
+  FixedList<const char*, 4> boxes;
+  bool refused = false;
+  FixedList<RecordNote, 6> notes;
+
+  bool Calculated() const { return mode != 0; }
+
+  // Empties the record for a new calculation in the given mode, keeping its storage.
+  void Start(int calculatedMode) {
+    mode = calculatedMode;
+    isPipe = indoor = metalCover = longService = -1;
+    inputs.Clear();
+    lookups.Clear();
+    values.Clear();
+    passColumns.Clear();
+    passes.Clear();
+    iterated = settled = false;
+    solverCalls = solverSteps = 0;
+    rootFinished = false;
+    results.Clear();
+    shownThickness = 0.0;
+    boxes.Clear();
+    refused = false;
+    notes.Clear();
+  }
+  void Note(RecordNote note) {
+    for (RecordNote present : notes) {
+      if (present == note) return;
+    }
+    notes.Add(note);
+  }
+};

@@ -1,0 +1,228 @@
+#include "calc_record_json.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+class JsonWriter {
+ public:
+  std::string text;
+
+  void Number(double value) {
+    if (!std::isfinite(value)) {
+      text += "null";
+      return;
+    }
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    text.append(buffer.data(), result.ptr);
+  }
+  void Integer(int value) { text += std::to_string(value); }
+  void Bool(bool value) { text += value ? "true" : "false"; }
+  void Flag(int value) {
+    if (value < 0) {
+      text += "null";
+    } else {
+      Integer(value);
+    }
+  }
+  void String(std::string_view value) {
+    text += '"';
+    for (const char c : value) {
+      switch (c) {
+        case '"': text += "\\\""; break;
+        case '\\': text += "\\\\"; break;
+        case '\n': text += "\\n"; break;
+        case '\r': text += "\\r"; break;
+        case '\t': text += "\\t"; break;
+        default:
+          if (static_cast<unsigned char>(c) < 0x20) {
+            constexpr char kHex[] = "0123456789abcdef";
+            text += "\\u00";
+            text += kHex[(c >> 4) & 0xf];
+            text += kHex[c & 0xf];
+          } else {
+            text += c;
+          }
+      }
+    }
+    text += '"';
+  }
+  // "key": — with a comma before it unless it opens its object.
+  void Key(std::string_view key) {
+    Separate();
+    String(key);
+    text += ':';
+  }
+  void Separate() {
+    if (!text.empty() && text.back() != '{' && text.back() != '[' && text.back() != ':') text += ',';
+  }
+
+  void Name(const QuantityName& name) {
+    text += '{';
+    Key("key");
+    String(name.key);
+    Key("label");
+    String(name.label);
+    Key("unit");
+    String(name.unit);
+    text += '}';
+  }
+  void Quantity(const ::Quantity& quantity) {
+    text += '{';
+    Key("key");
+    String(quantity.name.key);
+    Key("label");
+    String(quantity.name.label);
+    Key("unit");
+    String(quantity.name.unit);
+    Key("value");
+    Number(quantity.value);
+    text += '}';
+  }
+  template <typename List, typename Write>
+  void Array(const List& list, Write write) {
+    text += '[';
+    for (const auto& item : list) {
+      Separate();
+      write(item);
+    }
+    text += ']';
+  }
+  void Pair(const std::array<double, 2>& pair) {
+    text += '[';
+    Number(pair[0]);
+    text += ',';
+    Number(pair[1]);
+    text += ']';
+  }
+};
+
+const char* NoteKey(RecordNote note) {
+  switch (note) {
+    case RecordNote::NegativeThickness: return "negative_thickness";
+    case RecordNote::PassLimitReached: return "pass_limit_reached";
+    case RecordNote::RootFinished: return "root_finished";
+    case RecordNote::NormBetweenRows: return "norm_between_rows";
+    case RecordNote::NormBetweenColumns: return "norm_between_columns";
+  }
+  return "";
+}
+
+void WriteLookup(JsonWriter& json, const RecordedLookup& lookup) {
+  json.text += '{';
+  json.Key("table");
+  json.String(lookup.table);
+  json.Key("result");
+  json.Name(lookup.result);
+  json.Key("row_key");
+  json.Number(lookup.rowKey);
+  json.Key("column_key");
+  json.Number(lookup.columnKey);
+  json.Key("found");
+  json.Bool(lookup.found);
+  if (lookup.found) {
+    json.Key("row_keys");
+    json.Pair(lookup.rowKeys);
+    json.Key("column_keys");
+    json.Pair(lookup.columnKeys);
+    json.Key("cells");
+    json.text += '[';
+    json.Pair(lookup.cells[0]);
+    json.text += ',';
+    json.Pair(lookup.cells[1]);
+    json.text += ']';
+  } else {
+    for (const char* key : {"row_keys", "column_keys", "cells"}) {
+      json.Key(key);
+      json.text += "null";
+    }
+  }
+  json.Key("between_rows");
+  json.Bool(lookup.betweenRows);
+  json.Key("between_columns");
+  json.Bool(lookup.betweenColumns);
+  json.Key("value");
+  json.Number(lookup.value);
+  json.text += '}';
+}
+
+void WriteIteration(JsonWriter& json, const CalcRecord& record) {
+  if (!record.iterated) {
+    json.text += "null";
+    return;
+  }
+  json.text += '{';
+  json.Key("columns");
+  json.Array(record.passColumns, [&](const QuantityName& name) { json.Name(name); });
+  json.Key("passes");
+  json.Array(record.passes, [&](const auto& pass) {
+    json.text += '[';
+    for (int column = 0; column < record.passColumns.count; ++column) {
+      if (column > 0) json.text += ',';
+      json.Number(pass[static_cast<std::size_t>(column)]);
+    }
+    json.text += ']';
+  });
+  json.Key("pass_count");
+  json.Integer(record.passes.count);
+  json.Key("settled");
+  json.Bool(record.settled);
+  json.text += '}';
+}
+
+}  // namespace
+
+std::string CalcRecordJson(const CalcRecord& record, int mode) {
+  JsonWriter json;
+  json.text += '{';
+  json.Key("mode");
+  json.Integer(mode);
+  json.Key("calculated");
+  json.Bool(record.Calculated());
+  if (record.Calculated()) {
+    json.Key("flags");
+    json.text += '{';
+    json.Key("is_pipe");
+    json.Flag(record.isPipe);
+    json.Key("indoor");
+    json.Flag(record.indoor);
+    json.Key("metal_cover");
+    json.Flag(record.metalCover);
+    json.Key("long_service");
+    json.Flag(record.longService);
+    json.text += '}';
+    json.Key("inputs");
+    json.Array(record.inputs, [&](const Quantity& q) { json.Quantity(q); });
+    json.Key("lookups");
+    json.Array(record.lookups, [&](const RecordedLookup& lookup) { WriteLookup(json, lookup); });
+    json.Key("values");
+    json.Array(record.values, [&](const Quantity& q) { json.Quantity(q); });
+    json.Key("iteration");
+    WriteIteration(json, record);
+    json.Key("solver");
+    json.text += '{';
+    json.Key("calls");
+    json.Integer(record.solverCalls);
+    json.Key("damped_steps");
+    json.Integer(record.solverSteps);
+    json.Key("root_finished");
+    json.Bool(record.rootFinished);
+    json.text += '}';
+    json.Key("results");
+    json.Array(record.results, [&](const Quantity& q) { json.Quantity(q); });
+    json.Key("shown_thickness");
+    json.Number(record.shownThickness);
+    json.Key("boxes");
+    json.Array(record.boxes, [&](const char* box) { json.String(box); });
+    json.Key("refused");
+    json.Bool(record.refused);
+    json.Key("notes");
+    json.Array(record.notes, [&](RecordNote note) { json.String(NoteKey(note)); });
+  }
+  json.text += '}';
+  return json.text;
+}

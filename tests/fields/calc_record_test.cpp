@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/calc_engine.h"
+#include "fields/calc_record_json.h"
+#include "fields/calc_record_text.h"
+#include "fields/field_text.h"
+#include "recording_display.h"
+#include "worked_cases.h"
+
+namespace {
+
+const WorkedCase& CaseNamed(const char* name) {
+  for (const WorkedCase& c : WorkedCases()) {
+    if (std::strcmp(c.name, name) == 0) return c;
+  }
+  throw std::invalid_argument(name);
+}
+
+// Runs a worked case on a fresh engine that lives as long as the fixture.
+class RecordTest : public ::testing::Test {
+ protected:
+  const CalcRecord& Run(const WorkedCase& c) {
+    engine.CurMode = c.mode;
+    engine.IsPipe[c.mode] = c.flags.pipe;
+    if (c.mode != 2) engine.Indoor[c.mode] = c.flags.indoor;
+    engine.MetalCover[c.mode] = c.flags.metal;
+    engine.LongService[c.mode] = c.flags.longService;
+    for (const auto& [slot, value] : c.inputs) engine.S(slot) = value;
+    engine.RunCalculation();
+    return engine.Record(c.mode);
+  }
+
+  RecordingDisplay display;
+  CalcEngine engine{display};
+};
+
+double ValueOf(const FixedList<Quantity, 12>& list, const char* key) {
+  for (const Quantity& q : list) {
+    if (std::strcmp(q.name.key, key) == 0) return q.value;
+  }
+  ADD_FAILURE() << "no " << key;
+  return NAN;
+}
+
+double ResultOf(const CalcRecord& record, const char* key) {
+  for (const Quantity& q : record.results) {
+    if (std::strcmp(q.name.key, key) == 0) return q.value;
+  }
+  ADD_FAILURE() << "no " << key;
+  return NAN;
+}
+
+// The help document's worked example of each mode, number by number.
+TEST_F(RecordTest, ModeOneExample) {
+  const CalcRecord& r = Run(CaseNamed("m1_pipe_108_outdoors_short"));
+  EXPECT_EQ(r.mode, 1);
+  ASSERT_EQ(r.lookups.count, 1);
+  EXPECT_STREQ(r.lookups.items[0].table, "NormOutdoorShort");
+  EXPECT_EQ(r.lookups.items[0].value, 146.0);
+  EXPECT_FALSE(r.lookups.items[0].betweenRows);
+  EXPECT_EQ(r.lookups.items[0].cells[1][1], 146.0);
+  EXPECT_EQ(ValueOf(r.values, "alpha"), 29.0);
+  EXPECT_EQ(r.passes.count, 6);
+  EXPECT_TRUE(r.settled);
+  const auto& last = r.passes.items[5];
+  EXPECT_NEAR(last[3], 25.4, 0.05);                             // the surface temperature of the last pass
+  EXPECT_NEAR(last[0], 0.0720, 0.00005);                        // λ of the last pass
+  EXPECT_NEAR(ResultOf(r, "outer_diameter"), 0.2954, 0.00005);  // D
+  EXPECT_FALSE(r.rootFinished);
+  EXPECT_TRUE(r.notes.empty());
+}
+
+TEST_F(RecordTest, ModeTwoExample) {
+  const CalcRecord& r = Run(CaseNamed("m2_pipe_nonmetal"));
+  ASSERT_EQ(r.lookups.count, 2);
+  EXPECT_NEAR(r.lookups.items[0].value, 17.54, 1e-12);
+  EXPECT_NEAR(ValueOf(r.values, "partial_pressure"), 10.524, 1e-12);
+  EXPECT_NEAR(ValueOf(r.values, "dew_point"), 12.0, 0.01);
+  EXPECT_EQ(r.lookups.items[1].columnKeys[0], 10.52);  // the dew point lies between 10.52 and 11.23 mm Hg
+  EXPECT_EQ(r.lookups.items[1].columnKeys[1], 11.23);
+  EXPECT_EQ(ValueOf(r.values, "lambda"), 0.04);
+  EXPECT_NEAR(ResultOf(r, "outer_diameter"), 0.1176, 0.00005);
+  EXPECT_FALSE(r.iterated);
+}
+
+TEST_F(RecordTest, ModeThreeExample) {
+  const CalcRecord& r = Run(CaseNamed("m3_pipe_nonmetal"));
+  EXPECT_EQ(ValueOf(r.values, "alpha"), 11.0);
+  EXPECT_EQ(ValueOf(r.values, "lambda_mean_temp"), 197.5);
+  EXPECT_NEAR(ValueOf(r.values, "lambda"), 0.0747, 0.00005);
+  EXPECT_NEAR(ResultOf(r, "outer_diameter"), 0.2254, 0.00005);
+}
+
+TEST_F(RecordTest, ModeFourExample) {
+  const CalcRecord& r = Run(CaseNamed("m4_minus20_20h"));
+  EXPECT_NEAR(ValueOf(r.values, "cooling_term"), 6.99, 0.005);
+  EXPECT_NEAR(ValueOf(r.values, "freezing_term"), 8.75, 0.005);
+  EXPECT_NEAR(ValueOf(r.values, "required_resistance"), 1.461, 0.0005);
+  EXPECT_NEAR(ResultOf(r, "outer_diameter"), 0.1532, 0.00005);
+}
+
+TEST_F(RecordTest, ModeFiveExample) {
+  const CalcRecord& r = Run(CaseNamed("m5_defaults_short"));
+  EXPECT_EQ(r.lookups.items[0].value, 28.0);
+  EXPECT_NEAR(ValueOf(r.values, "channel_surface_resistance"), 0.052, 0.0005);
+  EXPECT_NEAR(ValueOf(r.values, "ground_resistance"), 0.227, 0.0005);
+  EXPECT_EQ(r.passes.count, 9);
+  EXPECT_TRUE(r.settled);
+  EXPECT_NEAR(r.passes.items[8][0], 19.8, 0.05);  // channel air
+  EXPECT_NEAR(ResultOf(r, "outer_diameter"), 0.1522, 0.00005);
+  EXPECT_NEAR(ResultOf(r, "return_loss"), 17.96, 0.005);
+  EXPECT_EQ(r.boxes.count, 1);
+}
+
+// Every worked case: the record's numbers give the result line and the boxes the user saw.
+TEST_F(RecordTest, FinalNumbersReproduceTheResultLine) {
+  for (const WorkedCase& c : WorkedCases()) {
+    SCOPED_TRACE(c.name);
+    RecordingDisplay caseDisplay;
+    CalcEngine caseEngine(caseDisplay);
+    engine.CurMode = 0;
+    const CalcRecord& r = [&]() -> const CalcRecord& {
+      caseEngine.CurMode = c.mode;
+      caseEngine.IsPipe[c.mode] = c.flags.pipe;
+      if (c.mode != 2) caseEngine.Indoor[c.mode] = c.flags.indoor;
+      caseEngine.MetalCover[c.mode] = c.flags.metal;
+      caseEngine.LongService[c.mode] = c.flags.longService;
+      for (const auto& [slot, value] : c.inputs) caseEngine.S(slot) = value;
+      caseEngine.RunCalculation();
+      return caseEngine.Record(c.mode);
+    }();
+    EXPECT_EQ(ThicknessLine(r.shownThickness), ResultLine(c));
+    std::vector<std::string> boxes(r.boxes.begin(), r.boxes.end());
+    EXPECT_EQ(boxes, c.boxes);
+    if (!r.refused) {
+      ASSERT_FALSE(r.results.empty());
+      EXPECT_EQ(r.results.items[0].value, r.shownThickness);
+      EXPECT_EQ(r.results.items[0].value, caseEngine.S(5));
+    } else {
+      EXPECT_EQ(r.shownThickness, 0.0);
+    }
+  }
+}
+
+TEST_F(RecordTest, NotesSayWhatTheResultLineDoesNot) {
+  struct Case {
+    const char* name;
+    std::vector<RecordNote> notes;
+  };
+  const Case cases[] = {
+      {"m1_flat_nearly_equal_gives_negative", {RecordNote::NegativeThickness}},
+      {"m3_pipe_surface_20_1", {RecordNote::RootFinished}},
+      {"m2_pipe_18_cold_medium_metal", {RecordNote::RootFinished}},
+      {"m1_pipe_108_outdoors_short", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CalcRecord& r = Run(CaseNamed(c.name));
+    EXPECT_EQ(std::vector<RecordNote>(r.notes.begin(), r.notes.end()), c.notes);
+    EXPECT_EQ(r.rootFinished, !c.notes.empty() && c.notes[0] == RecordNote::RootFinished);
+  }
+  // A norm between rows and columns: 1020 mm pipe row and coolant 375 °C, 0,12 m diameter.
+  engine.CurMode = 1;
+  engine.IsPipe[1] = 1;
+  engine.S(1) = 20;
+  engine.S(3) = 0.12;
+  engine.S(4) = 375;
+  engine.RunCalculation();
+  const CalcRecord& r = engine.Record(1);
+  EXPECT_EQ(std::vector<RecordNote>(r.notes.begin(), r.notes.end()),
+            (std::vector<RecordNote>{RecordNote::NormBetweenRows, RecordNote::NormBetweenColumns}));
+  EXPECT_EQ(r.lookups.items[0].rowKeys, (std::array<double, 2>{0.108, 0.133}));
+  EXPECT_EQ(r.lookups.items[0].columnKeys, (std::array<double, 2>{350.0, 400.0}));
+}
+
+TEST_F(RecordTest, AnIterationThatNeverSettlesSaysSo) {
+  // A small pipe indoors with a coolant barely above the air: the balance has no root, every pass
+  // is a number that is none, and the passes run out (regression value from the program itself).
+  engine.CurMode = 1;
+  engine.IsPipe[1] = engine.Indoor[1] = engine.MetalCover[1] = 1;
+  engine.S(1) = 13.045323063172113;
+  engine.S(3) = 0.018;
+  engine.S(4) = 28.306556305412798;
+  engine.RunCalculation();
+  const CalcRecord& r = engine.Record(1);
+  EXPECT_EQ(r.passes.count, 30);
+  EXPECT_FALSE(r.settled);
+  const std::vector<RecordNote> notes(r.notes.begin(), r.notes.end());
+  EXPECT_NE(std::find(notes.begin(), notes.end(), RecordNote::PassLimitReached), notes.end());
+  EXPECT_TRUE(r.refused);
+  EXPECT_NE(CalcRecordText(r, 1).find("остановлены без схождения"), std::string::npos);
+}
+
+TEST_F(RecordTest, ARefusalRecordsItsBoxAndNoResult) {
+  const CalcRecord& r = Run(CaseNamed("m1_coolant_below_table"));
+  EXPECT_TRUE(r.refused);
+  ASSERT_EQ(r.lookups.count, 1);
+  EXPECT_FALSE(r.lookups.items[0].found);
+  EXPECT_TRUE(r.results.empty());
+  ASSERT_EQ(r.boxes.count, 1);
+}
+
+TEST_F(RecordTest, EachCalculationStartsAFreshRecordOfItsOwnMode) {
+  EXPECT_FALSE(engine.Record(1).Calculated());
+  Run(CaseNamed("m1_pipe_108_outdoors_short"));
+  Run(CaseNamed("m1_air_equals_coolant"));
+  const CalcRecord& r = engine.Record(1);
+  EXPECT_TRUE(r.refused);
+  EXPECT_TRUE(r.passes.empty());
+  EXPECT_TRUE(r.lookups.empty());
+  EXPECT_FALSE(engine.Record(2).Calculated());
+  EXPECT_FALSE(engine.Record(0).Calculated());
+  EXPECT_FALSE(engine.Record(7).Calculated());
+}
+
+TEST(RecordText, HeadingTitleAndDecimalComma) {
+  RecordingDisplay display;
+  CalcEngine engine(display);
+  EXPECT_EQ(CalcRecordText(engine.Record(3), 3),
+            "Ход расчета\nРасчет толщины изоляции по заданной температуре на поверхности изоляции\n\n"
+            "Расчет в этом режиме еще не выполнялся\n");
+  engine.CurMode = 1;
+  engine.IsPipe[1] = 1;
+  engine.S(1) = 20;
+  engine.S(3) = 0.108;
+  engine.S(4) = 350;
+  engine.RunCalculation();
+  const std::string text = CalcRecordText(engine.Record(1), 1);
+  for (const char* part :
+       {"Ход расчета\nРасчет толщины изоляции по нормам плотности теплового потока\n",
+        "Условия: труба; на открытом воздухе; покрытие неметаллическое; не более 5000 ч",
+        "Наружный диаметр трубы d = 0,108 м", "Норма плотности теплового потока q = 146 Вт/м",
+        "Приближения: 6, сошлись", "Толщина тепловой изоляции = 93,7 мм"}) {
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  }
+  EXPECT_EQ(text.find("0.108"), std::string::npos);
+}
+
+TEST(RecordJson, ParsesAndRoundTripsEveryNumber) {
+  for (const WorkedCase& c : WorkedCases()) {
+    SCOPED_TRACE(c.name);
+    RecordingDisplay display;
+    CalcEngine engine(display);
+    engine.CurMode = c.mode;
+    engine.IsPipe[c.mode] = c.flags.pipe;
+    engine.MetalCover[c.mode] = c.flags.metal;
+    engine.LongService[c.mode] = c.flags.longService;
+    for (const auto& [slot, value] : c.inputs) engine.S(slot) = value;
+    engine.RunCalculation();
+    const CalcRecord& r = engine.Record(c.mode);
+    const std::string text = CalcRecordJson(r, c.mode);
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    const nlohmann::json json = nlohmann::json::parse(text);
+    EXPECT_EQ(json["mode"], c.mode);
+    EXPECT_TRUE(json["calculated"]);
+    EXPECT_EQ(json["refused"], r.refused);
+    ASSERT_EQ(json["boxes"].size(), static_cast<std::size_t>(r.boxes.count));
+    for (int i = 0; i < r.boxes.count; ++i) EXPECT_EQ(json["boxes"][i], r.boxes.items[i]);
+    for (int i = 0; i < r.results.count; ++i) {
+      const double value = r.results.items[i].value;
+      if (std::isfinite(value)) {
+        EXPECT_EQ(json["results"][i]["value"].get<double>(), value);  // bit for bit
+      } else {
+        EXPECT_TRUE(json["results"][i]["value"].is_null());
+      }
+    }
+    for (int p = 0; p < r.passes.count; ++p) {
+      for (int k = 0; k < r.passColumns.count; ++k) {
+        const double value = r.passes.items[p][k];
+        if (std::isfinite(value)) {
+          EXPECT_EQ(json["iteration"]["passes"][p][k].get<double>(), value);
+        }
+      }
+    }
+    EXPECT_EQ(json["shown_thickness"].get<double>(), r.shownThickness);
+  }
+  RecordingDisplay display;
+  CalcEngine engine(display);
+  EXPECT_EQ(CalcRecordJson(engine.Record(4), 4), R"({"mode":4,"calculated":false})");
+}
+
+}  // namespace
