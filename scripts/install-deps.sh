@@ -9,6 +9,7 @@ packages=(
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool libx11-dev imagemagick poppler-utils
+  at-spi2-core python3-pyatspi dbus-x11 x11-utils
 )
 
 missing=()
