@@ -11,6 +11,7 @@ packages=(
   libxlsxwriter-dev libzip-dev libpugixml-dev
   xvfb xauth xdotool libx11-dev imagemagick poppler-utils
   dpkg-dev file appstream desktop-file-utils man-db
+  at-spi2-core python3-pyatspi dbus-x11 x11-utils
 )
 
 missing=()
