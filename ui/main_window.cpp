@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <QShortcut>
 
 #include "report/fill_report.h"
 #include "report/printer_setup.h"
@@ -10,6 +11,7 @@
 #include "toolkit/help_viewer.h"
 #include "toolkit/message_box.h"
 #include "toolkit/process_exit.h"
+#include "ui/calc_record_dialog.h"
 #include "ui/info_pages.h"
 #include "ui/main_menu.h"
 #include "ui/mode_screen.h"
@@ -52,6 +54,11 @@ void TForm1::Connect() {
   connect(menu_, &MainMenu::helpChosen, this, &TForm1::Label5Click);
   connect(menu_, &MainMenu::exitChosen, this, &TForm1::Label4Click);
   connect(modeScreen_, &ModeScreen::printRequested, this, &TForm1::RepButtonClick);
+  connect(modeScreen_, &ModeScreen::recordRequested, this, &TForm1::RecordButtonClick);
+  auto* recordKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
+  connect(recordKey, &QShortcut::activated, this, [this] {
+    if (modeScreen_->IsShown()) RecordButtonClick();
+  });
 }
 
 bool TForm1::event(QEvent* event) {
@@ -98,6 +105,11 @@ void TForm1::RepButtonClick() {
   if (Form2 == nullptr) return;
   FillReport(engine_, Form2->QuickRep1);
   PrintReportWithDialog(this, Form2->QuickRep1);
+}
+
+void TForm1::RecordButtonClick() {
+  CalcRecordDialog dialog(engine_, engine_.CurMode, this);
+  dialog.exec();
 }
 
 void TForm1::ShowThickness(double thickness) {

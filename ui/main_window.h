@@ -47,6 +47,7 @@ class TForm1 : public QWidget, public CalcDisplay {
   void Label5Click();
   void Label4Click();
   void RepButtonClick();
+  void RecordButtonClick();  // also F2, on a mode screen
 
   CalcEngine engine_{*this};
 

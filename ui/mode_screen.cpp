@@ -27,6 +27,7 @@ constexpr ControlRect kHeadLabRect{408, 8, 377, 65};
 constexpr ControlRect kButton2Rect{416, 485, 257, 25};
 constexpr ControlRect kRepButtonRect{678, 485, 105, 25};
 constexpr ControlRect kResPanRect{416, 517, 365, 22};
+constexpr ControlRect kRecordButtonRect{678, 546, 105, 22};  // the free strip under the result line
 constexpr int kPickListWidth = 57;
 constexpr int kPickListHeight = 23;
 constexpr int kPickListItemHeight = 15;
@@ -128,6 +129,8 @@ void ModeScreen::CreateButtonsAndResultLine(QWidget* window) {
 
   Res_Pan = MakeLabel(window, "Res_Pan", kResPanRect, kRed);
   Res_Pan->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+  RecordButton = MakeButton(window, "RecordButton", kRecordButtonRect, "Ход расчета");
 }
 
 void ModeScreen::CreateToggles(QWidget* window) {
@@ -165,6 +168,7 @@ void ModeScreen::CreatePickLists(QWidget* window) {
 void ModeScreen::Connect() {
   connect(Button2, &QPushButton::clicked, this, &ModeScreen::Button2Click);
   connect(RepButton, &QPushButton::clicked, this, &ModeScreen::printRequested);
+  connect(RecordButton, &QPushButton::clicked, this, &ModeScreen::recordRequested);
   connect(ToggleLabel(Toggle::Object), &ClickableLabel::clicked, this, &ModeScreen::Con_LabClick);
   connect(ToggleLabel(Toggle::Location), &ClickableLabel::clicked, this, &ModeScreen::Stat_LabClick);
   connect(ToggleLabel(Toggle::Covering), &ClickableLabel::clicked, this, &ModeScreen::Type_LabClick);
@@ -219,6 +223,7 @@ void ModeScreen::Setup() {
   RepButton->show();
   Button2->show();
   Res_Pan->show();
+  RecordButton->show();
 
   // The tags follow the flags in every mode, also where the toggles stay hidden.
   for (Toggle toggle : {Toggle::Object, Toggle::Location, Toggle::Covering}) {
@@ -253,7 +258,12 @@ void ModeScreen::Hide() {
   Button2->hide();
   RepButton->hide();
   Res_Pan->hide();
+  RecordButton->hide();
   for (QFrame* panel : togglePanels_) panel->hide();
+}
+
+bool ModeScreen::IsShown() const {
+  return !Button2->isHidden();
 }
 
 // --- Calculation -----------------------------------------------------------------------------

@@ -20,8 +20,8 @@ class QPushButton;
 class QWidget;
 
 // The work area's screen of the current mode: the heading, the input fields, the option toggles,
-// the pick lists, the calculate and print buttons and the result line. Its controls are children
-// of the window (so that the window's layout stays in absolute pixels) but belong to this object:
+// the pick lists, the calculate and print buttons, the result line and the record button. Its controls are
+// children of the window (so that the window's layout stays in absolute pixels) but belong to this object:
 // nothing else touches them.
 class ModeScreen : public QObject {
   Q_OBJECT
@@ -43,10 +43,14 @@ class ModeScreen : public QObject {
   // The hint of the mode-3 field of slot 7, by mode 3's flags and the coolant temperature.
   QString RecommendedHint() const;
   const FieldFormats& Formats() const { return formats_; }
+  // Whether a mode screen is up (not the title, not an information page).
+  bool IsShown() const;
 
  signals:
   // The print button was clicked.
   void printRequested();
+  // The record button was clicked.
+  void recordRequested();
 
  private:
   void CreateFields(QWidget* window);
@@ -90,6 +94,7 @@ class ModeScreen : public QObject {
   QPushButton* Button2 = nullptr;
   QPushButton* RepButton = nullptr;
   QLabel* Res_Pan = nullptr;
+  QPushButton* RecordButton = nullptr;
 
   std::array<QFrame*, kToggleCount> togglePanels_{};
   std::array<ClickableLabel*, kToggleCount> toggleLabels_{};

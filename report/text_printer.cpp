@@ -1,0 +1,61 @@
+#include "report/text_printer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QString>
+#include <QTextDocument>
+
+#include "report/print_outcome.h"
+#include "report/printer_setup.h"
+
+namespace {
+
+void SetError(QString* error, const QString& text) {
+  if (error != nullptr) *error = text;
+}
+
+}  // namespace
+
+bool PrintPlainText(QPrinter& printer, const QString& text, const QFont& font, QString* error) {
+  ApplyReportPageSetup(printer);
+  // The text flows inside the margins, so the painter starts at the margin's corner.
+  printer.setFullPage(false);
+
+  QTextDocument document;
+  document.documentLayout()->setPaintDevice(&printer);  // fonts measured as they will print
+  document.setDefaultFont(font);
+  document.setDocumentMargin(0);
+  document.setPlainText(text);
+
+  const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+  const QFontMetricsF metrics(font, &printer);
+  const double footerHeight = 2 * metrics.lineSpacing();
+  const QSizeF body(area.width(), area.height() - footerHeight);
+  document.setPageSize(body);
+  const int pageCount = document.pageCount();
+
+  QPainter painter;
+  if (!BeginPrint(painter, printer, error)) return false;
+  for (int page = 0; page < pageCount; ++page) {
+    if (page > 0 && !printer.newPage()) {
+      painter.end();
+      SetError(error, QStringLiteral("не удалось начать лист %1").arg(page + 1));
+      return false;
+    }
+    const double top = page * body.height();
+    painter.save();
+    painter.translate(0, -top);
+    document.drawContents(&painter, QRectF(QPointF(0, top), body));
+    painter.restore();
+    if (pageCount > 1) {
+      painter.setFont(QFont(font, &printer));
+      const QRectF foot(0, area.height() - metrics.lineSpacing(), area.width(), metrics.lineSpacing());
+      painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter,
+                       QStringLiteral("%1 из %2").arg(page + 1).arg(pageCount));
+    }
+  }
+  return EndPrint(painter, printer, error);
+}

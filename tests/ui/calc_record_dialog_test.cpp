@@ -1,0 +1,212 @@
+// The record of a calculation in the window: the record button and F2 open the dialog of the
+// current mode's last calculation; it copies its text and prints it through the print dialog.
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include "../report/pdf_probe.h"
+#include "modal_answerer.h"
+#include "print_dialog_answers.h"
+#include "ui/calc_record_dialog.h"
+#include "window_fixture.h"
+
+namespace {
+
+// What the dialog showed, read from its own controls, before the answer closes it.
+struct SeenDialog {
+  QString title;
+  QString text;
+  bool readOnly = false;
+  Qt::TextInteractionFlags interaction;
+};
+
+class CalcRecordDialogTest : public WindowTest {
+ protected:
+  // The mode 1 worked example of the help document: a pipe of 108 mm, 350 °C, air 20 °C,
+  // outdoors, up to 5000 h a year.
+  void CalculateMode1WorkedExample() {
+    ClickMode(1);
+    Click("Con_Lab");
+    PickDiameter(3, QStringLiteral("108"));
+    Calculate();
+    ASSERT_EQ(ResultLine(), ResultLineFor("93,7"));
+  }
+
+  // Opens the dialog by open(), reads it, and lets then() act on it before it is closed.
+  SeenDialog OpenDialog(
+      const std::function<void()>& open, const std::function<void(QWidget* dialog)>& then = [](QWidget*) {}) {
+    SeenDialog seen;
+    ModalAnswerer answerer(CalcRecordDialog::staticMetaObject, [&](QWidget* dialog) {
+      auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("RecordText"));
+      seen.title = dialog->windowTitle();
+      seen.text = text->toPlainText();
+      seen.readOnly = text->isReadOnly();
+      seen.interaction = text->textInteractionFlags();
+      then(dialog);
+      dialog->findChild<QPushButton*>(QStringLiteral("RecordClose"))->click();
+    });
+    open();
+    EXPECT_EQ(answerer.answeredCount(), 1) << "the record dialog did not open";
+    return seen;
+  }
+  SeenDialog OpenByButton() {
+    return OpenDialog([this] { Click("RecordButton"); });
+  }
+  // A window shortcut answers only in the active window, as the user's window is when typed in.
+  void PressF2() {
+    Form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+    QTest::keyClick(&Form(), Qt::Key_F2);
+  }
+};
+
+TEST_F(CalcRecordDialogTest, BeforeAnyCalculationTheDialogSaysSo) {
+  CalculateMode1WorkedExample();  // another mode's calculation leaves mode 5 uncalculated
+  ClickMode(5);
+  const SeenDialog seen = OpenByButton();
+  EXPECT_EQ(seen.title, QStringLiteral("Ход расчета"));
+  EXPECT_TRUE(seen.text.startsWith(QStringLiteral("Ход расчета\n"))) << seen.text.toStdString();
+  EXPECT_TRUE(seen.text.contains(QStringLiteral("Расчет в этом режиме еще не выполнялся")))
+      << seen.text.toStdString();
+  EXPECT_FALSE(seen.text.contains(QStringLiteral("Исходные данные")));
+}
+
+TEST_F(CalcRecordDialogTest, ShowsTheWorkedExampleOfMode1AsTheResultLineShowsIt) {
+  CalculateMode1WorkedExample();
+  const SeenDialog seen = OpenByButton();
+  const std::string text = seen.text.toStdString();
+  // Norm 146 W/m and α 29 W/(m²·K): the help document's worked example, exact table values.
+  EXPECT_TRUE(seen.text.contains(QRegularExpression(QStringLiteral("q = 146 Вт/м\\n")))) << text;
+  EXPECT_TRUE(seen.text.contains(QRegularExpression(QStringLiteral("α = 29 Вт/\\(м²·К\\)\\n")))) << text;
+  EXPECT_TRUE(seen.text.contains(ResultLine() + QLatin1Char('\n'))) << text;
+  EXPECT_TRUE(seen.text.contains(QStringLiteral("Условия: труба; на открытом воздухе"))) << text;
+  EXPECT_TRUE(seen.readOnly);
+  EXPECT_TRUE(seen.interaction.testFlag(Qt::TextSelectableByMouse));
+  EXPECT_TRUE(seen.interaction.testFlag(Qt::TextSelectableByKeyboard));
+  EXPECT_FALSE(seen.interaction.testFlag(Qt::TextEditable));
+}
+
+TEST_F(CalcRecordDialogTest, F2OpensTheSameDialogOnAModeScreenOnly) {
+  CalculateMode1WorkedExample();
+  const SeenDialog byButton = OpenByButton();
+  const SeenDialog byKey = OpenDialog([this] { PressF2(); });
+  EXPECT_EQ(byKey.text, byButton.text);
+
+  Click("Label1");  // an information page: no mode screen, no record
+  ModalAnswerer unexpected(CalcRecordDialog::staticMetaObject, [](QWidget* dialog) {
+    dialog->findChild<QPushButton*>(QStringLiteral("RecordClose"))->click();
+  });
+  PressF2();
+  QTest::qWait(50);
+  EXPECT_EQ(unexpected.answeredCount(), 0);
+}
+
+TEST_F(CalcRecordDialogTest, F2DoesNothingBeforeAModeIsChosen) {
+  ModalAnswerer unexpected(CalcRecordDialog::staticMetaObject, [](QWidget* dialog) {
+    dialog->findChild<QPushButton*>(QStringLiteral("RecordClose"))->click();
+  });
+  PressF2();
+  QTest::qWait(50);
+  EXPECT_EQ(unexpected.answeredCount(), 0);
+}
+
+TEST_F(CalcRecordDialogTest, EscClosesTheDialog) {
+  ClickMode(2);
+  bool closed = false;
+  ModalAnswerer answerer(CalcRecordDialog::staticMetaObject, [&](QWidget* dialog) {
+    QTest::keyClick(dialog->findChild<QPlainTextEdit*>(QStringLiteral("RecordText")), Qt::Key_Escape);
+    closed = !dialog->isVisible();
+  });
+  Click("RecordButton");
+  EXPECT_EQ(answerer.answeredCount(), 1);
+  EXPECT_TRUE(closed);
+}
+
+TEST_F(CalcRecordDialogTest, CopyPutsTheWholeTextOnTheClipboard) {
+  CalculateMode1WorkedExample();
+  QGuiApplication::clipboard()->setText(QStringLiteral("прежнее"));
+  const SeenDialog seen = OpenDialog(
+      [this] { Click("RecordButton"); },
+      [](QWidget* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("RecordCopy"))->click(); });
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), seen.text);
+  EXPECT_TRUE(seen.text.contains(QStringLiteral("93,7")));
+}
+
+TEST_F(CalcRecordDialogTest, PrintsThroughThePrintDialogIntoADatedPdfByDefault) {
+  CalculateMode1WorkedExample();
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath(QStringLiteral("record.pdf"));
+  QString offered;
+  ModalAnswerer printDialog(QPrintDialog::staticMetaObject, [&](QWidget* dialog) {
+    offered = static_cast<QPrintDialog*>(dialog)->printer()->outputFileName();
+    PrintInto(pdf)(dialog);
+  });
+  OpenDialog(
+      [this] { Click("RecordButton"); },
+      [](QWidget* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("RecordPrint"))->click(); });
+  ASSERT_EQ(printDialog.answeredCount(), 1);
+
+  const QString dated = QStringLiteral("Лавиор-ход-расчета-%1.pdf")
+                            .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+  EXPECT_EQ(QFileInfo(offered).fileName(), dated);
+  ASSERT_TRUE(QFileInfo(pdf).size() > 0);
+  const PdfInfo info = ReadPdfInfo(pdf);
+  EXPECT_GE(info.pages, 1);
+  EXPECT_NEAR(info.widthMm, 210.0, 1.0);  // A4
+  QStringList words;
+  for (const PdfWord& word : PdfWords(pdf)) words << word.text;
+  const QString text = words.join(QLatin1Char(' '));
+  EXPECT_TRUE(text.contains(QStringLiteral("Ход расчета"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("93,7"))) << text.toStdString();
+}
+
+TEST_F(CalcRecordDialogTest, CancellingThePrintDialogPrintsNothing) {
+  ClickMode(3);
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath(QStringLiteral("cancelled.pdf"));
+  ModalAnswerer printDialog(QPrintDialog::staticMetaObject, [&](QWidget* dialog) {
+    dialog->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+    CancelPrint(dialog);
+  });
+  OpenDialog(
+      [this] { Click("RecordButton"); },
+      [](QWidget* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("RecordPrint"))->click(); });
+  EXPECT_EQ(printDialog.answeredCount(), 1);
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+// Controls that lie under everything else and are no place for a control of their own.
+bool IsBackground(const QWidget* control) {
+  return control->objectName() == QStringLiteral("Fon_Image");
+}
+
+TEST_F(CalcRecordDialogTest, TheButtonSitsInTheFreeStripOfEveryModeScreenAndNowhereElse) {
+  for (int mode = 1; mode <= 5; ++mode) {
+    SCOPED_TRACE(mode);
+    ClickMode(mode);
+    QWidget* button = Find(QStringLiteral("RecordButton"));
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_EQ(button->geometry(), QRect(678, 546, 105, 22));
+    EXPECT_TRUE(Form().rect().contains(button->geometry()));
+    EXPECT_EQ(button->font().pixelSize(), Find(QStringLiteral("RepButton"))->font().pixelSize());
+    for (QWidget* control : Form().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (control == button || !control->isVisible() || IsBackground(control)) continue;
+      EXPECT_FALSE(control->geometry().intersects(button->geometry()))
+          << control->objectName().toStdString() << " overlaps the record button";
+    }
+  }
+  for (const char* page : {"Label1", "Label2", "Label3"}) {
+    Click(page);
+    EXPECT_FALSE(Find(QStringLiteral("RecordButton"))->isVisible()) << page;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+#include "engine/calc_engine.h"
+#include "report/print_with_dialog.h"
+
+class QPlainTextEdit;
+
+// "Ход расчета": the record of a mode's last calculation as Russian text, read-only but
+// selectable, with buttons to copy it all, to print it through the print dialog (by default into
+// "Лавиор-ход-расчета-<yyyy-MM-dd>.pdf") and to close. Modal; Esc closes it too. Before the mode's
+// first calculation the text says so.
+class CalcRecordDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  CalcRecordDialog(const CalcEngine& engine, int mode, QWidget* parent = nullptr);
+
+  QString Text() const;
+
+ private:
+  void RecordCopyClick();
+  void RecordPrintClick();
+
+  QPlainTextEdit* RecordText = nullptr;
+};
