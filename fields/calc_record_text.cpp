@@ -116,16 +116,16 @@ void AppendPasses(std::string& text, const CalcRecord& record) {
   if (!record.iterated) return;
   text += "Приближения: " + std::to_string(record.passes.count) +
           (record.settled ? ", сошлись" : ", остановлены без схождения") + "\n";
+  // One block per pass, a quantity a line: a pass of five quantities does not fit one line.
   int number = 0;
   for (const auto& pass : record.passes) {
-    text += "  " + std::to_string(++number) + ":";
+    text += "  Приближение " + std::to_string(++number) + ":\n";
     for (int column = 0; column < record.passColumns.count; ++column) {
       const QuantityName& name = record.passColumns.items[static_cast<std::size_t>(column)];
       const double value = pass[static_cast<std::size_t>(column)];
       if (std::isnan(value) && std::string_view(name.key) == "outer_diameter") continue;
-      text += std::string(column == 0 ? " " : "; ") + name.label + " = " + Number(value);
+      text += "    " + WithUnit({name, value}) + "\n";
     }
-    text += "\n";
   }
 }
 

@@ -48,7 +48,9 @@ bool PrintPlainText(QPrinter& printer, const QString& text, const QFont& font, Q
     const double top = page * body.height();
     painter.save();
     painter.translate(0, -top);
-    document.drawContents(&painter, QRectF(QPointF(0, top), body));
+    // The clip stays a pixel inside the sheet's body: a line starting at the body's bottom edge
+    // belongs to the next sheet and would otherwise be put (clipped, yet as text) on this one.
+    document.drawContents(&painter, QRectF(0, top + 1, body.width(), body.height() - 2));
     painter.restore();
     if (pageCount > 1) {
       painter.setFont(QFont(font, &printer));

@@ -88,6 +88,12 @@ TEST_F(CalcRecordDialogTest, ShowsTheWorkedExampleOfMode1AsTheResultLineShowsIt)
   EXPECT_TRUE(seen.text.contains(QRegularExpression(QStringLiteral("α = 29 Вт/\\(м²·К\\)\\n")))) << text;
   EXPECT_TRUE(seen.text.contains(ResultLine() + QLatin1Char('\n'))) << text;
   EXPECT_TRUE(seen.text.contains(QStringLiteral("Условия: труба; на открытом воздухе"))) << text;
+  // Each pass a block of its own, a quantity a line; the last pass settles on the thickness
+  // shown (regression value from the program itself, to its six digits).
+  EXPECT_TRUE(seen.text.contains(QStringLiteral("Приближения: 6, сошлись\n  Приближение 1:\n    "))) << text;
+  EXPECT_TRUE(seen.text.contains(QRegularExpression(
+      QStringLiteral("  Приближение 6:\n(    .*\n)*    Толщина изоляции δ = 0,093689 м\n"))))
+      << text;
   EXPECT_TRUE(seen.readOnly);
   EXPECT_TRUE(seen.interaction.testFlag(Qt::TextSelectableByMouse));
   EXPECT_TRUE(seen.interaction.testFlag(Qt::TextSelectableByKeyboard));
