@@ -40,27 +40,42 @@ std::string WithUnit(const Quantity& quantity) {
   return text;
 }
 
+// What a table holds and what its keys are, as a user reads them. rowKey is nullptr for a
+// table of one row, whose row key 1 means nothing.
 struct TableTitle {
   std::string_view name;
   const char* title;
+  const char* rowKey;
+  const char* columnKey;
 };
 
+constexpr const char* kDiameterKey = "диаметр, м";
 constexpr std::array kTableTitles = {
-    TableTitle{"NormOutdoorLong", "нормы, на открытом воздухе, свыше 5000 ч в год"},
-    TableTitle{"NormOutdoorShort", "нормы, на открытом воздухе, не более 5000 ч в год"},
-    TableTitle{"NormIndoorLong", "нормы, в помещении, свыше 5000 ч в год"},
-    TableTitle{"NormIndoorShort", "нормы, в помещении, не более 5000 ч в год"},
-    TableTitle{"ChannelNormOver5000", "нормы подающей трубы в канале, свыше 5000 ч в год"},
-    TableTitle{"ChannelNormUpTo5000", "нормы подающей трубы в канале, не более 5000 ч в год"},
-    TableTitle{"VapourPressureTable", "давление насыщенного пара по температуре"},
-    TableTitle{"DewPointTable", "точка росы по давлению насыщенного пара"},
+    TableTitle{"NormOutdoorLong", "нормы, на открытом воздухе, свыше 5000 ч в год", kDiameterKey,
+               "температура теплоносителя, °C"},
+    TableTitle{"NormOutdoorShort", "нормы, на открытом воздухе, не более 5000 ч в год", kDiameterKey,
+               "температура теплоносителя, °C"},
+    TableTitle{"NormIndoorLong", "нормы, в помещении, свыше 5000 ч в год", kDiameterKey,
+               "температура теплоносителя, °C"},
+    TableTitle{"NormIndoorShort", "нормы, в помещении, не более 5000 ч в год", kDiameterKey,
+               "температура теплоносителя, °C"},
+    TableTitle{"ChannelNormOver5000", "нормы подающей трубы в канале, свыше 5000 ч в год", kDiameterKey,
+               "температура в подающей трубе, °C"},
+    TableTitle{"ChannelNormUpTo5000", "нормы подающей трубы в канале, не более 5000 ч в год", kDiameterKey,
+               "температура в подающей трубе, °C"},
+    TableTitle{"VapourPressureTable", "давление насыщенного пара по температуре", nullptr, "температура, °C"},
+    TableTitle{"DewPointTable", "точка росы по давлению насыщенного пара", nullptr,
+               "давление пара, мм рт. ст."},
 };
 
-std::string TableTitleOf(const char* name) {
+// The row of the norm tables that holds the flat surface's norms, in W/m².
+constexpr double kFlatSurfaceRowKey = 1.42;
+
+const TableTitle* FindTableTitle(const char* name) {
   for (const TableTitle& table : kTableTitles) {
-    if (table.name == name) return table.title;
+    if (table.name == name) return &table;
   }
-  return name;
+  return nullptr;
 }
 
 const char* NoteText(RecordNote note) {
@@ -94,8 +109,18 @@ void AppendFlags(std::string& text, const CalcRecord& record) {
 }
 
 void AppendLookup(std::string& text, const RecordedLookup& lookup) {
-  text += "Таблица: " + TableTitleOf(lookup.table) + " (" + lookup.table + ")\n";
-  text += "  ключи: строка " + Number(lookup.rowKey) + ", столбец " + Number(lookup.columnKey) + "\n";
+  const TableTitle* title = FindTableTitle(lookup.table);
+  text += "Таблица: " + std::string(title != nullptr ? title->title : lookup.table) + "\n";
+  std::string keys;
+  if (title == nullptr || title->rowKey != nullptr) {
+    const bool flatRow =
+        title != nullptr && title->rowKey == kDiameterKey && lookup.rowKey == kFlatSurfaceRowKey;
+    keys = flatRow ? "строка плоской поверхности"
+                   : std::string(title != nullptr ? title->rowKey : "строка") + " " + Number(lookup.rowKey);
+    keys += "; ";
+  }
+  keys += std::string(title != nullptr ? title->columnKey : "столбец") + " " + Number(lookup.columnKey);
+  text += "  по ключам: " + keys + "\n";
   if (!lookup.found) {
     text += "  ключ вне таблицы\n";
     return;
@@ -105,10 +130,16 @@ void AppendLookup(std::string& text, const RecordedLookup& lookup) {
     text += "  " + WithUnit({lookup.result, lookup.value}) + "\n";
     return;
   }
-  text += "  строки " + Number(lookup.rowKeys[0]) + " и " + Number(lookup.rowKeys[1]) + ", столбцы " +
-          Number(lookup.columnKeys[0]) + " и " + Number(lookup.columnKeys[1]) + "\n";
-  text += "  ячейки: " + Number(lookup.cells[0][0]) + ", " + Number(lookup.cells[0][1]) + " / " +
-          Number(lookup.cells[1][0]) + ", " + Number(lookup.cells[1][1]) + "\n";
+  const bool oneRow = title != nullptr && title->rowKey == nullptr;
+  if (oneRow) {
+    text += "  между столбцами " + Number(lookup.columnKeys[0]) + " и " + Number(lookup.columnKeys[1]) +
+            ", значения " + Number(lookup.cells[1][0]) + " и " + Number(lookup.cells[1][1]) + "\n";
+  } else {
+    text += "  строки " + Number(lookup.rowKeys[0]) + " и " + Number(lookup.rowKeys[1]) + ", столбцы " +
+            Number(lookup.columnKeys[0]) + " и " + Number(lookup.columnKeys[1]) + "\n";
+    text += "  ячейки: " + Number(lookup.cells[0][0]) + ", " + Number(lookup.cells[0][1]) + " / " +
+            Number(lookup.cells[1][0]) + ", " + Number(lookup.cells[1][1]) + "\n";
+  }
   text += "  " + WithUnit({lookup.result, lookup.value}) + "\n";
 }
 
