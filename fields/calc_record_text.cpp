@@ -47,25 +47,27 @@ struct TableTitle {
   const char* title;
   const char* rowKey;
   const char* columnKey;
+  const char* columnUnit;
 };
 
-constexpr const char* kDiameterKey = "диаметр, м";
+constexpr const char* kDiameterKey = "диаметр";
 constexpr std::array kTableTitles = {
     TableTitle{"NormOutdoorLong", "нормы, на открытом воздухе, свыше 5000 ч в год", kDiameterKey,
-               "температура теплоносителя, °C"},
+               "температура теплоносителя", "°C"},
     TableTitle{"NormOutdoorShort", "нормы, на открытом воздухе, не более 5000 ч в год", kDiameterKey,
-               "температура теплоносителя, °C"},
+               "температура теплоносителя", "°C"},
     TableTitle{"NormIndoorLong", "нормы, в помещении, свыше 5000 ч в год", kDiameterKey,
-               "температура теплоносителя, °C"},
+               "температура теплоносителя", "°C"},
     TableTitle{"NormIndoorShort", "нормы, в помещении, не более 5000 ч в год", kDiameterKey,
-               "температура теплоносителя, °C"},
+               "температура теплоносителя", "°C"},
     TableTitle{"ChannelNormOver5000", "нормы подающей трубы в канале, свыше 5000 ч в год", kDiameterKey,
-               "температура в подающей трубе, °C"},
+               "температура в подающей трубе", "°C"},
     TableTitle{"ChannelNormUpTo5000", "нормы подающей трубы в канале, не более 5000 ч в год", kDiameterKey,
-               "температура в подающей трубе, °C"},
-    TableTitle{"VapourPressureTable", "давление насыщенного пара по температуре", nullptr, "температура, °C"},
-    TableTitle{"DewPointTable", "точка росы по давлению насыщенного пара", nullptr,
-               "давление пара, мм рт. ст."},
+               "температура в подающей трубе", "°C"},
+    TableTitle{"VapourPressureTable", "давление насыщенного пара по температуре", nullptr, "температура",
+               "°C"},
+    TableTitle{"DewPointTable", "точка росы по давлению насыщенного пара", nullptr, "давление пара",
+               "мм рт. ст."},
 };
 
 // The row of the norm tables that holds the flat surface's norms, in W/m².
@@ -116,10 +118,12 @@ void AppendLookup(std::string& text, const RecordedLookup& lookup) {
     const bool flatRow =
         title != nullptr && title->rowKey == kDiameterKey && lookup.rowKey == kFlatSurfaceRowKey;
     keys = flatRow ? "строка плоской поверхности"
-                   : std::string(title != nullptr ? title->rowKey : "строка") + " " + Number(lookup.rowKey);
+                   : std::string(title != nullptr ? title->rowKey : "строка") + " " + Number(lookup.rowKey) +
+                         " м";
     keys += "; ";
   }
   keys += std::string(title != nullptr ? title->columnKey : "столбец") + " " + Number(lookup.columnKey);
+  if (title != nullptr) keys += std::string(" ") + title->columnUnit;
   text += "  по ключам: " + keys + "\n";
   if (!lookup.found) {
     text += "  ключ вне таблицы\n";
