@@ -14,6 +14,7 @@
 #include "engine/calc_engine.h"
 #include "fields/field_table.h"
 #include "fields/field_text.h"
+#include "fields/mode_rules.h"
 #include "fields/number_format.h"
 #include "input_record.h"
 #include "line_reader.h"
@@ -159,7 +160,7 @@ void CalculateRow(const RowInputs& inputs, CalcEngine& engine, CollectingDisplay
   for (const auto& [column, cell] : inputs.given) {
     if (column->kind == ColumnKind::Field) {
       typed[static_cast<std::size_t>(column->slot)] = cell;
-    } else if (!(column->flag == &CalcEngine::Indoor && inputs.mode == 2)) {  // mode 2 stays indoors
+    } else if (!FlagIsFixed(column->flag, inputs.mode)) {
       CalcEngine::Flag(engine.*(column->flag), inputs.mode) = cell[0] - '0';
     }
   }
@@ -178,8 +179,8 @@ void CalculateRow(const RowInputs& inputs, CalcEngine& engine, CollectingDisplay
   // The same rounding as the result line.
   results.thicknessMm = display.shownThickness ? Decimal(*display.shownThickness * 1000.0, 1) : "";
   results.thicknessM = Decimal(thickness, 6);
-  if (inputs.mode == 1) results.norm = Decimal(engine.S(slot::NormFlux), 1);
-  if (inputs.mode == 5) {
+  if (inputs.mode == kNormLossMode) results.norm = Decimal(engine.S(slot::NormFlux), 1);
+  if (inputs.mode == kChannelMode) {
     results.supplyLoss = Decimal(engine.S(slot::SupplyLoss), 2);
     results.returnLoss = Decimal(engine.S(slot::ReturnLoss), 2);
   }

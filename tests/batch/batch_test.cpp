@@ -12,6 +12,7 @@
 #include "batch/csv.h"
 #include "batch_test_support.h"
 #include "engine/calc_engine.h"
+#include "fields/mode_rules.h"
 
 namespace {
 
@@ -207,9 +208,9 @@ TEST(RunBatch, ARefusedCalculationLeavesTheNumbersEmpty) {
 }
 
 TEST(RunBatch, HookSeesUnderstoodRowsWithDataRowNumbersAndModeTwoIndoors) {
-  std::vector<std::pair<int, int>> seen;  // data row, Indoor[2]
+  std::vector<std::pair<int, int>> seen;  // data row, Indoor of the condensation mode
   const auto hook = [&seen](const ComputedRow& row) {
-    seen.emplace_back(static_cast<int>(row.dataRow), row.engine.Indoor[2]);
+    seen.emplace_back(static_cast<int>(row.dataRow), row.engine.Indoor[kCondensationMode]);
     return std::string();
   };
   const std::string input = "mode;indoor;humidity\n2;0;60\n7;0;60\n2;;60\n";
