@@ -12,6 +12,7 @@
 #include "csv_writer.h"
 #include "engine/calc_display.h"
 #include "engine/calc_engine.h"
+#include "explain_writer.h"
 #include "fields/field_table.h"
 #include "fields/field_text.h"
 #include "fields/mode_rules.h"
@@ -299,15 +300,22 @@ BatchRun RunBatch(RecordSource& input, ResultWriter& output, const BatchOptions&
           run.hookFailed = true;
         }
       }
+      if (options.explain && !options.explain->Computed(record.line, dataRow, engine, inputs.mode)) {
+        return stop(BatchStop::Output, options.explain->Error());
+      }
     } else {
       say("line " + std::to_string(record.line) + ": " + results.error);
       run.everyRowUnderstood = false;
+      if (options.explain && !options.explain->NotComputed(record.line, dataRow, results.error)) {
+        return stop(BatchStop::Output, options.explain->Error());
+      }
     }
     if (!output.WriteRow(assembler.Row(record, results))) return stop(BatchStop::Output, output.Error());
     ++run.rows;
   }
   if (!input.Error().empty()) return inputStop();
   if (!output.Finish()) return stop(BatchStop::Output, output.Error());
+  if (options.explain && !options.explain->Finish()) return stop(BatchStop::Output, options.explain->Error());
   return run;
 }
 
