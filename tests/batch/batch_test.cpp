@@ -22,7 +22,9 @@ namespace fs = std::filesystem;
 // ---------------------------------------------------------------------------------------------
 
 TEST(BatchWorkedExamples, EveryWorkedExampleThroughTheCommandLine) {
-  // The fixture holds the inputs and, in the columns case and expected_*, what the window shows.
+  // The fixture holds the inputs and, in the columns case and expected_*, what the window shows:
+  // rows that leave cells empty for the fields' initial texts, the norm and heat-loss columns,
+  // and refusals beyond the shared worked cases (regression values from the program itself).
   const auto fixture = ReadAll(ReadFile(WORKED_EXAMPLES));
   ASSERT_GT(fixture.size(), 1u);
   const std::vector<std::string>& names = fixture[0];
