@@ -16,7 +16,6 @@
 #include "fields/field_table.h"
 #include "fields/field_text.h"
 #include "fields/mode_rules.h"
-#include "fields/number_format.h"
 #include "input_record.h"
 #include "line_reader.h"
 #include "number_cell.h"
@@ -80,9 +79,25 @@ constexpr std::array<ResultColumn, 8> kResultColumns = {{
 }};
 
 // Numbers with a decimal comma, rounded as printf rounds, empty when there is no finite value.
-std::string Decimal(double value, int decimals) {
-  if (!std::isfinite(value)) return "";
-  return FirstPointToComma(FormatFixed(value, 1, decimals));
+// Written in place: this runs for several cells of every row.
+void SetDecimal(std::string& cell, double value, int decimals) {
+  cell.clear();
+  if (!std::isfinite(value)) return;
+  char text[400];  // a double's largest fixed form with six decimals fits
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+  cell.assign(text, end);
+  if (const std::size_t point = cell.find('.'); point != std::string::npos) cell[point] = ',';
+}
+
+// The fields' initial texts by slot, looked up once.
+const std::array<std::string_view, kFieldSlotLimit>& InitialTexts() {
+  static const std::array<std::string_view, kFieldSlotLimit> texts = [] {
+    std::array<std::string_view, kFieldSlotLimit> bySlot{};
+    for (int slot = 0; slot < kFieldSlotLimit; ++slot)
+      bySlot[static_cast<std::size_t>(slot)] = InitialFieldText(slot);
+    return bySlot;
+  }();
+  return texts;
 }
 
 // The value of a cell that is one whole number text.
@@ -168,7 +183,7 @@ void CalculateRow(const RowInputs& inputs, CalcEngine& engine, CollectingDisplay
   FieldFormats formats;
   const auto textOf = [&typed](int slot) {
     const std::optional<std::string_view>& cell = typed[static_cast<std::size_t>(slot)];
-    return cell ? std::string(*cell) : std::string(InitialFieldText(slot));
+    return std::string(cell ? *cell : InitialTexts()[static_cast<std::size_t>(slot)]);
   };
   CalculateCommand(
       engine, formats, textOf, [](int, const std::string&) {}, display);
@@ -178,12 +193,12 @@ void CalculateRow(const RowInputs& inputs, CalcEngine& engine, CollectingDisplay
   if (display.Refused()) return;
   const double thickness = engine.S(slot::Thickness);
   // The same rounding as the result line.
-  results.thicknessMm = display.shownThickness ? Decimal(*display.shownThickness * 1000.0, 1) : "";
-  results.thicknessM = Decimal(thickness, 6);
-  if (inputs.mode == kNormLossMode) results.norm = Decimal(engine.S(slot::NormFlux), 1);
+  if (display.shownThickness) SetDecimal(results.thicknessMm, *display.shownThickness * 1000.0, 1);
+  SetDecimal(results.thicknessM, thickness, 6);
+  if (inputs.mode == kNormLossMode) SetDecimal(results.norm, engine.S(slot::NormFlux), 1);
   if (inputs.mode == kChannelMode) {
-    results.supplyLoss = Decimal(engine.S(slot::SupplyLoss), 2);
-    results.returnLoss = Decimal(engine.S(slot::ReturnLoss), 2);
+    SetDecimal(results.supplyLoss, engine.S(slot::SupplyLoss), 2);
+    SetDecimal(results.returnLoss, engine.S(slot::ReturnLoss), 2);
   }
 }
 
