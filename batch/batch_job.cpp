@@ -12,9 +12,10 @@
 #include "csv_writer.h"
 #include "engine/calc_display.h"
 #include "engine/calc_engine.h"
+#include "explain_writer.h"
 #include "fields/field_table.h"
 #include "fields/field_text.h"
-#include "fields/number_format.h"
+#include "fields/mode_rules.h"
 #include "input_record.h"
 #include "line_reader.h"
 #include "number_cell.h"
@@ -78,9 +79,25 @@ constexpr std::array<ResultColumn, 8> kResultColumns = {{
 }};
 
 // Numbers with a decimal comma, rounded as printf rounds, empty when there is no finite value.
-std::string Decimal(double value, int decimals) {
-  if (!std::isfinite(value)) return "";
-  return FirstPointToComma(FormatFixed(value, 1, decimals));
+// Written in place: this runs for several cells of every row.
+void SetDecimal(std::string& cell, double value, int decimals) {
+  cell.clear();
+  if (!std::isfinite(value)) return;
+  char text[400];  // a double's largest fixed form with six decimals fits
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+  cell.assign(text, end);
+  if (const std::size_t point = cell.find('.'); point != std::string::npos) cell[point] = ',';
+}
+
+// The fields' initial texts by slot, looked up once.
+const std::array<std::string_view, kFieldSlotLimit>& InitialTexts() {
+  static const std::array<std::string_view, kFieldSlotLimit> texts = [] {
+    std::array<std::string_view, kFieldSlotLimit> bySlot{};
+    for (int slot = 0; slot < kFieldSlotLimit; ++slot)
+      bySlot[static_cast<std::size_t>(slot)] = InitialFieldText(slot);
+    return bySlot;
+  }();
+  return texts;
 }
 
 // The value of a cell that is one whole number text.
@@ -159,14 +176,14 @@ void CalculateRow(const RowInputs& inputs, CalcEngine& engine, CollectingDisplay
   for (const auto& [column, cell] : inputs.given) {
     if (column->kind == ColumnKind::Field) {
       typed[static_cast<std::size_t>(column->slot)] = cell;
-    } else if (!(column->flag == &CalcEngine::Indoor && inputs.mode == 2)) {  // mode 2 stays indoors
+    } else if (!FlagIsFixed(column->flag, inputs.mode)) {
       CalcEngine::Flag(engine.*(column->flag), inputs.mode) = cell[0] - '0';
     }
   }
   FieldFormats formats;
   const auto textOf = [&typed](int slot) {
     const std::optional<std::string_view>& cell = typed[static_cast<std::size_t>(slot)];
-    return cell ? std::string(*cell) : std::string(InitialFieldText(slot));
+    return std::string(cell ? *cell : InitialTexts()[static_cast<std::size_t>(slot)]);
   };
   CalculateCommand(
       engine, formats, textOf, [](int, const std::string&) {}, display);
@@ -176,12 +193,12 @@ void CalculateRow(const RowInputs& inputs, CalcEngine& engine, CollectingDisplay
   if (display.Refused()) return;
   const double thickness = engine.S(slot::Thickness);
   // The same rounding as the result line.
-  results.thicknessMm = display.shownThickness ? Decimal(*display.shownThickness * 1000.0, 1) : "";
-  results.thicknessM = Decimal(thickness, 6);
-  if (inputs.mode == 1) results.norm = Decimal(engine.S(slot::NormFlux), 1);
-  if (inputs.mode == 5) {
-    results.supplyLoss = Decimal(engine.S(slot::SupplyLoss), 2);
-    results.returnLoss = Decimal(engine.S(slot::ReturnLoss), 2);
+  if (display.shownThickness) SetDecimal(results.thicknessMm, *display.shownThickness * 1000.0, 1);
+  SetDecimal(results.thicknessM, thickness, 6);
+  if (inputs.mode == kNormLossMode) SetDecimal(results.norm, engine.S(slot::NormFlux), 1);
+  if (inputs.mode == kChannelMode) {
+    SetDecimal(results.supplyLoss, engine.S(slot::SupplyLoss), 2);
+    SetDecimal(results.returnLoss, engine.S(slot::ReturnLoss), 2);
   }
 }
 
@@ -298,15 +315,22 @@ BatchRun RunBatch(RecordSource& input, ResultWriter& output, const BatchOptions&
           run.hookFailed = true;
         }
       }
+      if (options.explain && !options.explain->Computed(record.line, dataRow, engine, inputs.mode)) {
+        return stop(BatchStop::Output, options.explain->Error());
+      }
     } else {
       say("line " + std::to_string(record.line) + ": " + results.error);
       run.everyRowUnderstood = false;
+      if (options.explain && !options.explain->NotComputed(record.line, dataRow, results.error)) {
+        return stop(BatchStop::Output, options.explain->Error());
+      }
     }
     if (!output.WriteRow(assembler.Row(record, results))) return stop(BatchStop::Output, output.Error());
     ++run.rows;
   }
   if (!input.Error().empty()) return inputStop();
   if (!output.Finish()) return stop(BatchStop::Output, output.Error());
+  if (options.explain && !options.explain->Finish()) return stop(BatchStop::Output, options.explain->Error());
   return run;
 }
 

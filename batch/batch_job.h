@@ -6,6 +6,7 @@
 #include <string_view>
 
 class CalcEngine;
+class ExplainWriter;
 class RecordSource;
 class ResultWriter;
 
@@ -23,6 +24,7 @@ using ComputedRowHook = std::function<std::string(const ComputedRow& row)>;
 struct BatchOptions {
   std::string nameColumn;                             // the column reports are named after
   ComputedRowHook hook;                               // e.g. the report of every row
+  ExplainWriter* explain = nullptr;                   // how every row came about, or none
   std::function<void(std::string_view)> diagnostics;  // "line N: ..." lines for standard error
 };
 

@@ -16,6 +16,7 @@
 #include "batch_job.h"
 #include "csv.h"
 #include "csv_writer.h"
+#include "explain_writer.h"
 #include "line_reader.h"
 #include "output_file.h"
 #include "report_hook.h"
@@ -32,6 +33,7 @@ struct Arguments {
   std::string input;
   std::string output = "-";
   std::optional<std::string> reportsFolder;
+  std::optional<std::string> explain;
   std::string nameColumn;
   bool overwrite = false;
   bool byteOrderMark = true;
@@ -55,13 +57,15 @@ std::string ParseArguments(const std::vector<std::string>& args, Arguments& pars
       parsed.overwrite = true;
     } else if (arg == "--no-bom") {
       parsed.byteOrderMark = false;
-    } else if (arg == "-o" || arg == "--reports" || arg == "--name-column") {
+    } else if (arg == "-o" || arg == "--reports" || arg == "--name-column" || arg == "--explain") {
       if (i + 1 >= args.size() || args[i + 1].empty()) return arg + " needs a value";
       const std::string& value = args[++i];
       if (arg == "-o") {
         parsed.output = value;
       } else if (arg == "--reports") {
         parsed.reportsFolder = value;
+      } else if (arg == "--explain") {
+        parsed.explain = value;
       } else {
         parsed.nameColumn = value;
       }
@@ -77,6 +81,12 @@ std::string ParseArguments(const std::vector<std::string>& args, Arguments& pars
   if (parsed.input.empty()) return "no input file (use - for standard input)";
   if (!parsed.nameColumn.empty() && !parsed.reportsFolder) return "--name-column needs --reports";
   if (parsed.overwrite && !parsed.reportsFolder) return "--overwrite needs --reports";
+  if (parsed.explain == "-" && parsed.output == "-") {
+    return "--explain - needs -o FILE: the results already go to standard output";
+  }
+  if (parsed.explain && *parsed.explain != "-" && *parsed.explain == parsed.output) {
+    return "--explain and -o name the same file";
+  }
   return "";
 }
 
@@ -168,6 +178,16 @@ int main(int argc, char** argv) {
     writer = std::make_unique<CsvWriter>(*output, arguments.byteOrderMark && !toStandardOutput);
   }
 
+  std::unique_ptr<OutputFile> explainFile;
+  std::unique_ptr<ExplainWriter> explain;
+  if (arguments.explain) {
+    explainFile = *arguments.explain == "-" ? OutputFile::StandardOutput()
+                                            : OutputFile::Create(*arguments.explain, error);
+    if (!explainFile) return Fail(kExitBadUse, error);
+    explain = std::make_unique<ExplainWriter>(*explainFile);
+    options.explain = explain.get();
+  }
+
   const BatchRun run = RunBatch(*input, *writer, options);
   writer.reset();
   switch (run.stop) {
@@ -176,7 +196,9 @@ int main(int argc, char** argv) {
     case BatchStop::Input: return Fail(kExitBadRows, inputName + ": " + run.stopReason);
     case BatchStop::Output: return Fail(kExitBadUse, run.stopReason);
   }
-  if (!output->Commit(error)) return Fail(kExitBadUse, error);
+  // Both files complete on the disk before either takes its name.
+  if (!output->Sync(error) || (explainFile && !explainFile->Sync(error))) return Fail(kExitBadUse, error);
+  if (!output->Commit(error) || (explainFile && !explainFile->Commit(error))) return Fail(kExitBadUse, error);
   if (run.hookFailed) return kExitBadUse;
   return run.everyRowUnderstood ? 0 : kExitBadRows;
 }

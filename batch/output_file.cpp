@@ -11,15 +11,25 @@
 
 namespace {
 
-// The temporary file to remove when a signal ends the run; a fixed buffer, since a signal
-// handler may only call async-signal-safe functions.
-char pendingTemporary[4096];
-volatile std::sig_atomic_t havePendingTemporary = 0;
+// The temporary files to remove when a signal ends the run (the results and the explain
+// file); fixed buffers, since a signal handler may only call async-signal-safe functions.
+constexpr int kMostTemporaries = 2;
+char pendingTemporary[kMostTemporaries][4096];
+volatile std::sig_atomic_t havePendingTemporary[kMostTemporaries] = {};
 
 extern "C" void RemoveTemporaryAndDie(int signalNumber) {
-  if (havePendingTemporary) ::unlink(pendingTemporary);
+  for (int i = 0; i < kMostTemporaries; ++i) {
+    if (havePendingTemporary[i]) ::unlink(pendingTemporary[i]);
+  }
   std::signal(signalNumber, SIG_DFL);
   std::raise(signalNumber);
+}
+
+int FreeTemporarySlot() {
+  for (int i = 0; i < kMostTemporaries; ++i) {
+    if (!havePendingTemporary[i]) return i;
+  }
+  return -1;
 }
 
 void WatchSignals() {
@@ -39,11 +49,14 @@ std::string ErrorText(int error) {
 
 }  // namespace
 
-OutputFile::OutputFile(int descriptor, std::string name, std::string temporaryPath)
-    : descriptor_(descriptor), name_(std::move(name)), temporaryPath_(std::move(temporaryPath)) {}
+OutputFile::OutputFile(int descriptor, std::string name, std::string temporaryPath, int pendingSlot)
+    : descriptor_(descriptor),
+      name_(std::move(name)),
+      temporaryPath_(std::move(temporaryPath)),
+      pendingSlot_(pendingSlot) {}
 
 std::unique_ptr<OutputFile> OutputFile::StandardOutput() {
-  return std::unique_ptr<OutputFile>(new OutputFile(STDOUT_FILENO, "standard output", ""));
+  return std::unique_ptr<OutputFile>(new OutputFile(STDOUT_FILENO, "standard output", "", -1));
 }
 
 std::unique_ptr<OutputFile> OutputFile::Create(const std::string& path, std::string& error) {
@@ -56,7 +69,12 @@ std::unique_ptr<OutputFile> OutputFile::Create(const std::string& path, std::str
   const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
   std::string pattern = folder + "." + base + ".part-XXXXXX";
-  if (pattern.size() >= sizeof(pendingTemporary)) {
+  const int slot = FreeTemporarySlot();
+  if (slot < 0) {
+    error = "cannot write " + path + ": too many output files";
+    return nullptr;
+  }
+  if (pattern.size() >= sizeof(pendingTemporary[slot])) {
     error = "cannot write " + path + ": the path is too long";
     return nullptr;
   }
@@ -71,17 +89,17 @@ std::unique_ptr<OutputFile> OutputFile::Create(const std::string& path, std::str
   const mode_t mask = ::umask(0);
   ::umask(mask);
   ::fchmod(descriptor, 0666 & ~mask);
-  std::memcpy(pendingTemporary, name.data(), name.size());
-  havePendingTemporary = 1;
+  std::memcpy(pendingTemporary[slot], name.data(), name.size());
+  havePendingTemporary[slot] = 1;
   WatchSignals();
-  return std::unique_ptr<OutputFile>(new OutputFile(descriptor, path, std::string(name.data())));
+  return std::unique_ptr<OutputFile>(new OutputFile(descriptor, path, std::string(name.data()), slot));
 }
 
 OutputFile::~OutputFile() {
   if (temporaryPath_.empty()) return;
   if (descriptor_ >= 0) ::close(descriptor_);
   if (!committed_) ::unlink(temporaryPath_.c_str());
-  havePendingTemporary = 0;
+  havePendingTemporary[pendingSlot_] = 0;
 }
 
 bool OutputFile::Write(std::string_view bytes, std::string& error) {
@@ -97,15 +115,27 @@ bool OutputFile::Write(std::string_view bytes, std::string& error) {
   return true;
 }
 
-bool OutputFile::Commit(std::string& error) {
-  if (temporaryPath_.empty()) return true;
+bool OutputFile::Sync(std::string& error) {
+  if (temporaryPath_.empty() || descriptor_ < 0) return true;
   // The data must be on the disk before the name points at it.
-  if (::fsync(descriptor_) != 0 || ::close(descriptor_) != 0) {
+  const bool synced = ::fsync(descriptor_) == 0 && ::close(descriptor_) == 0;
+  descriptor_ = -1;
+  if (!synced) {
     error = "cannot write " + name_ + ": " + ErrorText(errno);
-    descriptor_ = -1;
+    synced_ = false;
     return false;
   }
-  descriptor_ = -1;
+  synced_ = true;
+  return true;
+}
+
+bool OutputFile::Commit(std::string& error) {
+  if (temporaryPath_.empty()) return true;
+  if (descriptor_ >= 0 && !Sync(error)) return false;
+  if (!synced_) {
+    error = "cannot write " + name_;
+    return false;
+  }
   if (::rename(temporaryPath_.c_str(), name_.c_str()) != 0) {
     error = "cannot write " + name_ + ": " + ErrorText(errno);
     return false;

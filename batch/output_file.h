@@ -20,6 +20,9 @@ class OutputFile : public ByteSink {
 
   bool Write(std::string_view bytes, std::string& error) override;
 
+  // Puts the written bytes on the disk and closes the file: the part of a commit that can fail
+  // for want of room, done for every output before any of them is renamed.
+  bool Sync(std::string& error);
   // Makes the written bytes the target's contents; false with the reason otherwise.
   bool Commit(std::string& error);
 
@@ -29,10 +32,12 @@ class OutputFile : public ByteSink {
   const std::string& TemporaryPath() const { return temporaryPath_; }
 
  private:
-  OutputFile(int descriptor, std::string name, std::string temporaryPath);
+  OutputFile(int descriptor, std::string name, std::string temporaryPath, int pendingSlot);
 
   int descriptor_;
   std::string name_;
   std::string temporaryPath_;
+  int pendingSlot_;  // where the signal handler finds the temporary file, -1 for none
+  bool synced_ = false;
   bool committed_ = false;
 };

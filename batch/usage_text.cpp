@@ -4,7 +4,8 @@ const char* const kUsageText = R"(lavior-calc — пакетный расчет 
 lavior-calc — batch calculation of insulation thickness with ЛАВИОР mats
 
 Использование / Usage:
-  lavior-calc [-o ВЫХОД] [--no-bom] [--reports ПАПКА [--name-column СТОЛБЕЦ] [--overwrite]] ВХОД
+  lavior-calc [-o ВЫХОД] [--no-bom] [--explain ФАЙЛ]
+              [--reports ПАПКА [--name-column СТОЛБЕЦ] [--overwrite]] ВХОД
   lavior-calc --help | --version
 
 ВХОД — таблица CSV (разделитель ";", "," или табуляция, определяется по первой
@@ -38,6 +39,8 @@ lavior-calc — batch calculation of insulation thickness with ЛАВИОР mats
 --name-column СТОЛБЕЦ имя отчета по ячейке столбца (иначе 0001.pdf, 0002.pdf, ...)
 --overwrite           удалить отчеты прежнего запуска в ПАПКЕ (без него такая папка
                       не принимается)
+--explain ФАЙЛ        ход расчета каждой строки, по объекту JSON в строке (JSON Lines);
+                      "-" — стандартный вывод, только вместе с -o ФАЙЛ
 
 Код возврата: 0 — все строки поняты; 1 — заголовок или файл не поняты или есть
 ошибки в строках; 2 — неверные аргументы, вход не читается, выход или папка
@@ -56,6 +59,8 @@ a .xlsx name gives a workbook, any other CSV with a UTF-8 byte-order mark
 --reports DIR writes one PDF report per understood row, named after the
 --name-column cell or 0001.pdf, ...; a folder holding reports needs --overwrite,
 which removes the earlier run's reports (listed in DIR/.lavior-reports).
+--explain FILE writes how every row came about, one JSON object per line, only
+when the run succeeded; "-" is standard output, allowed only with -o FILE.
 Exit status: 0 every row understood, 1 a header, a file or some rows not
 understood, 2 bad arguments, an unreadable input, an unwritable output or folder.
 

@@ -8,6 +8,7 @@
 #include "batch/batch_job.h"
 #include "batch/csv.h"
 #include "batch/csv_writer.h"
+#include "batch/explain_writer.h"
 #include "batch/line_reader.h"
 
 namespace {
@@ -41,16 +42,23 @@ class CountingSink : public ByteSink {
   std::size_t bytes = 0;
 };
 
+// range(1): 1 also writes the explain lines.
 void BatchThroughput(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
+  const bool explained = state.range(1) != 0;
   const std::string input = GeneratedList(rows);
   for (auto _ : state) {
     LineReader lines(input);
     CsvReader reader(lines);
     CountingSink sink;
     CsvWriter writer(sink, true);
-    const BatchRun run = RunBatch(reader, writer);
+    CountingSink explainSink;
+    ExplainWriter explain(explainSink);
+    BatchOptions options;
+    if (explained) options.explain = &explain;
+    const BatchRun run = RunBatch(reader, writer, options);
     benchmark::DoNotOptimize(sink.bytes);
+    benchmark::DoNotOptimize(explainSink.bytes);
     if (run.rows != rows) state.SkipWithError("rows lost");
   }
   state.SetItemsProcessed(state.iterations() * rows);
@@ -58,6 +66,10 @@ void BatchThroughput(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-BENCHMARK(BatchThroughput)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BatchThroughput)
+    ->ArgNames({"rows", "explain"})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Throughput and peak resident memory of lavior-calc for long generated lists, from a file and
-# from standard input: bench/batch_scale.sh [build dir] [rows...]  (default 1000000 10000000).
+# from standard input, and from a file with --explain: bench/batch_scale.sh [build dir] [rows...]
+# (default 1000000 10000000).
 set -euo pipefail
 build=${1:-build}
 shift || true
@@ -32,20 +33,23 @@ for i in range(rows):
         out.write("".join(lines)); lines = []
 out.write("".join(lines))
 PY
-  for source in file stdin; do
+  for source in file stdin explain; do
     python3 - "$calc" "$work/list.csv" "$work/out.csv" "$source" "$rows" <<'PY'
 import os, resource, subprocess, sys, time
 calc, listing, out, source, rows = sys.argv[1:]
 start = time.time()
 if source == "file":
     p = subprocess.Popen([calc, listing, "-o", out], stderr=subprocess.DEVNULL)
+elif source == "explain":
+    p = subprocess.Popen([calc, listing, "-o", out, "--explain", out + ".jsonl"], stderr=subprocess.DEVNULL)
 else:
     p = subprocess.Popen([calc, "-", "-o", out], stdin=open(listing, "rb"), stderr=subprocess.DEVNULL)
 _, status, usage = os.wait4(p.pid, 0)
 wall = time.time() - start
 cpu = usage.ru_utime + usage.ru_stime
-print("%9s rows from %-5s: exit %d, %.1f s wall, %.1f s CPU, %.0f rows/s per CPU second, peak RSS %.1f MB"
+print("%9s rows from %-7s: exit %d, %.1f s wall, %.1f s CPU, %.0f rows/s per CPU second, peak RSS %.1f MB"
       % (rows, source, os.waitstatus_to_exitcode(status), wall, cpu, int(rows) / cpu, usage.ru_maxrss / 1024))
 PY
   done
+  rm -f "$work/out.csv" "$work/out.csv.jsonl"
 done

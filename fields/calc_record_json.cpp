@@ -29,26 +29,30 @@ class JsonWriter {
       Integer(value);
     }
   }
+  // Runs of characters that need no escape go in one piece: most texts are Russian labels.
   void String(std::string_view value) {
     text += '"';
-    for (const char c : value) {
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      const char c = value[i];
+      if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
+      text.append(value, plain, i - plain);
+      plain = i + 1;
       switch (c) {
         case '"': text += "\\\""; break;
         case '\\': text += "\\\\"; break;
         case '\n': text += "\\n"; break;
         case '\r': text += "\\r"; break;
         case '\t': text += "\\t"; break;
-        default:
-          if (static_cast<unsigned char>(c) < 0x20) {
-            constexpr char kHex[] = "0123456789abcdef";
-            text += "\\u00";
-            text += kHex[(c >> 4) & 0xf];
-            text += kHex[c & 0xf];
-          } else {
-            text += c;
-          }
+        default: {
+          constexpr char kHex[] = "0123456789abcdef";
+          text += "\\u00";
+          text += kHex[(c >> 4) & 0xf];
+          text += kHex[c & 0xf];
+        }
       }
     }
+    text.append(value, plain);
     text += '"';
   }
   // "key": — with a comma before it unless it opens its object.
@@ -178,6 +182,7 @@ void WriteIteration(JsonWriter& json, const CalcRecord& record) {
 
 std::string CalcRecordJson(const CalcRecord& record, int mode) {
   JsonWriter json;
+  json.text.reserve(4096);  // a record of a mode with passes takes about 3 kB
   json.text += '{';
   json.Key("mode");
   json.Integer(mode);

@@ -12,6 +12,7 @@
 #include "batch/csv.h"
 #include "batch_test_support.h"
 #include "engine/calc_engine.h"
+#include "fields/mode_rules.h"
 
 namespace {
 
@@ -21,7 +22,9 @@ namespace fs = std::filesystem;
 // ---------------------------------------------------------------------------------------------
 
 TEST(BatchWorkedExamples, EveryWorkedExampleThroughTheCommandLine) {
-  // The fixture holds the inputs and, in the columns case and expected_*, what the window shows.
+  // The fixture holds the inputs and, in the columns case and expected_*, what the window shows:
+  // rows that leave cells empty for the fields' initial texts, the norm and heat-loss columns,
+  // and refusals beyond the shared worked cases (regression values from the program itself).
   const auto fixture = ReadAll(ReadFile(WORKED_EXAMPLES));
   ASSERT_GT(fixture.size(), 1u);
   const std::vector<std::string>& names = fixture[0];
@@ -207,9 +210,9 @@ TEST(RunBatch, ARefusedCalculationLeavesTheNumbersEmpty) {
 }
 
 TEST(RunBatch, HookSeesUnderstoodRowsWithDataRowNumbersAndModeTwoIndoors) {
-  std::vector<std::pair<int, int>> seen;  // data row, Indoor[2]
+  std::vector<std::pair<int, int>> seen;  // data row, Indoor of the condensation mode
   const auto hook = [&seen](const ComputedRow& row) {
-    seen.emplace_back(static_cast<int>(row.dataRow), row.engine.Indoor[2]);
+    seen.emplace_back(static_cast<int>(row.dataRow), row.engine.Indoor[kCondensationMode]);
     return std::string();
   };
   const std::string input = "mode;indoor;humidity\n2;0;60\n7;0;60\n2;;60\n";

@@ -1,0 +1,87 @@
+#include "explain_writer.h"
+
+#include <charconv>
+
+#include "engine/calc_engine.h"
+#include "fields/calc_record_json.h"
+
+namespace {
+
+// A record takes about 3 kB: large writes keep the system calls few.
+constexpr std::size_t kFlushSize = std::size_t{1} << 20;
+
+void AppendInteger(std::string& out, std::int64_t value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
+// A JSON string; the texts are UTF-8 already, so only quotes, backslashes and control
+// characters need escaping.
+void AppendJsonString(std::string& out, std::string_view text) {
+  out += '"';
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      constexpr char kHex[] = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[(c >> 4) & 0xf];
+      out += kHex[c & 0xf];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+}  // namespace
+
+ExplainWriter::ExplainWriter(ByteSink& sink) : sink_(sink) {
+  buffer_.reserve(2 * kFlushSize);
+}
+
+void ExplainWriter::RowKeys(std::int64_t line, std::int64_t dataRow) {
+  buffer_ += "{\"line\":";
+  AppendInteger(buffer_, line);
+  buffer_ += ",\"row\":";
+  AppendInteger(buffer_, dataRow);
+  buffer_ += ",\"error\":";
+}
+
+bool ExplainWriter::Computed(std::int64_t line, std::int64_t dataRow, const CalcEngine& engine, int mode) {
+  if (failed_) return false;
+  RowKeys(line, dataRow);
+  buffer_ += "null,";
+  // The record's own object, opened by the row's keys.
+  const std::string record = CalcRecordJson(engine.Record(mode), mode);
+  buffer_.append(record, 1);
+  return EndLine();
+}
+
+bool ExplainWriter::NotComputed(std::int64_t line, std::int64_t dataRow, std::string_view error) {
+  if (failed_) return false;
+  RowKeys(line, dataRow);
+  AppendJsonString(buffer_, error);
+  buffer_ += ",\"mode\":null,\"calculated\":false}";
+  return EndLine();
+}
+
+bool ExplainWriter::EndLine() {
+  buffer_ += '\n';
+  return buffer_.size() < kFlushSize || Flush();
+}
+
+bool ExplainWriter::Finish() {
+  return !failed_ && Flush();
+}
+
+bool ExplainWriter::Flush() {
+  if (!sink_.Write(buffer_, error_)) {
+    failed_ = true;
+    return false;
+  }
+  buffer_.clear();
+  return true;
+}
