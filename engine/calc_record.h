@@ -10,7 +10,9 @@
 // A list with fixed room; what does not fit is dropped (the room covers every mode).
 template <typename T, int Room>
 struct FixedList {
-  std::array<T, Room> items{};
+  // Left uninitialised: only the first count items are ever read, and a fresh engine per
+  // batch row would otherwise clear some kilobytes of records it never reads.
+  std::array<T, Room> items;
   int count = 0;
 
   void Add(const T& item) {

@@ -76,9 +76,14 @@ const std::array<FieldRow, kFieldCount> FieldTable = {{
 // clang-format on
 
 const FieldRow* FindField(int slot) {
-  const auto found = std::find_if(FieldTable.begin(), FieldTable.end(),
-                                  [slot](const FieldRow& f) { return f.slot == slot; });
-  return found == FieldTable.end() ? nullptr : &*found;
+  // Every reading and writing of a field asks, so the search through the table is done once.
+  static const std::array<const FieldRow*, kFieldSlotLimit> fieldOfSlot = [] {
+    std::array<const FieldRow*, kFieldSlotLimit> rows{};
+    for (const FieldRow& field : FieldTable) rows[static_cast<std::size_t>(field.slot)] = &field;
+    return rows;
+  }();
+  if (slot < 0 || slot >= kFieldSlotLimit) return nullptr;
+  return fieldOfSlot[static_cast<std::size_t>(slot)];
 }
 
 bool SlotHasField(int slot) {
