@@ -8,7 +8,12 @@
 
 namespace {
 
+// How far a column name may be from an input's name and still be taken as a misspelling of it:
+// two edits, but one for a short name, where two edits make a different word (`name`, `size`,
+// `type`, `note` are common columns of their own, two edits from `mode` and `pipe`).
 constexpr std::size_t kNearMissDistance = 2;
+constexpr std::size_t kShortNameNearMissDistance = 1;
+constexpr std::size_t kShortNameLength = 5;
 
 std::u32string CodePoints(std::string_view text) {
   std::u32string points;
@@ -25,10 +30,12 @@ std::u32string CodePoints(std::string_view text) {
   return points;
 }
 
-// Levenshtein distance, or limit + 1 once it is certainly above the limit.
+// Edit distance with a swap of two neighbouring letters counted as one edit (the optimal string
+// alignment distance), or limit + 1 once it is certainly above the limit.
 std::size_t EditDistance(const std::u32string& a, const std::u32string& b, std::size_t limit) {
   const std::size_t lengthGap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
   if (lengthGap > limit) return limit + 1;
+  std::vector<std::size_t> beforePrevious(b.size() + 1);
   std::vector<std::size_t> previous(b.size() + 1);
   std::vector<std::size_t> current(b.size() + 1);
   for (std::size_t j = 0; j <= b.size(); ++j) previous[j] = j;
@@ -37,9 +44,13 @@ std::size_t EditDistance(const std::u32string& a, const std::u32string& b, std::
     std::size_t rowBest = current[0];
     for (std::size_t j = 1; j <= b.size(); ++j) {
       current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (a[i - 1] != b[j - 1])});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        current[j] = std::min(current[j], beforePrevious[j - 2] + 1);
+      }
       rowBest = std::min(rowBest, current[j]);
     }
     if (rowBest > limit) return limit + 1;
+    std::swap(beforePrevious, previous);
     std::swap(previous, current);
   }
   return previous[b.size()];
@@ -62,7 +73,9 @@ std::string NearMiss(std::string_view folded) {
   }();
   const std::u32string name = CodePoints(folded);
   for (const Candidate& candidate : candidates) {
-    if (EditDistance(name, candidate.points, kNearMissDistance) <= kNearMissDistance) return candidate.name;
+    const std::size_t limit =
+        candidate.points.size() <= kShortNameLength ? kShortNameNearMissDistance : kNearMissDistance;
+    if (EditDistance(name, candidate.points, limit) <= limit) return candidate.name;
   }
   return "";
 }
