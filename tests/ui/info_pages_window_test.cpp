@@ -103,18 +103,18 @@ TEST_F(WindowTest, PagesReplaceEachOther) {
 
 TEST_F(WindowTest, CalculatedModeComesBackWithItsValuesAfterAPage) {
   ClickMode(1);
-  TypeInto(1, "-10");
+  TypeInto(slot::AirTemp, "-10");
   Calculate();
   const QString result = ResultLine();
   ASSERT_NE(result, ResultLineFor("0,0"));
   Click("Label2");
   EXPECT_FALSE(Label("Res_Pan")->isVisible());
   ClickMode(2);  // another mode writes into the shared edit box
-  TypeInto(1, "5");
+  TypeInto(slot::AirTemp, "5");
   Click("Label1");
   ClickMode(1);
   EXPECT_EQ(ResultLine(), result);
-  EXPECT_EQ(Edit(1)->text(), QStringLiteral("-10"));
-  EXPECT_TRUE(Panel(1)->isVisible());
+  EXPECT_EQ(Edit(slot::AirTemp)->text(), QStringLiteral("-10"));
+  EXPECT_TRUE(Panel(slot::AirTemp)->isVisible());
   EXPECT_TRUE(Label("Res_Pan")->isVisible());
 }

@@ -83,8 +83,8 @@ TEST_P(ModeScreenTest, SurfaceTemperatureHintIsShownOnlyInMode3) {
   const ScreenCase& screen = GetParam();
   ClickMode(screen.mode);
   const QString expected = screen.mode == 3 ? QStringLiteral("Рекомендуется +60С") : QString();
-  EXPECT_EQ(Panel(7)->toolTip(), expected);
-  EXPECT_EQ(Edit(7)->toolTip(), expected);
+  EXPECT_EQ(Panel(slot::SurfaceTemp)->toolTip(), expected);
+  EXPECT_EQ(Edit(slot::SurfaceTemp)->toolTip(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, ModeScreenTest, ::testing::ValuesIn(kScreens),
@@ -103,60 +103,60 @@ TEST_F(WindowTest, SwitchingFromMode5PutsThePipeDiametersBack) {
 TEST_F(WindowTest, ModeChangeReadsNothingAndResetsNothing) {
   ClickMode(1);
   Click("Con_Lab");
-  TypeInto(1, QStringLiteral("7"));
+  TypeInto(slot::AirTemp, QStringLiteral("7"));
   ClickMode(3);
-  EXPECT_EQ(Edit(1)->text(), QStringLiteral("7"));  // shared edit box keeps its text
-  EXPECT_EQ(Engine().ParamSet[1][1], 0.0);
-  EXPECT_EQ(Engine().ParamSet[3][1], 0.0);
+  EXPECT_EQ(Edit(slot::AirTemp)->text(), QStringLiteral("7"));  // shared edit box keeps its text
+  EXPECT_EQ(Engine().ParamSet[1][slot::AirTemp], 0.0);
+  EXPECT_EQ(Engine().ParamSet[3][slot::AirTemp], 0.0);
   ClickMode(1);
   EXPECT_EQ(Label("Con_Lab")->text(), QStringLiteral("Объект\nтруба"));
-  EXPECT_TRUE(Panel(3)->isVisible());
-  EXPECT_EQ(Panel(3)->pos(), QPoint(416, 104));
+  EXPECT_TRUE(Panel(slot::PipeDiameter)->isVisible());
+  EXPECT_EQ(Panel(slot::PipeDiameter)->pos(), QPoint(416, 104));
 }
 
 TEST_F(WindowTest, CalculatedModeShowsItsOwnStoredValuesOnReEntry) {
   ClickMode(3);
-  TypeInto(1, QStringLiteral("15"));
-  TypeInto(7, QStringLiteral("45"));
+  TypeInto(slot::AirTemp, QStringLiteral("15"));
+  TypeInto(slot::SurfaceTemp, QStringLiteral("45"));
   Calculate();
   const QString mode3Result = ResultLine();
   ASSERT_NE(mode3Result, kZeroResult);
 
   ClickMode(2);
-  TypeInto(1, QStringLiteral("3"));
-  TypeInto(4, QStringLiteral("-1"));
+  TypeInto(slot::AirTemp, QStringLiteral("3"));
+  TypeInto(slot::CoolantTemp, QStringLiteral("-1"));
   EXPECT_EQ(ResultLine(), kZeroResult);
 
   ClickMode(3);
-  EXPECT_EQ(Edit(1)->text(), QStringLiteral("15"));
-  EXPECT_EQ(Edit(4)->text(), QStringLiteral("350"));
-  EXPECT_EQ(Edit(7)->text(), QStringLiteral("45"));
+  EXPECT_EQ(Edit(slot::AirTemp)->text(), QStringLiteral("15"));
+  EXPECT_EQ(Edit(slot::CoolantTemp)->text(), QStringLiteral("350"));
+  EXPECT_EQ(Edit(slot::SurfaceTemp)->text(), QStringLiteral("45"));
   EXPECT_EQ(ResultLine(), mode3Result);
 }
 
 TEST_F(WindowTest, FailedCalculationStillCountsAsCalculated) {
   ClickMode(3);
-  TypeInto(7, QStringLiteral("20"));  // surface not warmer than the air
+  TypeInto(slot::SurfaceTemp, QStringLiteral("20"));  // surface not warmer than the air
   Calculate();
   ExpectBoxes({QStringLiteral("Температура на поверхности ниже температуры среды\n Расчет невозможен")});
   ClickMode(1);
-  TypeInto(1, QStringLiteral("11"));
+  TypeInto(slot::AirTemp, QStringLiteral("11"));
   ClickMode(3);
   EXPECT_EQ(Engine().Computed[3], 1);
-  EXPECT_EQ(Edit(1)->text(), QStringLiteral("20"));
+  EXPECT_EQ(Edit(slot::AirTemp)->text(), QStringLiteral("20"));
   EXPECT_EQ(ResultLine(), kZeroResult);
 }
 
 TEST_F(WindowTest, FormatsAreSharedByTheModes) {
   ClickMode(1);
-  TypeInto(1, QStringLiteral("20"));
+  TypeInto(slot::AirTemp, QStringLiteral("20"));
   Calculate();
   ClickMode(2);
-  TypeInto(1, QStringLiteral("20,5"));
+  TypeInto(slot::AirTemp, QStringLiteral("20,5"));
   Calculate();
   TakeBoxes();  // whatever mode 2 says about its inputs
   ClickMode(1);
-  EXPECT_EQ(Edit(1)->text(), QStringLiteral("20,0"));
+  EXPECT_EQ(Edit(slot::AirTemp)->text(), QStringLiteral("20,0"));
 }
 
 TEST_F(WindowTest, StoredValuesComeBackWithTheDecimalsTyped) {
@@ -169,13 +169,13 @@ TEST_F(WindowTest, StoredValuesComeBackWithTheDecimalsTyped) {
   for (const FormatCase& format : cases) {
     SCOPED_TRACE(format.typed);
     ClickMode(1);
-    TypeInto(1, QStringLiteral("500"));
-    TypeInto(4, QString::fromUtf8(format.typed));
+    TypeInto(slot::AirTemp, QStringLiteral("500"));
+    TypeInto(slot::CoolantTemp, QString::fromUtf8(format.typed));
     Calculate();
     TakeBoxes();
     ClickMode(2);
     ClickMode(1);
-    EXPECT_EQ(Edit(4)->text(), Text(format.shown));
+    EXPECT_EQ(Edit(slot::CoolantTemp)->text(), Text(format.shown));
   }
 }
 
@@ -191,6 +191,6 @@ TEST_F(WindowTest, HidingTheScreenKeepsTheModeAndAPictureClickBringsItBack) {
   EXPECT_EQ(Engine().CurMode, 1);
   EXPECT_EQ(Engine().IsPipe[1], 1);
   ClickMode(1);
-  EXPECT_TRUE(Panel(3)->isVisible());
+  EXPECT_TRUE(Panel(slot::PipeDiameter)->isVisible());
   EXPECT_TRUE(Find("Button2")->isVisible());
 }
