@@ -91,9 +91,12 @@ TEST(ThicknessLine, MillimetresWithOneDecimal) {
 }
 
 TEST(FieldTable, TwentyNineFieldsWithTheirTexts) {
-  for (int slot = 1; slot <= 32; ++slot) {
+  constexpr int kEmptySlot = 26;  // holds nothing
+  for (int slot = 1; slot < kFieldSlotLimit; ++slot) {
     SCOPED_TRACE(slot);
-    EXPECT_EQ(FindField(slot) != nullptr, SlotHasField(slot));
+    const bool hasField = slot != slot::Alpha && slot != slot::ChannelAlpha && slot != kEmptySlot;
+    EXPECT_EQ(SlotHasField(slot), hasField);
+    EXPECT_EQ(FindField(slot) != nullptr, hasField);
   }
   EXPECT_STREQ(InitialFieldText(slot::NormFlux), "20,0");
   EXPECT_STREQ(InitialFieldText(slot::ChannelHeight), "0,555");
@@ -103,11 +106,25 @@ TEST(FieldTable, TwentyNineFieldsWithTheirTexts) {
 
 TEST(LayoutTables, PlacedFieldsPerMode) {
   const std::map<int, std::map<int, int>> screenTops = {
-      {1, {{1, 72}, {3, 104}, {4, 136}, {6, 200}}},
-      {2, {{1, 72}, {3, 104}, {4, 136}, {32, 200}}},
-      {3, {{1, 72}, {3, 104}, {4, 136}, {7, 200}}},
-      {4, {{1, 72}, {3, 104}, {8, 136}, {11, 168}, {16, 200}}},
-      {5, {{17, 72}, {18, 104}, {19, 136}, {20, 168}, {21, 200}, {23, 232}, {24, 264}, {27, 296}}},
+      {1, {{slot::AirTemp, 72}, {slot::PipeDiameter, 104}, {slot::CoolantTemp, 136}, {slot::NormFlux, 200}}},
+      {2, {{slot::AirTemp, 72}, {slot::PipeDiameter, 104}, {slot::CoolantTemp, 136}, {slot::Humidity, 200}}},
+      {3,
+       {{slot::AirTemp, 72}, {slot::PipeDiameter, 104}, {slot::CoolantTemp, 136}, {slot::SurfaceTemp, 200}}},
+      {4,
+       {{slot::AirTemp, 72},
+        {slot::PipeDiameter, 104},
+        {slot::WallMm, 136},
+        {slot::WaterTemp, 168},
+        {slot::StopHours, 200}}},
+      {5,
+       {{slot::GroundTemp, 72},
+        {slot::GroundLambda, 104},
+        {slot::ChannelDepth, 136},
+        {slot::ChannelHeight, 168},
+        {slot::ChannelWidth, 200},
+        {slot::ChannelPipeDiameter, 232},
+        {slot::SupplyTemp, 264},
+        {slot::ReturnTemp, 296}}},
   };
   for (int mode = 0; mode < kModeCount; ++mode) {
     for (int slot = 0; slot < kFieldSlotLimit; ++slot) {

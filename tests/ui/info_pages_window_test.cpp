@@ -31,8 +31,9 @@ void PrintTo(const PageCase& page, std::ostream* out) {
   *out << page.memo;
 }
 
-const char* const kModeScreenParts[] = {"Button2",    "RepButton", "Res_Pan", "Con_Panel", "Stat_Pan",
-                                        "Type_Panel", "TimePan",   "Panel1",  "Panel4",    "Panel6"};
+const char* const kModeScreenParts[] = {"Button2",  "RepButton",  "Res_Pan", "Con_Panel",
+                                        "Stat_Pan", "Type_Panel", "TimePan"};
+const int kMode1Fields[] = {slot::AirTemp, slot::CoolantTemp, slot::NormFlux};
 
 }  // namespace
 
@@ -64,6 +65,7 @@ TEST_P(InfoPageTest, ClickShowsOnlyThisPageUnderItsHeading) {
     EXPECT_EQ(Page(other.memo)->isVisible(), other.memo == GetParam().memo) << other.memo;
   }
   for (const char* part : kModeScreenParts) EXPECT_FALSE(Find(QString::fromUtf8(part))->isVisible()) << part;
+  for (int slot : kMode1Fields) EXPECT_FALSE(Panel(slot)->isVisible()) << "field " << slot;
   EXPECT_EQ(Engine().CurMode, 1);
 }
 

@@ -10,6 +10,14 @@ namespace {
 
 const QString kZeroResult = ResultLineFor("0,0");
 
+// A field of a screen as the user first sees it: top edge in the window (all stand at left 416)
+// and the initial text of its edit box.
+struct ShownField {
+  int slot;
+  int top;
+  const char* text;
+};
+
 struct ScreenCase {
   int mode;
   bool optionToggles;  // object, location, covering
@@ -17,15 +25,29 @@ struct ScreenCase {
   bool diameterField;  // field 3 with the object as first shown
   const char* location;
   const char* diameters[2];  // first and last item of DiaList
+  std::vector<ShownField> fields;
 };
 
+// clang-format off
 const ScreenCase kScreens[] = {
-    {1, true, true, false, "Расположение\nна открытом воздухе", {"18", " "}},
-    {2, true, false, false, "Расположение\nв помещении", {"18", " "}},
-    {3, true, false, false, "Расположение\nна открытом воздухе", {"18", " "}},
-    {4, false, false, true, nullptr, {"18", " "}},
-    {5, false, true, false, nullptr, {"32", "1420"}},
+    {1, true, true, false, "Расположение\nна открытом воздухе", {"18", " "},
+     {{slot::AirTemp, 72, "20"}, {slot::PipeDiameter, 104, "108"}, {slot::CoolantTemp, 136, "350"},
+      {slot::NormFlux, 200, "20,0"}}},
+    {2, true, false, false, "Расположение\nв помещении", {"18", " "},
+     {{slot::AirTemp, 72, "20"}, {slot::PipeDiameter, 104, "108"}, {slot::CoolantTemp, 136, "350"},
+      {slot::Humidity, 200, "20"}}},
+    {3, true, false, false, "Расположение\nна открытом воздухе", {"18", " "},
+     {{slot::AirTemp, 72, "20"}, {slot::PipeDiameter, 104, "108"}, {slot::CoolantTemp, 136, "350"},
+      {slot::SurfaceTemp, 200, "20"}}},
+    {4, false, false, true, nullptr, {"18", " "},
+     {{slot::AirTemp, 72, "20"}, {slot::PipeDiameter, 104, "108"}, {slot::WallMm, 136, "5,0"},
+      {slot::WaterTemp, 168, "20"}, {slot::StopHours, 200, "20"}}},
+    {5, false, true, false, nullptr, {"32", "1420"},
+     {{slot::GroundTemp, 72, "5"}, {slot::GroundLambda, 104, "1,8"}, {slot::ChannelDepth, 136, "2,0"},
+      {slot::ChannelHeight, 168, "0,555"}, {slot::ChannelWidth, 200, "0,555"},
+      {slot::ChannelPipeDiameter, 232, "108"}, {slot::SupplyTemp, 264, "65"}, {slot::ReturnTemp, 296, "50"}}},
 };
+// clang-format on
 
 QString Text(const char* text) {
   return QString::fromUtf8(text);
@@ -40,16 +62,21 @@ TEST_P(ModeScreenTest, ScreenShowsTheModesFieldsAtTheirPlaces) {
   ClickMode(screen.mode);
   EXPECT_EQ(Engine().CurMode, screen.mode);
   EXPECT_EQ(Label("Head_Lab")->text(), Text(ModeTitles[static_cast<std::size_t>(screen.mode)]));
-  for (const FieldRow& field : FieldTable) {
+  std::vector<int> shown;
+  for (const ShownField& field : screen.fields) {
     SCOPED_TRACE(field.slot);
-    const Placement* place = PlacementOf(screen.mode, field.slot);
-    const bool onScreen = place != nullptr && (field.slot != 3 || screen.diameterField);
+    const bool onScreen = field.slot != slot::PipeDiameter || screen.diameterField;
+    if (onScreen) shown.push_back(field.slot);
     EXPECT_EQ(Panel(field.slot)->isVisible(), onScreen);
-    if (place == nullptr) continue;
-    EXPECT_EQ(Panel(field.slot)->pos(), QPoint(place->left, place->top));
+    EXPECT_EQ(Panel(field.slot)->pos(), QPoint(416, field.top));
     EXPECT_EQ(Edit(field.slot)->height(), 18);
-    EXPECT_EQ(Edit(field.slot)->text(), Text(field.initialText));
+    EXPECT_EQ(Edit(field.slot)->text(), Text(field.text));
   }
+  std::vector<int> visible;
+  for (int slot = 1; slot < kFieldSlotLimit; ++slot) {
+    if (SlotHasField(slot) && Panel(slot)->isVisible()) visible.push_back(slot);
+  }
+  EXPECT_EQ(visible, shown);
 }
 
 TEST_P(ModeScreenTest, ScreenShowsButtonsZeroResultTogglesAndList) {

@@ -178,7 +178,7 @@ TEST_F(WindowTest, ShownListStaysUntilAChoiceAndWritesIntoItsOwnField) {
 
 TEST_F(WindowTest, ReadOnlyFieldsTakeNoTyping) {
   ClickMode(5);
-  for (int slot : {23, 24, 27}) {
+  for (int slot : {slot::ChannelPipeDiameter, slot::SupplyTemp, slot::ReturnTemp}) {
     SCOPED_TRACE(slot);
     const QString before = Edit(slot)->text();
     QTest::keyClicks(Edit(slot), QStringLiteral("99"));
