@@ -3,7 +3,6 @@
 
 #include "engine/mode_titles.h"
 #include "fields/field_table.h"
-#include "ui/pick_list_items.h"
 #include "window_fixture.h"
 
 namespace {
@@ -118,13 +117,18 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, ModeScreenTest, ::testing::ValuesIn(kScreens
                          [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
 
 TEST_F(WindowTest, SwitchingFromMode5PutsThePipeDiametersBack) {
+  const auto items = [this] {
+    QStringList texts;
+    for (int i = 0; i < List("DiaList")->count(); ++i) texts << List("DiaList")->itemText(i);
+    return texts;
+  };
+  const QStringList atStart = items();  // the pipe diameters, 18 to 1020 and a blank
+  ASSERT_EQ(atStart.size(), 23);
+  ASSERT_EQ(atStart.front(), QStringLiteral("18"));
   ClickMode(5);
+  ASSERT_NE(items(), atStart);
   ClickMode(1);
-  QStringList items;
-  for (int i = 0; i < List("DiaList")->count(); ++i) items << List("DiaList")->itemText(i);
-  QStringList pipes;
-  for (const char* diameter : PipeDiameters) pipes << Text(diameter);
-  EXPECT_EQ(items, pipes);
+  EXPECT_EQ(items(), atStart);
 }
 
 TEST_F(WindowTest, ModeChangeReadsNothingAndResetsNothing) {

@@ -21,6 +21,26 @@ const ToggleCase kFlippableToggles[] = {
     {3, Toggle::Covering}, {5, Toggle::Hours},
 };
 
+// The two texts of each toggle, for state 1 and state 0, as the user reads them.
+struct ToggleTexts {
+  Toggle toggle;
+  const char* on;
+  const char* off;
+};
+const ToggleTexts kToggleTexts[] = {
+    {Toggle::Object, "Объект\nтруба", "Объект\nплоскость"},
+    {Toggle::Location, "Расположение\nв помещении", "Расположение\nна открытом воздухе"},
+    {Toggle::Covering, "Покрытие\nметалл", "Покрытие\nнеметалл"},
+    {Toggle::Hours, "Число часов работы\nсвыше 5000 в год", "Число часов работы\nне более 5000 в год"},
+};
+
+QString TextOf(Toggle toggle, int state) {
+  for (const ToggleTexts& texts : kToggleTexts) {
+    if (texts.toggle == toggle) return QString::fromUtf8(state == 1 ? texts.on : texts.off);
+  }
+  return {};
+}
+
 const QString kHint35 = QStringLiteral("Рекомендуется +35С");
 const QString kHint45 = QStringLiteral("Рекомендуется +45С");
 const QString kHint55 = QStringLiteral("Рекомендуется +55С");
@@ -39,7 +59,7 @@ TEST_P(ToggleTest, ClickFlipsTextTagAndTheCurrentModesFlagOnly) {
   for (int state : {1 - first, first}) {
     SCOPED_TRACE(state);
     Click(toggleRow.labelName);
-    EXPECT_EQ(Label(toggleRow.labelName)->text(), QString::fromUtf8(ToggleText(toggleRow, state)));
+    EXPECT_EQ(Label(toggleRow.labelName)->text(), TextOf(toggle, state));
     EXPECT_EQ(TagOf(Label(toggleRow.labelName)), state);
     ModeFlags expected = before;
     expected[static_cast<std::size_t>(mode)] = state;
