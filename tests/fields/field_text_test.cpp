@@ -211,19 +211,24 @@ TEST_F(FieldsFixture, FormatsAreSharedAcrossModes) {
   EXPECT_EQ(texts[slot::AirTemp], "20,0");
 }
 
-TEST_F(FieldsFixture, TrailingBlanksCountAsDecimals) {
-  engine.CurMode = 1;
-  texts[slot::AirTemp] = "12,5  ";
-  Calculate();
-  EXPECT_EQ(engine.ParamSet[1][slot::AirTemp], 12.5);
-  EXPECT_EQ(texts[slot::AirTemp], "12,500");
-}
-
-TEST_F(FieldsFixture, SecondCommaEndsTheNumber) {
-  engine.CurMode = 1;
-  texts[slot::AirTemp] = "1,5,2";
-  Calculate();
-  EXPECT_EQ(engine.ParamSet[1][slot::AirTemp], 1.5);
+TEST_F(FieldsFixture, TextsAreReadByTheRuleAndComeBackInTheirFormat) {
+  struct Case {
+    const char* typed;
+    double read;
+    const char* shown;  // mode 1 writes its fields back
+  };
+  const Case cases[] = {
+      {"12,5  ", 12.5, "12,500"},  // trailing blanks count as decimals
+      {"1,5,2", 1.5, "1,500"},     // the second comma ends the number
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    engine.CurMode = 1;
+    texts[slot::AirTemp] = c.typed;
+    Calculate();
+    EXPECT_EQ(engine.ParamSet[1][slot::AirTemp], c.read);
+    EXPECT_EQ(texts[slot::AirTemp], c.shown);
+  }
 }
 
 TEST_F(FieldsFixture, LongDecimalsKeepSevenAndTouchNoOtherFormat) {
