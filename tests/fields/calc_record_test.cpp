@@ -142,7 +142,7 @@ TEST_F(RecordTest, FinalNumbersReproduceTheResultLine) {
     if (!r.refused) {
       ASSERT_FALSE(r.results.empty());
       EXPECT_EQ(r.results.items[0].value, r.shownThickness);
-      EXPECT_EQ(r.results.items[0].value, caseEngine.S(5));
+      EXPECT_EQ(r.results.items[0].value, caseEngine.S(slot::Thickness));
     } else {
       EXPECT_EQ(r.shownThickness, 0.0);
     }
@@ -169,9 +169,9 @@ TEST_F(RecordTest, NotesSayWhatTheResultLineDoesNot) {
   // A norm between rows and columns: 1020 mm pipe row and coolant 375 °C, 0,12 m diameter.
   engine.CurMode = 1;
   engine.IsPipe[1] = 1;
-  engine.S(1) = 20;
-  engine.S(3) = 0.12;
-  engine.S(4) = 375;
+  engine.S(slot::AirTemp) = 20;
+  engine.S(slot::PipeDiameter) = 0.12;
+  engine.S(slot::CoolantTemp) = 375;
   engine.RunCalculation();
   const CalcRecord& r = engine.Record(1);
   EXPECT_EQ(std::vector<RecordNote>(r.notes.begin(), r.notes.end()),
@@ -185,9 +185,9 @@ TEST_F(RecordTest, AnIterationThatNeverSettlesSaysSo) {
   // is a number that is none, and the passes run out (regression value from the program itself).
   engine.CurMode = 1;
   engine.IsPipe[1] = engine.Indoor[1] = engine.MetalCover[1] = 1;
-  engine.S(1) = 13.045323063172113;
-  engine.S(3) = 0.018;
-  engine.S(4) = 28.306556305412798;
+  engine.S(slot::AirTemp) = 13.045323063172113;
+  engine.S(slot::PipeDiameter) = 0.018;
+  engine.S(slot::CoolantTemp) = 28.306556305412798;
   engine.RunCalculation();
   const CalcRecord& r = engine.Record(1);
   EXPECT_EQ(r.passes.count, 30);
@@ -228,9 +228,9 @@ TEST(RecordText, HeadingTitleAndDecimalComma) {
             "Расчет в этом режиме еще не выполнялся\n");
   engine.CurMode = 1;
   engine.IsPipe[1] = 1;
-  engine.S(1) = 20;
-  engine.S(3) = 0.108;
-  engine.S(4) = 350;
+  engine.S(slot::AirTemp) = 20;
+  engine.S(slot::PipeDiameter) = 0.108;
+  engine.S(slot::CoolantTemp) = 350;
   engine.RunCalculation();
   const std::string text = CalcRecordText(engine.Record(1), 1);
   for (const char* part :

@@ -91,23 +91,40 @@ TEST(ThicknessLine, MillimetresWithOneDecimal) {
 }
 
 TEST(FieldTable, TwentyNineFieldsWithTheirTexts) {
-  for (int slot = 1; slot <= 32; ++slot) {
+  constexpr int kEmptySlot = 26;  // holds nothing
+  for (int slot = 1; slot < kFieldSlotLimit; ++slot) {
     SCOPED_TRACE(slot);
-    EXPECT_EQ(FindField(slot) != nullptr, SlotHasField(slot));
+    const bool hasField = slot != slot::Alpha && slot != slot::ChannelAlpha && slot != kEmptySlot;
+    EXPECT_EQ(SlotHasField(slot), hasField);
+    EXPECT_EQ(FindField(slot) != nullptr, hasField);
   }
-  EXPECT_STREQ(InitialFieldText(6), "20,0");
-  EXPECT_STREQ(InitialFieldText(20), "0,555");
-  EXPECT_STREQ(InitialFieldText(2), "");
-  EXPECT_STREQ(FindField(16)->caption, " Время отсутствия движения (час) = ");
+  EXPECT_STREQ(InitialFieldText(slot::NormFlux), "20,0");
+  EXPECT_STREQ(InitialFieldText(slot::ChannelHeight), "0,555");
+  EXPECT_STREQ(InitialFieldText(slot::Alpha), "");
+  EXPECT_STREQ(FindField(slot::StopHours)->caption, " Время отсутствия движения (час) = ");
 }
 
 TEST(LayoutTables, PlacedFieldsPerMode) {
   const std::map<int, std::map<int, int>> screenTops = {
-      {1, {{1, 72}, {3, 104}, {4, 136}, {6, 200}}},
-      {2, {{1, 72}, {3, 104}, {4, 136}, {32, 200}}},
-      {3, {{1, 72}, {3, 104}, {4, 136}, {7, 200}}},
-      {4, {{1, 72}, {3, 104}, {8, 136}, {11, 168}, {16, 200}}},
-      {5, {{17, 72}, {18, 104}, {19, 136}, {20, 168}, {21, 200}, {23, 232}, {24, 264}, {27, 296}}},
+      {1, {{slot::AirTemp, 72}, {slot::PipeDiameter, 104}, {slot::CoolantTemp, 136}, {slot::NormFlux, 200}}},
+      {2, {{slot::AirTemp, 72}, {slot::PipeDiameter, 104}, {slot::CoolantTemp, 136}, {slot::Humidity, 200}}},
+      {3,
+       {{slot::AirTemp, 72}, {slot::PipeDiameter, 104}, {slot::CoolantTemp, 136}, {slot::SurfaceTemp, 200}}},
+      {4,
+       {{slot::AirTemp, 72},
+        {slot::PipeDiameter, 104},
+        {slot::WallMm, 136},
+        {slot::WaterTemp, 168},
+        {slot::StopHours, 200}}},
+      {5,
+       {{slot::GroundTemp, 72},
+        {slot::GroundLambda, 104},
+        {slot::ChannelDepth, 136},
+        {slot::ChannelHeight, 168},
+        {slot::ChannelWidth, 200},
+        {slot::ChannelPipeDiameter, 232},
+        {slot::SupplyTemp, 264},
+        {slot::ReturnTemp, 296}}},
   };
   for (int mode = 0; mode < kModeCount; ++mode) {
     for (int slot = 0; slot < kFieldSlotLimit; ++slot) {
@@ -152,97 +169,102 @@ TEST_F(FieldsFixture, ModeOneWorkedExampleShowsTheNormAndTheResultTwice) {
   engine.CurMode = 1;
   engine.IsPipe[1] = 1;
   Calculate();
-  EXPECT_EQ(texts[6], "146,0");
-  EXPECT_EQ(texts[3], "108");
-  EXPECT_EQ(texts[1], "20");
+  EXPECT_EQ(texts[slot::NormFlux], "146,0");
+  EXPECT_EQ(texts[slot::PipeDiameter], "108");
+  EXPECT_EQ(texts[slot::AirTemp], "20");
   EXPECT_EQ(display.calls, (std::vector<std::string>{"mm:93.7", "mm:93.7"}));
-  EXPECT_DOUBLE_EQ(engine.S(3), 0.108);
+  EXPECT_DOUBLE_EQ(engine.S(slot::PipeDiameter), 0.108);
 }
 
 TEST_F(FieldsFixture, OnlyTheFieldsOfTheModeAreRead) {
   engine.CurMode = 4;
-  texts[4] = "999";
+  texts[slot::CoolantTemp] = "999";
   Calculate();
-  EXPECT_EQ(engine.S(4), 0.0);
-  EXPECT_EQ(engine.S(8), 5.0);
-  EXPECT_EQ(formats.FieldFormat[4], "");
-  EXPECT_EQ(formats.FieldFormat[8], "%3.1f");
+  EXPECT_EQ(engine.S(slot::CoolantTemp), 0.0);
+  EXPECT_EQ(engine.S(slot::WallMm), 5.0);
+  EXPECT_EQ(formats.FieldFormat[slot::CoolantTemp], "");
+  EXPECT_EQ(formats.FieldFormat[slot::WallMm], "%3.1f");
   EXPECT_EQ(display.calls,
             (std::vector<std::string>{"mm:0.0", "box:При заданных условиях замерзание исключено"}));
-  EXPECT_EQ(texts[8], "5,0");  // modes 2..5 write nothing back
+  EXPECT_EQ(texts[slot::WallMm], "5,0");  // modes 2..5 write nothing back
 }
 
 TEST_F(FieldsFixture, FlatSurfaceWritesBackTheDiameterAs1420) {
   engine.CurMode = 1;
   Calculate();
-  EXPECT_EQ(texts[3], "1420");
+  EXPECT_EQ(texts[slot::PipeDiameter], "1420");
   engine.IsPipe[1] = 1;
   Calculate();  // the pipe now reads 1420 mm and uses the flat-surface row
-  EXPECT_DOUBLE_EQ(engine.S(3), 1.42);
+  EXPECT_DOUBLE_EQ(engine.S(slot::PipeDiameter), 1.42);
 }
 
 TEST_F(FieldsFixture, FormatsAreSharedAcrossModes) {
   engine.CurMode = 1;
-  texts[1] = "20";
+  texts[slot::AirTemp] = "20";
   Calculate();
   engine.CurMode = 2;
-  texts[1] = "20,5";
-  texts[4] = "5";
-  texts[32] = "60";
+  texts[slot::AirTemp] = "20,5";
+  texts[slot::CoolantTemp] = "5";
+  texts[slot::Humidity] = "60";
   Calculate();
   Enter(1);
-  EXPECT_EQ(texts[1], "20,0");
+  EXPECT_EQ(texts[slot::AirTemp], "20,0");
 }
 
-TEST_F(FieldsFixture, TrailingBlanksCountAsDecimals) {
-  engine.CurMode = 1;
-  texts[1] = "12,5  ";
-  Calculate();
-  EXPECT_EQ(engine.ParamSet[1][1], 12.5);
-  EXPECT_EQ(texts[1], "12,500");
-}
-
-TEST_F(FieldsFixture, SecondCommaEndsTheNumber) {
-  engine.CurMode = 1;
-  texts[1] = "1,5,2";
-  Calculate();
-  EXPECT_EQ(engine.ParamSet[1][1], 1.5);
+TEST_F(FieldsFixture, TextsAreReadByTheRuleAndComeBackInTheirFormat) {
+  struct Case {
+    const char* typed;
+    double read;
+    const char* shown;  // mode 1 writes its fields back
+  };
+  const Case cases[] = {
+      {"12,5  ", 12.5, "12,500"},  // trailing blanks count as decimals
+      {"1,5,2", 1.5, "1,500"},     // the second comma ends the number
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    engine.CurMode = 1;
+    texts[slot::AirTemp] = c.typed;
+    Calculate();
+    EXPECT_EQ(engine.ParamSet[1][slot::AirTemp], c.read);
+    EXPECT_EQ(texts[slot::AirTemp], c.shown);
+  }
 }
 
 TEST_F(FieldsFixture, LongDecimalsKeepSevenAndTouchNoOtherFormat) {
   engine.CurMode = 1;
-  texts[1] = "0,123456789012";
+  texts[slot::AirTemp] = "0,123456789012";
   Calculate();
-  EXPECT_EQ(formats.FieldFormat[1], "%9.7f");
-  EXPECT_EQ(formats.FieldFormat[4], "%1.0f");
-  EXPECT_EQ(formats.FieldFormat[6], "%3.1f");
-  EXPECT_EQ(texts[1], "0,1234568");
+  EXPECT_EQ(formats.FieldFormat[slot::AirTemp], "%9.7f");
+  EXPECT_EQ(formats.FieldFormat[slot::CoolantTemp], "%1.0f");
+  EXPECT_EQ(formats.FieldFormat[slot::NormFlux], "%3.1f");
+  EXPECT_EQ(texts[slot::AirTemp], "0,1234568");
 }
 
 TEST_F(FieldsFixture, ChannelDiameterIsMillimetresOnScreen) {
   engine.CurMode = 5;
-  texts[23] = "530";
+  texts[slot::ChannelPipeDiameter] = "530";
   Calculate();
-  EXPECT_DOUBLE_EQ(engine.S(23), 0.53);
-  EXPECT_EQ(StoredValueText(engine, formats, 23), "530");
-  EXPECT_EQ(StoredValueText(engine, formats, 20), "0,555");
+  EXPECT_DOUBLE_EQ(engine.S(slot::ChannelPipeDiameter), 0.53);
+  EXPECT_EQ(StoredValueText(engine, formats, slot::ChannelPipeDiameter), "530");
+  EXPECT_EQ(StoredValueText(engine, formats, slot::ChannelHeight), "0,555");
 }
 
 TEST_F(FieldsFixture, StoredValuesComeBackAfterAnotherModeChangedTheFields) {
   engine.CurMode = 3;
   engine.IsPipe[3] = 1;
-  texts[7] = "45";
+  texts[slot::SurfaceTemp] = "45";
   Calculate();
   ASSERT_EQ(display.calls.back(), "mm:58.7");
   engine.CurMode = 1;
-  texts[1] = "-5";
-  texts[4] = "90";
+  texts[slot::AirTemp] = "-5";
+  texts[slot::CoolantTemp] = "90";
   Calculate();
   display.Clear();
   Enter(3);
-  EXPECT_EQ(texts[1], "20");
-  EXPECT_EQ(texts[4], "350");
-  EXPECT_EQ(texts[7], "45");
+  EXPECT_EQ(texts[slot::AirTemp], "20");
+  EXPECT_EQ(texts[slot::CoolantTemp], "350");
+  EXPECT_EQ(texts[slot::SurfaceTemp], "45");
   EXPECT_EQ(display.calls, std::vector<std::string>{"mm:58.7"});
 }
 

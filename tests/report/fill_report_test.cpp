@@ -160,11 +160,11 @@ const std::vector<FillCase> kFillCases = {
        e.CurMode = 1;
        e.IsPipe[1] = 1;
        e.Indoor[1] = 1;
-       e.ParamSet[1][1] = 20.0;
-       e.ParamSet[1][3] = 0.108;  // a 108 mm pipe, stored in metres
-       e.ParamSet[1][4] = 350.0;
-       e.ParamSet[1][5] = 0.0456;
-       e.ParamSet[1][6] = 35.74;
+       e.ParamSet[1][slot::AirTemp] = 20.0;
+       e.ParamSet[1][slot::PipeDiameter] = 0.108;  // a 108 mm pipe, stored in metres
+       e.ParamSet[1][slot::CoolantTemp] = 350.0;
+       e.ParamSet[1][slot::Thickness] = 0.0456;
+       e.ParamSet[1][slot::NormFlux] = 35.74;
      },
      PlainReport(kTitleMode1, kPipe, kIndoor, kNonMetal,
                  {{{kDiameter, "108,0"},
@@ -178,11 +178,11 @@ const std::vector<FillCase> kFillCases = {
        e.CurMode = 1;
        e.LongService[1] = 1;
        e.MetalCover[1] = 1;
-       e.ParamSet[1][1] = -5.0;
-       e.ParamSet[1][3] = 1.42;  // mode 1 writes this for a flat surface; not printed
-       e.ParamSet[1][4] = 150.0;
-       e.ParamSet[1][5] = 0.0374;
-       e.ParamSet[1][6] = 83.26;
+       e.ParamSet[1][slot::AirTemp] = -5.0;
+       e.ParamSet[1][slot::PipeDiameter] = 1.42;  // mode 1 writes this for a flat surface; not printed
+       e.ParamSet[1][slot::CoolantTemp] = 150.0;
+       e.ParamSet[1][slot::Thickness] = 0.0374;
+       e.ParamSet[1][slot::NormFlux] = 83.26;
      },
      PlainReport(kTitleMode1, kFlat, kOutdoor, kMetal,
                  {{{kCoolant, "150,0"},
@@ -195,11 +195,11 @@ const std::vector<FillCase> kFillCases = {
      [](CalcEngine& e) {
        e.CurMode = 2;
        e.IsPipe[2] = 1;
-       e.ParamSet[2][1] = 25.0;
-       e.ParamSet[2][3] = 0.057;
-       e.ParamSet[2][4] = -10.0;
-       e.ParamSet[2][5] = 0.0123;
-       e.ParamSet[2][32] = 80.0;
+       e.ParamSet[2][slot::AirTemp] = 25.0;
+       e.ParamSet[2][slot::PipeDiameter] = 0.057;
+       e.ParamSet[2][slot::CoolantTemp] = -10.0;
+       e.ParamSet[2][slot::Thickness] = 0.0123;
+       e.ParamSet[2][slot::Humidity] = 80.0;
      },
      PlainReport(kTitleMode2, kPipe, kIndoor, kNonMetal,
                  {{{kDiameter, "57,0"}, {kCoolant, "-10,0"}, {kAir, "25,0"}, {kHumidity, "80,0"}, kBlankRow}},
@@ -207,10 +207,10 @@ const std::vector<FillCase> kFillCases = {
     {"Mode2Flat",
      [](CalcEngine& e) {
        e.CurMode = 2;
-       e.ParamSet[2][1] = 25.0;
-       e.ParamSet[2][4] = -10.0;
-       e.ParamSet[2][5] = 0.0123;
-       e.ParamSet[2][32] = 80.0;
+       e.ParamSet[2][slot::AirTemp] = 25.0;
+       e.ParamSet[2][slot::CoolantTemp] = -10.0;
+       e.ParamSet[2][slot::Thickness] = 0.0123;
+       e.ParamSet[2][slot::Humidity] = 80.0;
      },
      PlainReport(kTitleMode2, kFlat, kIndoor, kNonMetal,
                  {{{kCoolant, "-10,0"}, {kAir, "25,0"}, {kHumidity, "80,0"}, kBlankRow, kBlankRow}}, " ",
@@ -220,11 +220,11 @@ const std::vector<FillCase> kFillCases = {
        e.CurMode = 3;
        e.IsPipe[3] = 1;
        e.MetalCover[3] = 1;
-       e.ParamSet[3][1] = 20.0;
-       e.ParamSet[3][3] = 0.219;
-       e.ParamSet[3][4] = 250.0;
-       e.ParamSet[3][5] = 0.061;
-       e.ParamSet[3][7] = 45.0;
+       e.ParamSet[3][slot::AirTemp] = 20.0;
+       e.ParamSet[3][slot::PipeDiameter] = 0.219;
+       e.ParamSet[3][slot::CoolantTemp] = 250.0;
+       e.ParamSet[3][slot::Thickness] = 0.061;
+       e.ParamSet[3][slot::SurfaceTemp] = 45.0;
      },
      PlainReport(kTitleMode3, kPipe, kOutdoor, kMetal,
                  {{{kDiameter, "219,0"}, {kCoolant, "250,0"}, {kAir, "20,0"}, {kSurface, "45,0"}, kBlankRow}},
@@ -233,10 +233,10 @@ const std::vector<FillCase> kFillCases = {
      [](CalcEngine& e) {
        e.CurMode = 3;
        e.Indoor[3] = 1;
-       e.ParamSet[3][1] = 20.0;
-       e.ParamSet[3][4] = 250.0;
-       e.ParamSet[3][5] = 0.061;
-       e.ParamSet[3][7] = 45.0;
+       e.ParamSet[3][slot::AirTemp] = 20.0;
+       e.ParamSet[3][slot::CoolantTemp] = 250.0;
+       e.ParamSet[3][slot::Thickness] = 0.061;
+       e.ParamSet[3][slot::SurfaceTemp] = 45.0;
      },
      PlainReport(kTitleMode3, kFlat, kIndoor, kNonMetal,
                  {{{kCoolant, "250,0"}, {kAir, "20,0"}, {kSurface, "45,0"}, kBlankRow, kBlankRow}}, " ",
@@ -244,7 +244,7 @@ const std::vector<FillCase> kFillCases = {
     {"Mode4BeforeFirstCalculation",  // IsPipe still clear: row 1 is mode 4's own (zero) coolant
      [](CalcEngine& e) {
        e.CurMode = 4;
-       e.ParamSet[1][4] = 350.0;  // another mode's coolant must not show
+       e.ParamSet[1][slot::CoolantTemp] = 350.0;  // another mode's coolant must not show
      },
      PlainReport(kTitleMode4, kFlat, kOutdoor, kNonMetal,
                  {{{kCoolant, "0,0"}, {kWall, "0,0"}, {kWater, "0,0"}, {kAir, "0,0"}, {kStopTime, "0,0"}}},
@@ -253,13 +253,13 @@ const std::vector<FillCase> kFillCases = {
      [](CalcEngine& e) {
        e.CurMode = 4;
        e.IsPipe[4] = 1;
-       e.ParamSet[4][1] = -40.0;
-       e.ParamSet[4][3] = 0.108;
-       e.ParamSet[4][4] = 70.0;
-       e.ParamSet[4][5] = 0.0412;
-       e.ParamSet[4][8] = 5.0;  // wall thickness, millimetres already
-       e.ParamSet[4][11] = 10.0;
-       e.ParamSet[4][16] = 2.5;
+       e.ParamSet[4][slot::AirTemp] = -40.0;
+       e.ParamSet[4][slot::PipeDiameter] = 0.108;
+       e.ParamSet[4][slot::CoolantTemp] = 70.0;
+       e.ParamSet[4][slot::Thickness] = 0.0412;
+       e.ParamSet[4][slot::WallMm] = 5.0;  // wall thickness, millimetres already
+       e.ParamSet[4][slot::WaterTemp] = 10.0;
+       e.ParamSet[4][slot::StopHours] = 2.5;
      },
      PlainReport(
          kTitleMode4, kPipe, kOutdoor, kNonMetal,
@@ -274,17 +274,17 @@ const std::vector<FillCase> kFillCases = {
        e.Indoor[5] = 1;
        e.MetalCover[5] = 1;
        e.LongService[5] = 1;
-       e.ParamSet[5][5] = 0.05;
-       e.ParamSet[5][17] = 5.0;
-       e.ParamSet[5][18] = 1.8;
-       e.ParamSet[5][19] = 2.0;
-       e.ParamSet[5][20] = 0.555;  // the default channel height: one decimal, rounded up
-       e.ParamSet[5][21] = 0.555;
-       e.ParamSet[5][23] = 0.108;
-       e.ParamSet[5][24] = 90.0;
-       e.ParamSet[5][27] = 50.0;
-       e.ParamSet[5][29] = 45.23;
-       e.ParamSet[5][30] = 20.04;
+       e.ParamSet[5][slot::Thickness] = 0.05;
+       e.ParamSet[5][slot::GroundTemp] = 5.0;
+       e.ParamSet[5][slot::GroundLambda] = 1.8;
+       e.ParamSet[5][slot::ChannelDepth] = 2.0;
+       e.ParamSet[5][slot::ChannelHeight] = 0.555;  // the default channel height: one decimal, rounded up
+       e.ParamSet[5][slot::ChannelWidth] = 0.555;
+       e.ParamSet[5][slot::ChannelPipeDiameter] = 0.108;
+       e.ParamSet[5][slot::SupplyTemp] = 90.0;
+       e.ParamSet[5][slot::ReturnTemp] = 50.0;
+       e.ParamSet[5][slot::SupplyLoss] = 45.23;
+       e.ParamSet[5][slot::ReturnLoss] = 20.04;
      },
      ChannelReport(
          {"108,0", "90,0", "50,0", "2,0", "0,6", "0,6", "5,0", "1,8", kOver5000, "45,2", "20,0", "50,0"})},
@@ -387,11 +387,11 @@ TEST(FillReport, ToggleChangedAfterCalculationChangesCaptionsNotNumbers) {
   CalcEngine engine(display);
   engine.CurMode = 1;
   engine.IsPipe[1] = 1;
-  engine.ParamSet[1][1] = 20.0;
-  engine.ParamSet[1][3] = 0.108;
-  engine.ParamSet[1][4] = 350.0;
-  engine.ParamSet[1][5] = 0.0456;
-  engine.ParamSet[1][6] = 35.74;
+  engine.ParamSet[1][slot::AirTemp] = 20.0;
+  engine.ParamSet[1][slot::PipeDiameter] = 0.108;
+  engine.ParamSet[1][slot::CoolantTemp] = 350.0;
+  engine.ParamSet[1][slot::Thickness] = 0.0456;
+  engine.ParamSet[1][slot::NormFlux] = 35.74;
   ReportPage page;
   FillReport(engine, page);
   EXPECT_EQ(CaptionOf(page, "QRN2"), kCoolant);

@@ -26,11 +26,11 @@ void SetUpMode1Pipe(CalcEngine& engine) {
   engine.CurMode = 1;
   engine.IsPipe[1] = 1;
   engine.Indoor[1] = 1;
-  engine.ParamSet[1][1] = 20.0;
-  engine.ParamSet[1][3] = 0.108;
-  engine.ParamSet[1][4] = 350.0;
-  engine.ParamSet[1][5] = 0.0456;
-  engine.ParamSet[1][6] = 35.74;
+  engine.ParamSet[1][slot::AirTemp] = 20.0;
+  engine.ParamSet[1][slot::PipeDiameter] = 0.108;
+  engine.ParamSet[1][slot::CoolantTemp] = 350.0;
+  engine.ParamSet[1][slot::Thickness] = 0.0456;
+  engine.ParamSet[1][slot::NormFlux] = 35.74;
 }
 
 // The first word of a label, and the label's top-left corner in 1/96 inch from the sheet's

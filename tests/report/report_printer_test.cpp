@@ -32,7 +32,7 @@ class ReportPrinting : public ::testing::Test {
     RecordingDisplay display;
     CalcEngine engine(display);
     engine.CurMode = 5;
-    engine.ParamSet[5][23] = 0.108;
+    engine.ParamSet[5][slot::ChannelPipeDiameter] = 0.108;
     FillReport(engine, page_);
   }
 

@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/param_set.h"
+
 // Calculations whose outcome is known, for every suite that drives the engine: the engine's
 // own, the window's (typing the values into the fields) and the batch calculator's. Plain C++,
 // no Qt.
 
 struct SlotValue {
   int slot;
-  double value;  // as the engine holds it: metres for slots 3 and 23, °C, %, hours, mm of wall
+  double value;  // as the engine holds it: metres for the diameters, °C, %, hours, mm of wall
 };
 
 struct CaseFlags {

@@ -8,7 +8,10 @@
 #include <QScreen>
 
 #include "fields/field_table.h"
+#include "fields/field_text.h"
+#include "ui/pick_list_items.h"
 #include "window_fixture.h"
+#include "worked_cases.h"
 
 namespace {
 
@@ -50,14 +53,11 @@ struct CalcCase {
   std::vector<FieldText> fields;
 };
 
+// Field write-back, and the order of boxes and result line when an earlier result stands on the
+// screen: what only the window does. The calculations themselves are the shared worked cases.
 const char* kNoLossMessage = "При заданных условиях тепловые потери исключены";
 const char* kCoolantRange = "Температура теплоносителя\nдолжна быть от 20C до 600C";
 const char* kDiameterRange = "Диаметр трубы должен быть от 0.018м до 1.420м";
-const char* kNoCondensation = "При заданном перепаде температур\n конденсация исключена";
-const char* kAirRange = "Диапазон температуры воздуха\n от -40С до +50С";
-const char* kHumidityRange = "Относительная влажность воздуха\n от 10% до 95%";
-const char* kSurfaceTooCold = "Температура на поверхности ниже температуры среды\n Расчет невозможен";
-const char* kNoInsulationNeeded = "При заданном перепаде температур\n изоляция не нужна";
 const char* kNoFreezing = "При заданных условиях замерзание исключено";
 const char* kImpossible = "Заданы невыполнимые условия";
 const char* kChannelTooNarrow = "Ширина канала недостаточна";
@@ -66,8 +66,9 @@ const char* kChannelAtSurface = "Ошибка в исходных данных\n
 const char* kChannelMismatch =
     "Ошибка в исходных данных\nПроверьте соответствие\nдиаметров труб и размеров канала";
 
-const std::vector<Step> kMode4Example = {Type(1, "-20"), Pick(3, "108"), Type(8, "5"),
-                                         Type(11, "20"), Type(16, "20"), Calc()};
+const std::vector<Step> kMode4Example = {Type(slot::AirTemp, "-20"),  Pick(slot::PipeDiameter, "108"),
+                                         Type(slot::WallMm, "5"),     Type(slot::WaterTemp, "20"),
+                                         Type(slot::StopHours, "20"), Calc()};
 
 std::vector<Step> Then(std::vector<Step> first, const std::vector<Step>& more) {
   first.insert(first.end(), more.begin(), more.end());
@@ -75,109 +76,63 @@ std::vector<Step> Then(std::vector<Step> first, const std::vector<Step>& more) {
 }
 
 const CalcCase kCases[] = {
-    // Mode 1: norms of heat loss.
-    {"Mode1PipeExample",
+    // Mode 1 writes its fields back: the norm with one decimal, the diameter in millimetres.
+    {"Mode1WritesTheNormAndDiameterBack",
      1,
-     {Click("Con_Lab"), Pick(3, "108"), Calc()},
+     {Click("Con_Lab"), Pick(slot::PipeDiameter, "108"), Calc()},
      {},
      "93,7",
-     {{6, "146,0"}, {3, "108"}}},
-    {"Mode1FlatSurface", 1, {Calc()}, {}, "173,3", {{6, "135,0"}, {3, "1420"}}},
-    {"Mode1IndoorMetalLongService",
+     {{slot::NormFlux, "146,0"}, {slot::PipeDiameter, "108"}}},
+    {"Mode1FlatSurfaceWritesTheDiameterAs1420",
      1,
-     {Click("Con_Lab"), Pick(3, "108"), Click("Stat_Lab"), Click("Type_Lab"), Click("TimeLab"), Calc()},
+     {Calc()},
      {},
-     "117,3",
-     {{6, "125,0"}}},
-    {"Mode1NegativeResultIsShown", 1, {Type(4, "20"), Type(1, "19,5"), Calc()}, {}, "-0,4", {{6, "21,0"}}},
-    {"Mode1AirNotColder",
+     "173,3",
+     {{slot::NormFlux, "135,0"}, {slot::PipeDiameter, "1420"}}},
+    {"Mode1BlankDiameterIsWrittenBackAsZero",
      1,
-     {Calc(), Type(1, "20"), Type(4, "20"), Calc()},
-     {{kNoLossMessage, "0,0"}},
-     "0,0",
-     {{1, "20"}, {4, "20"}}},
-    {"Mode1CoolantOutOfRange",
-     1,
-     {Calc(), Type(1, "5"), Type(4, "10"), Calc()},
-     {{kCoolantRange, "173,3"}},
-     "0,0",
-     {{6, "0,0"}}},
-    {"Mode1CoolantJustAboveTable",
-     1,
-     {Click("Con_Lab"), Pick(3, "108"), Type(4, "600,5"), Calc()},
-     {{kCoolantRange, "0,0"}},
-     "0,0",
-     {}},
-    {"Mode1BlankDiameter",
-     1,
-     {Click("Con_Lab"), Pick(3, " "), Calc()},
+     {Click("Con_Lab"), Pick(slot::PipeDiameter, " "), Calc()},
      {{kDiameterRange, "0,0"}},
      "0,0",
-     {{3, "0"}}},
-    // Mode 2: condensation.
-    {"Mode2PipeExample",
-     2,
-     {Type(4, "5"), Type(32, "60"), Click("Con_Lab"), Pick(3, "108"), Calc()},
-     {},
-     "4,8",
-     {{4, "5"}, {32, "60"}}},
-    {"Mode2FlatSurface", 2, {Type(4, "5"), Type(32, "60"), Calc()}, {}, "5,0", {}},
-    {"Mode2MetalPipe",
-     2,
-     {Type(4, "5"), Type(32, "60"), Click("Con_Lab"), Pick(3, "108"), Click("Type_Lab"), Calc()},
-     {},
-     "6,6",
-     {}},
-    {"Mode2MediumWarmerThanAir",
-     2,
-     {Type(4, "21"), Type(32, "60"), Calc()},
-     {{kNoCondensation, "0,0"}},
+     {{slot::PipeDiameter, "0"}}},
+    // Over an earlier result: a rejection of the inputs clears the line before its box ...
+    {"Mode1AirNotColderClearsTheOldResultFirst",
+     1,
+     {Calc(), Type(slot::AirTemp, "20"), Type(slot::CoolantTemp, "20"), Calc()},
+     {{kNoLossMessage, "0,0"}},
      "0,0",
-     {}},
-    {"Mode2AirOutOfRange",
-     2,
-     {Type(1, "51"), Type(4, "5"), Type(32, "60"), Calc()},
-     {{kAirRange, "0,0"}},
-     "0,0",
-     {}},
-    {"Mode2HumidityOutOfRange",
-     2,
-     {Type(4, "5"), Type(32, "9,9"), Calc()},
-     {{kHumidityRange, "0,0"}},
-     "0,0",
-     {}},
-    // Mode 3: given surface temperature.
-    {"Mode3PipeExample", 3, {Type(7, "45"), Click("Con_Lab"), Pick(3, "108"), Calc()}, {}, "58,7", {}},
-    {"Mode3SurfaceNotWarmerThanAir", 3, {Type(7, "20"), Calc()}, {{kSurfaceTooCold, "0,0"}}, "0,0", {}},
-    {"Mode3CoolantNotHotterThanSurface",
-     3,
-     {Type(7, "45"), Type(4, "45"), Calc()},
-     {{kNoInsulationNeeded, "0,0"}},
-     "0,0",
-     {}},
-    // Mode 4: freezing.
-    {"Mode4Example", 4, kMode4Example, {}, "22,6", {}},
-    {"Mode4AirNotBelowZero",
+     {{slot::AirTemp, "20"}, {slot::CoolantTemp, "20"}}},
+    {"Mode4AirNotBelowZeroClearsTheOldResultFirst",
      4,
-     Then(kMode4Example, {Type(1, "0"), Calc()}),
+     Then(kMode4Example, {Type(slot::AirTemp, "0"), Calc()}),
      {{kNoFreezing, "0,0"}},
      "0,0",
      {}},
-    {"Mode4ImpossibleShowsTheBoxOverTheOldResult",
-     4,
-     Then(kMode4Example, {Type(16, "0,5"), Calc()}),
-     {{kImpossible, "22,6"}},
-     "0,0",
-     {}},
-    // Mode 5: channel.
-    {"Mode5Defaults", 5, {Calc()}, {{kChannelTooNarrow, "0,0"}}, "22,1", {}},
     {"Mode5ChannelReachesTheSurface",
      5,
-     {Calc(), Type(19, "0,2775"), Calc()},
+     {Calc(), Type(slot::ChannelDepth, "0,2775"), Calc()},
      {{kChannelTooNarrow, "0,0"}, {kChannelAtSurface, "22,1"}},
      "0,0",
      {}},
-    {"Mode5PoorGroundConductivity", 5, {Type(18, "0,2"), Calc()}, {{kChannelMismatch, "0,0"}}, "0,0", {}},
+    // ... a failure found while calculating shows its box over the old line.
+    {"Mode1CoolantOutOfRangeShowsTheBoxOverTheOldResult",
+     1,
+     {Calc(), Type(slot::AirTemp, "5"), Type(slot::CoolantTemp, "10"), Calc()},
+     {{kCoolantRange, "173,3"}},
+     "0,0",
+     {{slot::NormFlux, "0,0"}}},
+    {"Mode4ImpossibleShowsTheBoxOverTheOldResult",
+     4,
+     Then(kMode4Example, {Type(slot::StopHours, "0,5"), Calc()}),
+     {{kImpossible, "22,6"}},
+     "0,0",
+     {}},
+    {"Mode5PoorGroundConductivity",
+     5,
+     {Type(slot::GroundLambda, "0,2"), Calc()},
+     {{kChannelMismatch, "0,0"}},
+     "0,0",
+     {}},
 };
 
 }  // namespace
@@ -225,6 +180,137 @@ TEST_P(CalculationTest, ShowsBoxesResultAndFields) {
 INSTANTIATE_TEST_SUITE_P(EndToEnd, CalculationTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The shared worked cases typed into the window: the mode picture, the toggles, the fields as a
+// user fills them (typed with a decimal comma, diameters and supply temperatures picked from
+// their lists), then the calculate button.
+namespace {
+
+struct ToggleOfFlag {
+  const char* label;
+  int CaseFlags::*wanted;
+  ModeFlags CalcEngine::*flag;
+};
+
+const ToggleOfFlag kToggles[] = {
+    {"Con_Lab", &CaseFlags::pipe, &CalcEngine::IsPipe},
+    {"Stat_Lab", &CaseFlags::indoor, &CalcEngine::Indoor},
+    {"Type_Lab", &CaseFlags::metal, &CalcEngine::MetalCover},
+    {"TimeLab", &CaseFlags::longService, &CalcEngine::LongService},
+};
+
+// The text a user types for a value: shortest form, decimal comma.
+QString TypedText(double value) {
+  return QString::number(value, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+bool ReadsAs(const char* text, int slot, double value) {
+  return std::fabs(StoredValue(slot, ReadNumber(FirstCommaToPoint(text))) - value) < 1e-12;
+}
+
+// The item of the field's pick list that gives the value, or nullptr when the list has none.
+const char* ListItemFor(int mode, int slot, double value) {
+  const FieldRow* field = FindField(slot);
+  if (field->pickList == FieldList::Diameters) {
+    for (const char* item : DiametersOfMode(mode)) {
+      if (ReadsAs(item, slot, value)) return item;
+    }
+  } else if (field->pickList == FieldList::SupplyTemperatures) {
+    for (const char* item : SupplyTemperatures) {
+      if (ReadsAs(item, slot, value)) return item;
+    }
+  }
+  return nullptr;
+}
+
+// A read-only field takes only what its list offers (or keeps its initial text): diameters of
+// 1200 mm and more, the small channel pipe and 50 °C in the supply pipe cannot be entered.
+bool EnterableInTheWindow(const WorkedCase& c) {
+  for (const auto& [slot, value] : c.inputs) {
+    const FieldRow* field = FindField(slot);
+    if (field == nullptr) return false;
+    if (field->readOnly && !ReadsAs(field->initialText, slot, value) &&
+        ListItemFor(c.mode, slot, value) == nullptr) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::vector<WorkedCase> EnterableCases() {
+  std::vector<WorkedCase> cases;
+  for (const WorkedCase& c : WorkedCases()) {
+    if (EnterableInTheWindow(c)) cases.push_back(c);
+  }
+  return cases;
+}
+
+}  // namespace
+
+class WorkedCaseWindowTest : public WindowTest, public ::testing::WithParamInterface<WorkedCase> {
+ protected:
+  void Enter(int mode, int slot, double value) {
+    QLineEdit* edit = Edit(slot);
+    ASSERT_NE(edit, nullptr);
+    if (!edit->isReadOnly()) {
+      TypeInto(slot, TypedText(value));
+      return;
+    }
+    if (ReadsAs(edit->text().toUtf8().constData(), slot, value)) return;
+    const QString item = QString::fromUtf8(ListItemFor(mode, slot, value));
+    if (slot == slot::SupplyTemp) {
+      PickSupplyTemperature(item);
+      return;
+    }
+    // The diameter of a flat surface is read from its hidden field: show the field to pick.
+    const bool hidden = !Panel(slot)->isVisible();
+    if (hidden) WindowTest::Click("Con_Lab");
+    PickDiameter(slot, item);
+    if (hidden) WindowTest::Click("Con_Lab");
+  }
+
+  // Toggles not on the mode's screen stay as they are: their flags do not count in that mode.
+  void SetFlags(int mode, const CaseFlags& flags) {
+    for (const ToggleOfFlag& toggle : kToggles) {
+      const int now = (Engine().*toggle.flag)[static_cast<std::size_t>(mode)];
+      if (now != flags.*toggle.wanted && Label(toggle.label)->isVisible()) WindowTest::Click(toggle.label);
+    }
+  }
+};
+
+TEST_P(WorkedCaseWindowTest, ResultLineBoxesAndSlots) {
+  const WorkedCase& c = GetParam();
+  SCOPED_TRACE(c.source);
+  ClickMode(c.mode);
+  for (const auto& [slot, value] : c.inputs) {
+    SCOPED_TRACE("field " + std::to_string(slot));
+    Enter(c.mode, slot, value);
+    if (HasFatalFailure()) return;
+  }
+  SetFlags(c.mode, c.flags);
+  const QString lineBefore = ResultLine();
+  Calculate();
+
+  const QString expectedLine = QString::fromStdString(::ResultLine(c));
+  std::vector<QString> texts;
+  for (const AnsweredBox& box : TakeBoxes()) {
+    texts.push_back(box.text);
+    // Rejected inputs clear the line before the box; otherwise the old line stands under it.
+    EXPECT_EQ(box.resultLineAtOpen, c.shown == ResultShown::BeforeBoxes ? expectedLine : lineBefore)
+        << box.text.toStdString();
+  }
+  std::vector<QString> expectedTexts;
+  for (const std::string& box : c.boxes) expectedTexts.push_back(QString::fromStdString(box));
+  EXPECT_EQ(texts, expectedTexts);
+  EXPECT_EQ(ResultLine(), expectedLine);
+  const SlotValues& stored = Engine().ParamSet[static_cast<std::size_t>(c.mode)];
+  for (const auto& [slot, value] : c.slotsAfter) {
+    EXPECT_NEAR(stored[static_cast<std::size_t>(slot)], value, c.tolerance) << "slot " << slot;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllModes, WorkedCaseWindowTest, ::testing::ValuesIn(EnterableCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WindowTest, InformationBoxIsCentredWithOneOkButton) {
   ClickMode(5);
   Calculate();
@@ -240,8 +326,8 @@ TEST_F(WindowTest, InformationBoxIsCentredWithOneOkButton) {
 
 TEST_F(WindowTest, ChannelHeightWarningComesAfterTheWidthCheckAndBeforeTheResult) {
   ClickMode(5);
-  TypeInto(20, QStringLiteral("0,2"));
-  TypeInto(21, QStringLiteral("1,0"));
+  TypeInto(slot::ChannelHeight, QStringLiteral("0,2"));
+  TypeInto(slot::ChannelWidth, QStringLiteral("1,0"));
   Calculate();
   const std::vector<AnsweredBox> boxes = TakeBoxes();
   ASSERT_EQ(boxes.size(), 1U);
@@ -254,40 +340,31 @@ TEST_F(WindowTest, ChannelHeightWarningComesAfterTheWidthCheckAndBeforeTheResult
 // program: each calculation ends, its inputs are stored as read, and a result line is shown.
 namespace {
 
-const char* const kJunk[] = {
-    "",
-    " ",
-    "abc",
-    "-",
-    ".",
-    ",",
-    "1,5,2",
-    "  12,5  ",
-    "1e999",
-    "-1e999",
-    "1e-999",
-    "nan",
-    "inf",
-    "0x1A",
-    "--5",
-    "+7",
-    "5.",
-    ",5",
-    "e5",
-    "1e",
-    "1e+",
-    "ёжик",
-    "١٢",
-    "12345678901234567890123456789012345678901234567890",
-    "0,000000000000001",
-    "-0",
-    "7e3x",
-    "\t9",
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// What the reading rule makes of a text: the first comma becomes a point, the number is taken as
+// far as it goes (a text not starting with one reads 0), and the format counts every character
+// after that point (at most 7 decimals).
+struct JunkText {
+  const char* typed;
+  double read;
+  const char* format;
 };
 
-bool SameNumber(double a, double b) {
-  return (std::isnan(a) && std::isnan(b)) || a == b;
-}
+// clang-format off
+const JunkText kJunk[] = {
+    {"", 0, "%1.0f"},            {" ", 0, "%1.0f"},           {"abc", 0, "%1.0f"},
+    {"-", 0, "%1.0f"},           {".", 0, "%2.0f"},           {",", 0, "%2.0f"},
+    {"1,5,2", 1.5, "%5.3f"},     {"  12,5  ", 12.5, "%5.3f"}, {"1e999", kInf, "%1.0f"},
+    {"-1e999", -kInf, "%1.0f"},  {"1e-999", 0, "%1.0f"},      {"nan", 0, "%1.0f"},
+    {"inf", 0, "%1.0f"},         {"0x1A", 0, "%1.0f"},        {"--5", 0, "%1.0f"},
+    {"+7", 7, "%1.0f"},          {"5.", 5, "%2.0f"},          {",5", 0.5, "%3.1f"},
+    {"e5", 0, "%1.0f"},          {"1e", 1, "%1.0f"},          {"1e+", 1, "%1.0f"},
+    {"ёжик", 0, "%1.0f"},        {"١٢", 0, "%1.0f"},          {"-0", 0, "%1.0f"},
+    {"7e3x", 7000, "%1.0f"},     {"\t9", 9, "%1.0f"},         {"0,000000000000001", 1e-15, "%9.7f"},
+    {"12345678901234567890123456789012345678901234567890", 1.2345678901234567890123456789012345678901234567890e49, "%1.0f"},
+};
+// clang-format on
 
 }  // namespace
 
@@ -304,23 +381,20 @@ TEST_P(JunkInputTest, EveryJunkTextIsReadByTheRule) {
     }
   }
   ASSERT_FALSE(typeable.empty());
-  for (const char* junk : kJunk) {
-    SCOPED_TRACE(junk);
+  for (const JunkText& junk : kJunk) {
+    SCOPED_TRACE(junk.typed);
     for (int slot : typeable) {
       QLineEdit* edit = Edit(slot);
       edit->selectAll();
-      edit->insert(QString::fromUtf8(junk));  // as a paste would
+      edit->insert(QString::fromUtf8(junk.typed));  // as a paste would
     }
     Calculate();
     for (const AnsweredBox& box : TakeBoxes()) EXPECT_FALSE(box.text.isEmpty());
     EXPECT_TRUE(resultLine.match(ResultLine()).hasMatch()) << ResultLine().toStdString();
-    const std::string read = FirstCommaToPoint(junk);
     for (int slot : typeable) {
       SCOPED_TRACE(slot);
-      EXPECT_TRUE(
-          SameNumber(Engine().ParamSet[static_cast<std::size_t>(mode)][static_cast<std::size_t>(slot)],
-                     ReadNumber(read)));
-      EXPECT_EQ(Form().Screen().Formats().FieldFormat[static_cast<std::size_t>(slot)], MakeFieldFormat(read));
+      EXPECT_EQ(Engine().ParamSet[static_cast<std::size_t>(mode)][static_cast<std::size_t>(slot)], junk.read);
+      EXPECT_EQ(Form().Screen().Formats().FieldFormat[static_cast<std::size_t>(slot)], junk.format);
     }
   }
 }
@@ -329,7 +403,7 @@ TEST_P(JunkInputTest, AVeryLongPastedTextIsReadWithoutTrouble) {
   const int mode = GetParam();
   ClickMode(mode);
   const QString longText = QStringLiteral("1,") + QString(100'000, QLatin1Char('7'));
-  const int slot = mode == 5 ? 17 : 1;
+  const int slot = mode == 5 ? slot::GroundTemp : slot::AirTemp;
   Edit(slot)->selectAll();
   Edit(slot)->insert(longText);
   ASSERT_EQ(Edit(slot)->text().size(), longText.size());

@@ -31,8 +31,9 @@ void PrintTo(const PageCase& page, std::ostream* out) {
   *out << page.memo;
 }
 
-const char* const kModeScreenParts[] = {"Button2",    "RepButton", "Res_Pan", "Con_Panel", "Stat_Pan",
-                                        "Type_Panel", "TimePan",   "Panel1",  "Panel4",    "Panel6"};
+const char* const kModeScreenParts[] = {"Button2",  "RepButton",  "Res_Pan", "Con_Panel",
+                                        "Stat_Pan", "Type_Panel", "TimePan"};
+const int kMode1Fields[] = {slot::AirTemp, slot::CoolantTemp, slot::NormFlux};
 
 }  // namespace
 
@@ -64,6 +65,7 @@ TEST_P(InfoPageTest, ClickShowsOnlyThisPageUnderItsHeading) {
     EXPECT_EQ(Page(other.memo)->isVisible(), other.memo == GetParam().memo) << other.memo;
   }
   for (const char* part : kModeScreenParts) EXPECT_FALSE(Find(QString::fromUtf8(part))->isVisible()) << part;
+  for (int slot : kMode1Fields) EXPECT_FALSE(Panel(slot)->isVisible()) << "field " << slot;
   EXPECT_EQ(Engine().CurMode, 1);
 }
 
@@ -103,18 +105,18 @@ TEST_F(WindowTest, PagesReplaceEachOther) {
 
 TEST_F(WindowTest, CalculatedModeComesBackWithItsValuesAfterAPage) {
   ClickMode(1);
-  TypeInto(1, "-10");
+  TypeInto(slot::AirTemp, "-10");
   Calculate();
   const QString result = ResultLine();
   ASSERT_NE(result, ResultLineFor("0,0"));
   Click("Label2");
   EXPECT_FALSE(Label("Res_Pan")->isVisible());
   ClickMode(2);  // another mode writes into the shared edit box
-  TypeInto(1, "5");
+  TypeInto(slot::AirTemp, "5");
   Click("Label1");
   ClickMode(1);
   EXPECT_EQ(ResultLine(), result);
-  EXPECT_EQ(Edit(1)->text(), QStringLiteral("-10"));
-  EXPECT_TRUE(Panel(1)->isVisible());
+  EXPECT_EQ(Edit(slot::AirTemp)->text(), QStringLiteral("-10"));
+  EXPECT_TRUE(Panel(slot::AirTemp)->isVisible());
   EXPECT_TRUE(Label("Res_Pan")->isVisible());
 }

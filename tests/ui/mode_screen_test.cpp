@@ -3,12 +3,19 @@
 
 #include "engine/mode_titles.h"
 #include "fields/field_table.h"
-#include "ui/pick_list_items.h"
 #include "window_fixture.h"
 
 namespace {
 
 const QString kZeroResult = ResultLineFor("0,0");
+
+// A field of a screen as the user first sees it: top edge in the window (all stand at left 416)
+// and the initial text of its edit box.
+struct ShownField {
+  int slot;
+  int top;
+  const char* text;
+};
 
 struct ScreenCase {
   int mode;
@@ -17,15 +24,29 @@ struct ScreenCase {
   bool diameterField;  // field 3 with the object as first shown
   const char* location;
   const char* diameters[2];  // first and last item of DiaList
+  std::vector<ShownField> fields;
 };
 
+// clang-format off
 const ScreenCase kScreens[] = {
-    {1, true, true, false, "Расположение\nна открытом воздухе", {"18", " "}},
-    {2, true, false, false, "Расположение\nв помещении", {"18", " "}},
-    {3, true, false, false, "Расположение\nна открытом воздухе", {"18", " "}},
-    {4, false, false, true, nullptr, {"18", " "}},
-    {5, false, true, false, nullptr, {"32", "1420"}},
+    {1, true, true, false, "Расположение\nна открытом воздухе", {"18", " "},
+     {{slot::AirTemp, 72, "20"}, {slot::PipeDiameter, 104, "108"}, {slot::CoolantTemp, 136, "350"},
+      {slot::NormFlux, 200, "20,0"}}},
+    {2, true, false, false, "Расположение\nв помещении", {"18", " "},
+     {{slot::AirTemp, 72, "20"}, {slot::PipeDiameter, 104, "108"}, {slot::CoolantTemp, 136, "350"},
+      {slot::Humidity, 200, "20"}}},
+    {3, true, false, false, "Расположение\nна открытом воздухе", {"18", " "},
+     {{slot::AirTemp, 72, "20"}, {slot::PipeDiameter, 104, "108"}, {slot::CoolantTemp, 136, "350"},
+      {slot::SurfaceTemp, 200, "20"}}},
+    {4, false, false, true, nullptr, {"18", " "},
+     {{slot::AirTemp, 72, "20"}, {slot::PipeDiameter, 104, "108"}, {slot::WallMm, 136, "5,0"},
+      {slot::WaterTemp, 168, "20"}, {slot::StopHours, 200, "20"}}},
+    {5, false, true, false, nullptr, {"32", "1420"},
+     {{slot::GroundTemp, 72, "5"}, {slot::GroundLambda, 104, "1,8"}, {slot::ChannelDepth, 136, "2,0"},
+      {slot::ChannelHeight, 168, "0,555"}, {slot::ChannelWidth, 200, "0,555"},
+      {slot::ChannelPipeDiameter, 232, "108"}, {slot::SupplyTemp, 264, "65"}, {slot::ReturnTemp, 296, "50"}}},
 };
+// clang-format on
 
 QString Text(const char* text) {
   return QString::fromUtf8(text);
@@ -40,16 +61,21 @@ TEST_P(ModeScreenTest, ScreenShowsTheModesFieldsAtTheirPlaces) {
   ClickMode(screen.mode);
   EXPECT_EQ(Engine().CurMode, screen.mode);
   EXPECT_EQ(Label("Head_Lab")->text(), Text(ModeTitles[static_cast<std::size_t>(screen.mode)]));
-  for (const FieldRow& field : FieldTable) {
+  std::vector<int> shown;
+  for (const ShownField& field : screen.fields) {
     SCOPED_TRACE(field.slot);
-    const Placement* place = PlacementOf(screen.mode, field.slot);
-    const bool onScreen = place != nullptr && (field.slot != 3 || screen.diameterField);
+    const bool onScreen = field.slot != slot::PipeDiameter || screen.diameterField;
+    if (onScreen) shown.push_back(field.slot);
     EXPECT_EQ(Panel(field.slot)->isVisible(), onScreen);
-    if (place == nullptr) continue;
-    EXPECT_EQ(Panel(field.slot)->pos(), QPoint(place->left, place->top));
+    EXPECT_EQ(Panel(field.slot)->pos(), QPoint(416, field.top));
     EXPECT_EQ(Edit(field.slot)->height(), 18);
-    EXPECT_EQ(Edit(field.slot)->text(), Text(field.initialText));
+    EXPECT_EQ(Edit(field.slot)->text(), Text(field.text));
   }
+  std::vector<int> visible;
+  for (int slot = 1; slot < kFieldSlotLimit; ++slot) {
+    if (SlotHasField(slot) && Panel(slot)->isVisible()) visible.push_back(slot);
+  }
+  EXPECT_EQ(visible, shown);
 }
 
 TEST_P(ModeScreenTest, ScreenShowsButtonsZeroResultTogglesAndList) {
@@ -83,80 +109,85 @@ TEST_P(ModeScreenTest, SurfaceTemperatureHintIsShownOnlyInMode3) {
   const ScreenCase& screen = GetParam();
   ClickMode(screen.mode);
   const QString expected = screen.mode == 3 ? QStringLiteral("Рекомендуется +60С") : QString();
-  EXPECT_EQ(Panel(7)->toolTip(), expected);
-  EXPECT_EQ(Edit(7)->toolTip(), expected);
+  EXPECT_EQ(Panel(slot::SurfaceTemp)->toolTip(), expected);
+  EXPECT_EQ(Edit(slot::SurfaceTemp)->toolTip(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, ModeScreenTest, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
 
 TEST_F(WindowTest, SwitchingFromMode5PutsThePipeDiametersBack) {
+  const auto items = [this] {
+    QStringList texts;
+    for (int i = 0; i < List("DiaList")->count(); ++i) texts << List("DiaList")->itemText(i);
+    return texts;
+  };
+  const QStringList atStart = items();  // the pipe diameters, 18 to 1020 and a blank
+  ASSERT_EQ(atStart.size(), 23);
+  ASSERT_EQ(atStart.front(), QStringLiteral("18"));
   ClickMode(5);
+  ASSERT_NE(items(), atStart);
   ClickMode(1);
-  QStringList items;
-  for (int i = 0; i < List("DiaList")->count(); ++i) items << List("DiaList")->itemText(i);
-  QStringList pipes;
-  for (const char* diameter : PipeDiameters) pipes << Text(diameter);
-  EXPECT_EQ(items, pipes);
+  EXPECT_EQ(items(), atStart);
 }
 
 TEST_F(WindowTest, ModeChangeReadsNothingAndResetsNothing) {
   ClickMode(1);
   Click("Con_Lab");
-  TypeInto(1, QStringLiteral("7"));
+  TypeInto(slot::AirTemp, QStringLiteral("7"));
   ClickMode(3);
-  EXPECT_EQ(Edit(1)->text(), QStringLiteral("7"));  // shared edit box keeps its text
-  EXPECT_EQ(Engine().ParamSet[1][1], 0.0);
-  EXPECT_EQ(Engine().ParamSet[3][1], 0.0);
+  EXPECT_EQ(Edit(slot::AirTemp)->text(), QStringLiteral("7"));  // shared edit box keeps its text
+  EXPECT_EQ(Engine().ParamSet[1][slot::AirTemp], 0.0);
+  EXPECT_EQ(Engine().ParamSet[3][slot::AirTemp], 0.0);
   ClickMode(1);
   EXPECT_EQ(Label("Con_Lab")->text(), QStringLiteral("Объект\nтруба"));
-  EXPECT_TRUE(Panel(3)->isVisible());
-  EXPECT_EQ(Panel(3)->pos(), QPoint(416, 104));
+  EXPECT_TRUE(Panel(slot::PipeDiameter)->isVisible());
+  EXPECT_EQ(Panel(slot::PipeDiameter)->pos(), QPoint(416, 104));
 }
 
 TEST_F(WindowTest, CalculatedModeShowsItsOwnStoredValuesOnReEntry) {
   ClickMode(3);
-  TypeInto(1, QStringLiteral("15"));
-  TypeInto(7, QStringLiteral("45"));
+  TypeInto(slot::AirTemp, QStringLiteral("15"));
+  TypeInto(slot::SurfaceTemp, QStringLiteral("45"));
   Calculate();
   const QString mode3Result = ResultLine();
   ASSERT_NE(mode3Result, kZeroResult);
 
   ClickMode(2);
-  TypeInto(1, QStringLiteral("3"));
-  TypeInto(4, QStringLiteral("-1"));
+  TypeInto(slot::AirTemp, QStringLiteral("3"));
+  TypeInto(slot::CoolantTemp, QStringLiteral("-1"));
   EXPECT_EQ(ResultLine(), kZeroResult);
 
   ClickMode(3);
-  EXPECT_EQ(Edit(1)->text(), QStringLiteral("15"));
-  EXPECT_EQ(Edit(4)->text(), QStringLiteral("350"));
-  EXPECT_EQ(Edit(7)->text(), QStringLiteral("45"));
+  EXPECT_EQ(Edit(slot::AirTemp)->text(), QStringLiteral("15"));
+  EXPECT_EQ(Edit(slot::CoolantTemp)->text(), QStringLiteral("350"));
+  EXPECT_EQ(Edit(slot::SurfaceTemp)->text(), QStringLiteral("45"));
   EXPECT_EQ(ResultLine(), mode3Result);
 }
 
 TEST_F(WindowTest, FailedCalculationStillCountsAsCalculated) {
   ClickMode(3);
-  TypeInto(7, QStringLiteral("20"));  // surface not warmer than the air
+  TypeInto(slot::SurfaceTemp, QStringLiteral("20"));  // surface not warmer than the air
   Calculate();
   ExpectBoxes({QStringLiteral("Температура на поверхности ниже температуры среды\n Расчет невозможен")});
   ClickMode(1);
-  TypeInto(1, QStringLiteral("11"));
+  TypeInto(slot::AirTemp, QStringLiteral("11"));
   ClickMode(3);
   EXPECT_EQ(Engine().Computed[3], 1);
-  EXPECT_EQ(Edit(1)->text(), QStringLiteral("20"));
+  EXPECT_EQ(Edit(slot::AirTemp)->text(), QStringLiteral("20"));
   EXPECT_EQ(ResultLine(), kZeroResult);
 }
 
 TEST_F(WindowTest, FormatsAreSharedByTheModes) {
   ClickMode(1);
-  TypeInto(1, QStringLiteral("20"));
+  TypeInto(slot::AirTemp, QStringLiteral("20"));
   Calculate();
   ClickMode(2);
-  TypeInto(1, QStringLiteral("20,5"));
+  TypeInto(slot::AirTemp, QStringLiteral("20,5"));
   Calculate();
   TakeBoxes();  // whatever mode 2 says about its inputs
   ClickMode(1);
-  EXPECT_EQ(Edit(1)->text(), QStringLiteral("20,0"));
+  EXPECT_EQ(Edit(slot::AirTemp)->text(), QStringLiteral("20,0"));
 }
 
 TEST_F(WindowTest, StoredValuesComeBackWithTheDecimalsTyped) {
@@ -169,13 +200,13 @@ TEST_F(WindowTest, StoredValuesComeBackWithTheDecimalsTyped) {
   for (const FormatCase& format : cases) {
     SCOPED_TRACE(format.typed);
     ClickMode(1);
-    TypeInto(1, QStringLiteral("500"));
-    TypeInto(4, QString::fromUtf8(format.typed));
+    TypeInto(slot::AirTemp, QStringLiteral("500"));
+    TypeInto(slot::CoolantTemp, QString::fromUtf8(format.typed));
     Calculate();
     TakeBoxes();
     ClickMode(2);
     ClickMode(1);
-    EXPECT_EQ(Edit(4)->text(), Text(format.shown));
+    EXPECT_EQ(Edit(slot::CoolantTemp)->text(), Text(format.shown));
   }
 }
 
@@ -191,6 +222,6 @@ TEST_F(WindowTest, HidingTheScreenKeepsTheModeAndAPictureClickBringsItBack) {
   EXPECT_EQ(Engine().CurMode, 1);
   EXPECT_EQ(Engine().IsPipe[1], 1);
   ClickMode(1);
-  EXPECT_TRUE(Panel(3)->isVisible());
+  EXPECT_TRUE(Panel(slot::PipeDiameter)->isVisible());
   EXPECT_TRUE(Find("Button2")->isVisible());
 }

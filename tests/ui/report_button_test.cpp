@@ -30,10 +30,10 @@ class ReportButtonTest : public WindowTest {
 TEST_F(ReportButtonTest, PrintsTheLastCalculationOfTheMode) {
   ClickMode(1);
   Click("Con_Lab");
-  PickDiameter(3, QStringLiteral("108"));
+  PickDiameter(slot::PipeDiameter, QStringLiteral("108"));
   Calculate();
   ASSERT_EQ(ResultLine(), ResultLineFor("93,7"));
-  TypeInto(4, QStringLiteral("450"));  // typed after the calculation: the report keeps 350
+  TypeInto(slot::CoolantTemp, QStringLiteral("450"));  // typed after the calculation: the report keeps 350
 
   const QString pdf = folder_.filePath(QStringLiteral("report.pdf"));
   ModalAnswerer answerer(QPrintDialog::staticMetaObject, PrintInto(pdf));

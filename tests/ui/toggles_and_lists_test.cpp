@@ -21,6 +21,26 @@ const ToggleCase kFlippableToggles[] = {
     {3, Toggle::Covering}, {5, Toggle::Hours},
 };
 
+// The two texts of each toggle, for state 1 and state 0, as the user reads them.
+struct ToggleTexts {
+  Toggle toggle;
+  const char* on;
+  const char* off;
+};
+const ToggleTexts kToggleTexts[] = {
+    {Toggle::Object, "Объект\nтруба", "Объект\nплоскость"},
+    {Toggle::Location, "Расположение\nв помещении", "Расположение\nна открытом воздухе"},
+    {Toggle::Covering, "Покрытие\nметалл", "Покрытие\nнеметалл"},
+    {Toggle::Hours, "Число часов работы\nсвыше 5000 в год", "Число часов работы\nне более 5000 в год"},
+};
+
+QString TextOf(Toggle toggle, int state) {
+  for (const ToggleTexts& texts : kToggleTexts) {
+    if (texts.toggle == toggle) return QString::fromUtf8(state == 1 ? texts.on : texts.off);
+  }
+  return {};
+}
+
 const QString kHint35 = QStringLiteral("Рекомендуется +35С");
 const QString kHint45 = QStringLiteral("Рекомендуется +45С");
 const QString kHint55 = QStringLiteral("Рекомендуется +55С");
@@ -39,7 +59,7 @@ TEST_P(ToggleTest, ClickFlipsTextTagAndTheCurrentModesFlagOnly) {
   for (int state : {1 - first, first}) {
     SCOPED_TRACE(state);
     Click(toggleRow.labelName);
-    EXPECT_EQ(Label(toggleRow.labelName)->text(), QString::fromUtf8(ToggleText(toggleRow, state)));
+    EXPECT_EQ(Label(toggleRow.labelName)->text(), TextOf(toggle, state));
     EXPECT_EQ(TagOf(Label(toggleRow.labelName)), state);
     ModeFlags expected = before;
     expected[static_cast<std::size_t>(mode)] = state;
@@ -76,13 +96,13 @@ TEST_F(WindowTest, Mode2IsAlwaysIndoors) {
 
 TEST_F(WindowTest, ObjectToggleShowsAndHidesTheDiameterField) {
   ClickMode(1);
-  TypeInto(1, QStringLiteral("20"));
+  TypeInto(slot::AirTemp, QStringLiteral("20"));
   Click("Con_Lab");
-  EXPECT_TRUE(Panel(3)->isVisible());
-  EXPECT_EQ(Panel(3)->pos(), QPoint(416, 104));
-  EXPECT_EQ(Edit(3)->text(), QStringLiteral("108"));
+  EXPECT_TRUE(Panel(slot::PipeDiameter)->isVisible());
+  EXPECT_EQ(Panel(slot::PipeDiameter)->pos(), QPoint(416, 104));
+  EXPECT_EQ(Edit(slot::PipeDiameter)->text(), QStringLiteral("108"));
   Click("Con_Lab");
-  EXPECT_FALSE(Panel(3)->isVisible());
+  EXPECT_FALSE(Panel(slot::PipeDiameter)->isVisible());
 }
 
 TEST_F(WindowTest, Mode3HintFollowsLocationCoveringAndCoolant) {
@@ -96,7 +116,7 @@ TEST_F(WindowTest, Mode3HintFollowsLocationCoveringAndCoolant) {
   EXPECT_EQ(HintOf7(), kHint45);
   Click("Stat_Lab");  // outdoors again, non-metal
   EXPECT_EQ(HintOf7(), kHint60);
-  EXPECT_EQ(Edit(7)->toolTip(), kHint60);
+  EXPECT_EQ(Edit(slot::SurfaceTemp)->toolTip(), kHint60);
 }
 
 TEST_F(WindowTest, Mode3IndoorHintReadsTheCoolantAsTyped) {
@@ -110,7 +130,7 @@ TEST_F(WindowTest, Mode3IndoorHintReadsTheCoolantAsTyped) {
   Click("Stat_Lab");
   for (const HintCase& hintCase : cases) {
     SCOPED_TRACE(hintCase.coolant);
-    TypeInto(4, QString::fromUtf8(hintCase.coolant));
+    TypeInto(slot::CoolantTemp, QString::fromUtf8(hintCase.coolant));
     EXPECT_EQ(HintOf7(), hintCase.hint);
     ClickMode(1);  // the screen of mode 3 sets the hint afresh
     ClickMode(3);
@@ -121,7 +141,7 @@ TEST_F(WindowTest, Mode3IndoorHintReadsTheCoolantAsTyped) {
 TEST_F(WindowTest, Mode3HintChangesWithEveryKey) {
   ClickMode(3);
   Click("Stat_Lab");
-  QLineEdit* coolant = Edit(4);
+  QLineEdit* coolant = Edit(slot::CoolantTemp);
   coolant->clear();
   const std::pair<char, const QString*> keys[] = {{'1', &kHint35}, {'0', &kHint35}, {'5', &kHint45}};
   for (const auto& [key, hint] : keys) {
@@ -134,37 +154,37 @@ TEST_F(WindowTest, Mode3HintChangesWithEveryKey) {
 TEST_F(WindowTest, DiameterListOpensOverTheFieldAndWritesTheChoice) {
   ClickMode(1);
   Click("Con_Lab");
-  Click(Edit(3));
+  Click(Edit(slot::PipeDiameter));
   QComboBox* list = List("DiaList");
   EXPECT_TRUE(list->isVisible());
   EXPECT_EQ(list->pos(), QPoint(597, 105));
   EXPECT_TRUE(list->view()->isVisible()) << "the list drops down at once";
   Choose(list, QStringLiteral("219"));
-  EXPECT_EQ(Edit(3)->text(), QStringLiteral("219"));
+  EXPECT_EQ(Edit(slot::PipeDiameter)->text(), QStringLiteral("219"));
   EXPECT_FALSE(list->isVisible());
-  PickDiameter(3, QStringLiteral(" "));
-  EXPECT_EQ(Edit(3)->text(), QStringLiteral(" "));
+  PickDiameter(slot::PipeDiameter, QStringLiteral(" "));
+  EXPECT_EQ(Edit(slot::PipeDiameter)->text(), QStringLiteral(" "));
 }
 
 TEST_F(WindowTest, ChannelListsOpenOverTheirFields) {
   ClickMode(5);
-  Click(Edit(23));
+  Click(Edit(slot::ChannelPipeDiameter));
   EXPECT_EQ(List("DiaList")->pos(), QPoint(689, 233));
   Choose(List("DiaList"), QStringLiteral("1420"));
-  EXPECT_EQ(Edit(23)->text(), QStringLiteral("1420"));
+  EXPECT_EQ(Edit(slot::ChannelPipeDiameter)->text(), QStringLiteral("1420"));
   for (const char* temperature : SupplyTemperatures) {
     SCOPED_TRACE(temperature);
-    Click(Edit(24));
+    Click(Edit(slot::SupplyTemp));
     EXPECT_EQ(List("TempList")->pos(), QPoint(646, 265));
     Choose(List("TempList"), QString::fromUtf8(temperature));
-    EXPECT_EQ(Edit(24)->text(), QString::fromUtf8(temperature));
+    EXPECT_EQ(Edit(slot::SupplyTemp)->text(), QString::fromUtf8(temperature));
     EXPECT_FALSE(List("TempList")->isVisible());
   }
 }
 
 TEST_F(WindowTest, ShownListStaysUntilAChoiceAndWritesIntoItsOwnField) {
   ClickMode(4);
-  Click(Edit(3));
+  Click(Edit(slot::PipeDiameter));
   List("DiaList")->hidePopup();  // the user clicks elsewhere
   ClickMode(5);
   Form().Screen().Hide();
@@ -172,13 +192,13 @@ TEST_F(WindowTest, ShownListStaysUntilAChoiceAndWritesIntoItsOwnField) {
   EXPECT_EQ(List("DiaList")->pos(), QPoint(597, 105));
   ClickMode(5);
   Choose(List("DiaList"), QStringLiteral("1220"));  // mode 5 filled the list anew
-  EXPECT_EQ(Edit(3)->text(), QStringLiteral("1220"));
-  EXPECT_EQ(Edit(23)->text(), QStringLiteral("108"));
+  EXPECT_EQ(Edit(slot::PipeDiameter)->text(), QStringLiteral("1220"));
+  EXPECT_EQ(Edit(slot::ChannelPipeDiameter)->text(), QStringLiteral("108"));
 }
 
 TEST_F(WindowTest, ReadOnlyFieldsTakeNoTyping) {
   ClickMode(5);
-  for (int slot : {23, 24, 27}) {
+  for (int slot : {slot::ChannelPipeDiameter, slot::SupplyTemp, slot::ReturnTemp}) {
     SCOPED_TRACE(slot);
     const QString before = Edit(slot)->text();
     QTest::keyClicks(Edit(slot), QStringLiteral("99"));

@@ -63,7 +63,7 @@ void WindowTest::PickDiameter(int slot, const QString& item) {
 }
 
 void WindowTest::PickSupplyTemperature(const QString& item) {
-  Click(Edit(24));
+  Click(Edit(slot::SupplyTemp));
   Choose(List("TempList"), item);
 }
 

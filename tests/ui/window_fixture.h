@@ -53,7 +53,7 @@ class WindowTest : public ::testing::Test {
   void Calculate() { Click("Button2"); }
 
   QString ResultLine() const { return Label("Res_Pan")->text(); }
-  QString HintOf7() const { return Panel(7)->toolTip(); }
+  QString HintOf7() const { return Panel(slot::SurfaceTemp)->toolTip(); }
 
   // The boxes shown since the last check, in order, by text; then forgets them.
   void ExpectBoxes(const std::vector<QString>& texts);

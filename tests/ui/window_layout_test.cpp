@@ -92,38 +92,118 @@ TEST_F(WindowTest, HeadingWrapsCentredAndResultLineIsALoweredCentredPanel) {
   EXPECT_EQ(Label("Res_Pan")->frameStyle(), QFrame::Panel | QFrame::Sunken);
 }
 
-TEST_F(WindowTest, EveryFieldIsMadeFromTheFieldTableAndHidden) {
-  for (const FieldRow& row : FieldTable) {
-    SCOPED_TRACE(row.slot);
-    QLabel* panel = Panel(row.slot);
-    QLineEdit* edit = Edit(row.slot);
+namespace {
+
+// Slot 26 holds nothing and has no field, like the two heat-transfer coefficients.
+constexpr int kEmptySlot = 26;
+
+bool HasField(int slot) {
+  return slot != slot::Alpha && slot != slot::ChannelAlpha && slot != kEmptySlot;
+}
+
+}  // namespace
+
+TEST_F(WindowTest, EveryFieldIsARaisedPanelHoldingItsEditBoxAndHidden) {
+  for (int slot = 1; slot < kFieldSlotLimit; ++slot) {
+    if (!HasField(slot)) continue;
+    SCOPED_TRACE(slot);
+    QLabel* panel = Panel(slot);
+    QLineEdit* edit = Edit(slot);
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(panel->text(), QString::fromUtf8(row.caption));
-    EXPECT_EQ(panel->size(), QSize(row.panelWidth, 24));
+    EXPECT_EQ(panel->height(), 24);
     EXPECT_EQ(panel->frameStyle(), QFrame::Panel | QFrame::Raised);
     EXPECT_EQ(panel->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
     ExpectBoldLiberationSans(panel, 12);
     EXPECT_EQ(panel->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(edit->parentWidget(), panel);
-    EXPECT_EQ(edit->geometry(), QRect(row.editLeft, 3, row.editWidth, 23));
-    EXPECT_EQ(edit->text(), QString::fromUtf8(row.initialText));
-    EXPECT_EQ(edit->isReadOnly(), row.readOnly);
+    EXPECT_EQ(edit->y(), 3);
+    EXPECT_EQ(edit->height(), 23);  // as created; a screen that places the field makes it 18
     EXPECT_GT(edit->maxLength(), 1'000'000);
-    const QString hint = row.hint == nullptr ? QString() : QString::fromUtf8(row.hint);
-    EXPECT_EQ(panel->toolTip(), hint);
-    EXPECT_EQ(edit->toolTip(), hint);
+  }
+}
+
+namespace {
+
+// Fields as the user sees them, written out here rather than taken from the table the window is
+// built from: captions with their blanks, sizes, initial texts and the always-shown hints.
+struct FieldLook {
+  int slot;
+  const char* caption;
+  int panelWidth;
+  int editLeft;
+  int editWidth;
+  const char* initialText;
+  bool readOnly;
+  const char* hint;
+};
+
+// clang-format off
+const FieldLook kFieldLooks[] = {
+    {slot::AirTemp, " Температура воздуха (0С) =", 211, 170, 33, "20", false, ""},
+    {slot::PipeDiameter, " Диаметр трубопровода (мм) =", 238, 181, 49, "108", true, ""},
+    {slot::CoolantTemp, " Температура теплоносителя (0С) =", 254, 213, 33, "350", false, ""},
+    {slot::NormFlux, " Норма тепловых потерь (Вт/м) =", 244, 195, 41, "20,0", true, "Для справки"},
+    {slot::WallMm, " Толщина стенки трубопровода (мм) =", 273, 224, 41, "5,0", false, ""},
+    {slot::StopHours, " Время отсутствия движения (час) = ", 257, 216, 33, "20", false, ""},
+    {slot::GroundLambda, " Коэффициент теплопроводности грунта (Вт/м 0С) =", 350, 309, 33, "1,8", false, ""},
+    {slot::ChannelDepth, " Глубина заложения канала (м) =", 241, 200, 33, "2,0", false, "До оси канала"},
+    {slot::ChannelHeight, " Высота канала (м) =", 177, 128, 41, "0,555", false, ""},
+    {slot::ChannelPipeDiameter, " Диаметры подающей и обратной трубы (мм) =", 331, 273, 49, "108", true, ""},
+    {slot::SupplyTemp, " Температура в подающей трубе (0С) =", 270, 230, 33, "65", true, ""},
+    {slot::ReturnTemp, " Температура в обратной трубе (0С) =", 263, 222, 33, "50", true, "Для справки"},
+    {slot::Humidity, " Относительная влажность воздуха (%) =", 295, 246, 41, "20", false, ""},
+};
+// clang-format on
+
+}  // namespace
+
+TEST_F(WindowTest, FieldsHaveTheirCaptionsSizesInitialTextsAndHints) {
+  for (const FieldLook& look : kFieldLooks) {
+    SCOPED_TRACE(look.slot);
+    QLabel* panel = Panel(look.slot);
+    QLineEdit* edit = Edit(look.slot);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(panel->text(), QString::fromUtf8(look.caption));
+    EXPECT_EQ(panel->width(), look.panelWidth);
+    EXPECT_EQ(edit->x(), look.editLeft);
+    EXPECT_EQ(edit->width(), look.editWidth);
+    EXPECT_EQ(edit->text(), QString::fromUtf8(look.initialText));
+    EXPECT_EQ(edit->isReadOnly(), look.readOnly);
+    EXPECT_EQ(panel->toolTip(), QString::fromUtf8(look.hint));
+    EXPECT_EQ(edit->toolTip(), QString::fromUtf8(look.hint));
+  }
+}
+
+TEST_F(WindowTest, FieldsNoScreenPlacesAreMadeWithTheirCaptionsAndTexts) {
+  struct Unplaced {
+    int slot;
+    const char* caption;
+    const char* initialText;
+  };
+  const Unplaced fields[] = {
+      {slot::Thickness, " Толщина изоляции (м) = ", "0,345"},
+      {slot::SupplyThickness, " Толщина изоляции подающей трубы (м) =", "0,000"},
+      {slot::LiquidHeatCapacity, " Удельная теплоемкость жидкости (кДж/кГ 0С) = ", "20"},
+      {slot::ChannelTemp, " Температура в канале (0С) =", "20"},
+  };
+  for (const Unplaced& field : fields) {
+    SCOPED_TRACE(field.slot);
+    ASSERT_NE(Panel(field.slot), nullptr);
+    EXPECT_EQ(Panel(field.slot)->text(), QString::fromUtf8(field.caption));
+    EXPECT_EQ(Edit(field.slot)->text(), QString::fromUtf8(field.initialText));
   }
 }
 
 TEST_F(WindowTest, SlotsWithoutAFieldHaveNoEditBox) {
-  for (int slot : {2, 22, 26}) {
+  for (int slot : {slot::Alpha, slot::ChannelAlpha, kEmptySlot}) {
     SCOPED_TRACE(slot);
     EXPECT_EQ(Form().findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(slot)), nullptr);
   }
   EXPECT_EQ(Form().findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^Edit\\d+$"))).size(),
-            static_cast<qsizetype>(kFieldCount));
+            qsizetype{29});  // every slot 1 to 32 but three
 }
 
 TEST_F(WindowTest, TogglesStandOnLoweredPanelsInMaroonType) {
