@@ -29,7 +29,7 @@ void CalculateMode(benchmark::State& state, const ModeInputs& inputs) {
   for (auto _ : state) {
     for (const auto& [slot, value] : inputs.slots) engine.S(slot) = value;
     engine.RunCalculation();
-    benchmark::DoNotOptimize(engine.S(5));
+    benchmark::DoNotOptimize(engine.S(slot::Thickness));
     benchmark::DoNotOptimize(engine.Record(inputs.mode).shownThickness);
   }
 }

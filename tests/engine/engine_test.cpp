@@ -194,8 +194,8 @@ TEST_F(EngineTest, ModeZeroRunsNothing) {
 
 TEST_F(EngineTest, FailedCalculationStillCountsAsComputedAndTouchesOnlyItsMode) {
   engine.CurMode = 3;
-  engine.S(1) = 20;
-  engine.S(7) = 20;
+  engine.S(slot::AirTemp) = 20;
+  engine.S(slot::SurfaceTemp) = 20;
   engine.RunCalculation();
   EXPECT_EQ(engine.Computed, (ModeFlags{0, 0, 0, 1, 0, 0}));
   for (int mode : {0, 1, 2, 4, 5}) {
@@ -267,30 +267,30 @@ std::vector<std::pair<int, double>> Channel(double d, double supply, double heig
 TEST_F(EngineTest, ChannelTopAtTheSurfaceIsRejectedAndJustBelowPasses) {
   engine.CurMode = 5;
   for (const auto& [slot, value] : Channel(0.108, 65, 0.555, 0.555)) engine.S(slot) = value;
-  engine.S(5) = 0.5;
-  engine.S(19) = 0.2775;
+  engine.S(slot::Thickness) = 0.5;
+  engine.S(slot::ChannelDepth) = 0.2775;
   engine.RunCalculation();
   EXPECT_EQ(display.calls, (std::vector<std::string>{Box(ChannelAtSurface), "mm:0.0"}));
-  EXPECT_EQ(engine.S(22), 11.0);
-  EXPECT_EQ(engine.S(29), 0.0);  // untouched
+  EXPECT_EQ(engine.S(slot::ChannelAlpha), 11.0);
+  EXPECT_EQ(engine.S(slot::SupplyLoss), 0.0);  // untouched
 
   display.Clear();
-  engine.S(19) = 0.28;
+  engine.S(slot::ChannelDepth) = 0.28;
   engine.RunCalculation();
   ASSERT_FALSE(display.calls.empty());
   EXPECT_EQ(display.calls.back().rfind("mm:", 0), 0u);
-  EXPECT_GT(engine.S(5), 0.0);
+  EXPECT_GT(engine.S(slot::Thickness), 0.0);
 }
 
 TEST_F(EngineTest, ChannelPoorGroundGivesNegativeThicknessAndTheThirdMessage) {
   engine.CurMode = 5;
   for (const auto& [slot, value] : Channel(0.108, 65, 0.555, 0.555)) engine.S(slot) = value;
-  engine.S(18) = 0.2;
+  engine.S(slot::GroundLambda) = 0.2;
   engine.RunCalculation();
   EXPECT_EQ(display.calls, (std::vector<std::string>{Box(ChannelMismatch), "mm:0.0"}));
-  EXPECT_LT(engine.S(25), 0.0);
-  EXPECT_EQ(engine.S(5), 0.0);
-  EXPECT_EQ(engine.S(29), 28.0);
+  EXPECT_LT(engine.S(slot::SupplyThickness), 0.0);
+  EXPECT_EQ(engine.S(slot::Thickness), 0.0);
+  EXPECT_EQ(engine.S(slot::SupplyLoss), 28.0);
 }
 
 TEST_F(EngineTest, ChannelOfZeroWidthEndsInTheThirdMessage) {
@@ -308,10 +308,10 @@ TEST_F(EngineTest, NormLossBalance) {
     engine.IsPipe[1] = 1;
     for (const auto& [slot, value] : Air(20, 1.02, coolant)) engine.S(slot) = value;
     engine.RunCalculation();
-    const double outer = 1.02 + 2 * engine.S(5);
+    const double outer = 1.02 + 2 * engine.S(slot::Thickness);
     const double resistance = std::log(outer / 1.02) / (CalcEngine::TwoPi * engine.Lambda) +
-                              1 / (CalcEngine::Pi * engine.S(2) * outer);
-    EXPECT_NEAR((coolant - 20) / resistance, engine.S(6), 1e-3 * engine.S(6));
+                              1 / (CalcEngine::Pi * engine.S(slot::Alpha) * outer);
+    EXPECT_NEAR((coolant - 20) / resistance, engine.S(slot::NormFlux), 1e-3 * engine.S(slot::NormFlux));
   }
 }
 
@@ -326,8 +326,8 @@ TEST_F(EngineTest, NormLossThicknessRisesWithTheCoolantAtTheLargestPipe) {
     SCOPED_TRACE(coolant);
     for (const auto& [slot, value] : Air(0, 1.02, coolant)) engine.S(slot) = value;
     engine.RunCalculation();
-    EXPECT_GT(engine.S(5), previous);
-    previous = engine.S(5);
+    EXPECT_GT(engine.S(slot::Thickness), previous);
+    previous = engine.S(slot::Thickness);
   }
 }
 
@@ -344,7 +344,7 @@ TEST_F(EngineTest, FreezingTimeFactorScalesTheResistance) {
     engine.CurMode = 4;
     for (const auto& [slot, value] : Freeze(-20, 0.108, 5, 20, hours)) engine.S(slot) = value;
     engine.RunCalculation();
-    const double outer = 0.108 + 2 * engine.S(5);
+    const double outer = 0.108 + 2 * engine.S(slot::Thickness);
     return std::log(outer / 0.108) / (CalcEngine::TwoPi * 0.04) + 1 / (CalcEngine::Pi * 29.0 * outer);
   };
   const double single = resistanceFor(20);
@@ -356,15 +356,15 @@ TEST_F(EngineTest, SurfaceTempFailureKeepsAlphaAndLambda) {
   engine.CurMode = 3;
   for (const auto& [slot, value] : With(Air(20, 0.108, 350), {{7, 45}})) engine.S(slot) = value;
   engine.RunCalculation();
-  const double alpha = engine.S(2);
+  const double alpha = engine.S(slot::Alpha);
   const double lambda = engine.Lambda;
   EXPECT_DOUBLE_EQ(lambda, InsulationLambda(197.5));
-  engine.S(7) = 10;  // below the air
+  engine.S(slot::SurfaceTemp) = 10;  // below the air
   engine.MetalCover[3] = 1;
   engine.RunCalculation();
-  EXPECT_EQ(engine.S(2), alpha);
+  EXPECT_EQ(engine.S(slot::Alpha), alpha);
   EXPECT_EQ(engine.Lambda, lambda);
-  EXPECT_EQ(engine.S(5), 0.0);
+  EXPECT_EQ(engine.S(slot::Thickness), 0.0);
 }
 
 TEST_F(EngineTest, NonFiniteThicknessIsRejectedNotShown) {
@@ -375,7 +375,7 @@ TEST_F(EngineTest, NonFiniteThicknessIsRejectedNotShown) {
   }
   engine.RunCalculation();
   EXPECT_EQ(display.calls, (std::vector<std::string>{"mm:0.0", Box(Infeasible)}));
-  EXPECT_EQ(engine.S(5), 0.0);
+  EXPECT_EQ(engine.S(slot::Thickness), 0.0);
 }
 
 }  // namespace
