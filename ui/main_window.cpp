@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QPointer>
 #include <QScreen>
 
 #include "report/fill_report.h"
@@ -10,6 +12,7 @@
 #include "toolkit/help_viewer.h"
 #include "toolkit/message_box.h"
 #include "toolkit/process_exit.h"
+#include "ui/enter_clicks.h"
 #include "ui/info_pages.h"
 #include "ui/main_menu.h"
 #include "ui/mode_screen.h"
@@ -39,6 +42,26 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   modeScreen_ = new ModeScreen(this, engine_, *this);
   pages_ = new InfoPages(this);
   Connect();
+  SetTabOrder();
+}
+
+void TForm1::SetTabOrder() {
+  QList<QWidget*> stops = menu_->PictureTabStops();
+  stops += modeScreen_->TabStops();
+  stops += pages_->TabStops();
+  stops += menu_->ItemTabStops();
+  for (qsizetype i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
+  for (QWidget* stop : stops) {
+    if (auto* button = qobject_cast<QAbstractButton*>(stop)) ClickOnEnter(button);
+  }
+}
+
+template <class Change>
+void TForm1::KeepingFocus(Change change) {
+  QPointer<QWidget> focused = focusWidget();
+  setFocus(Qt::OtherFocusReason);
+  change();
+  if (focused != nullptr && focused != this && focused->isVisible()) focused->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Connect() {
@@ -67,6 +90,9 @@ void TForm1::showEvent(QShowEvent* event) {
     move(frame.topLeft());
   }
   QWidget::showEvent(event);
+  // The window holds the focus until the user moves it, so that no control shows a focus it
+  // was not given; Tab then starts at the first control.
+  if (focusWidget() == nullptr) setFocus(Qt::OtherFocusReason);
   // Where the platform does not activate windows the title must still start, before the
   // first paint; it starts only once.
   title_->FormActivate();
@@ -75,14 +101,19 @@ void TForm1::showEvent(QShowEvent* event) {
 // Nothing else happens on a mode change: no input is read, no flag or value is reset.
 void TForm1::RegimClick(int mode) {
   engine_.CurMode = mode;
-  pages_->HideAll();
-  modeScreen_->Setup();
+  KeepingFocus([this] {
+    pages_->HideAll();
+    modeScreen_->Setup();
+  });
+  SetTabOrder();
 }
 
 // The current mode and its values stay; a mode picture brings its screen back.
 void TForm1::PageLabelClick(int page, const QString& heading) {
-  modeScreen_->Hide();
-  pages_->Show(page);
+  KeepingFocus([this, page] {
+    modeScreen_->Hide();
+    pages_->Show(page);
+  });
   modeScreen_->SetHeading(heading);
 }
 

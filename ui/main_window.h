@@ -40,6 +40,14 @@ class TForm1 : public QWidget, public CalcDisplay {
 
  private:
   void Connect();
+  // Tab goes from the mode pictures through the current screen to the menu items; rebuilt
+  // whenever a mode screen is built, since each mode stacks its fields its own way.
+  void SetTabOrder();
+  // Runs a change of the work area without letting the focus jump to whatever control the
+  // change leaves on screen: a control that goes hands the focus to the window itself, from
+  // where Tab starts at the first mode picture.
+  template <class Change>
+  void KeepingFocus(Change change);
 
   // What the window does when its parts ask for it.
   void RegimClick(int mode);
