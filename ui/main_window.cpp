@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QPointer>
@@ -51,9 +53,24 @@ void TForm1::SetTabOrder() {
   stops += pages_->TabStops();
   stops += menu_->ItemTabStops();
   for (qsizetype i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
+  tabStops_ = stops;
   for (QWidget* stop : stops) {
     if (auto* button = qobject_cast<QAbstractButton*>(stop)) ClickOnEnter(button);
   }
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+  if (focusWidget() == nullptr || focusWidget() == this) {
+    QList<QWidget*> stops = tabStops_;
+    if (!next) std::ranges::reverse(stops);
+    for (QWidget* stop : stops) {
+      if (stop->isVisible() && stop->isEnabled() && (stop->focusPolicy() & Qt::TabFocus) != 0) {
+        stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+      }
+    }
+  }
+  return QWidget::focusNextPrevChild(next);
 }
 
 template <class Change>

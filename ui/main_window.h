@@ -36,6 +36,8 @@ class TForm1 : public QWidget, public CalcDisplay {
 
  protected:
   bool event(QEvent* event) override;
+  // From the window itself (where the focus rests at first) Tab goes to the first control.
+  bool focusNextPrevChild(bool next) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -65,6 +67,7 @@ class TForm1 : public QWidget, public CalcDisplay {
   ModeScreen* modeScreen_ = nullptr;
   InfoPages* pages_ = nullptr;
 
+  QList<QWidget*> tabStops_;
   TForm2* Form2 = nullptr;
   bool centred_ = false;
 };

@@ -23,6 +23,7 @@
 #include "toolkit/edit_box.h"
 #include "toolkit/pick_list.h"
 #include "ui/pick_list_items.h"
+#include "ui/selection_while_focused.h"
 #include "ui/surface_hint.h"
 #include "ui/window_style.h"
 
@@ -138,6 +139,7 @@ void ModeScreen::MakeKeyboardUsable() {
   for (const FieldRow& row : FieldTable) EditOf[Index(row.slot)]->installEventFilter(this);
   for (ClickableLabel* label : toggleLabels_) label->SetKeyboardActivation(true);
   MakeTextCopyable(Res_Pan);
+  SelectableWhileFocused(Res_Pan);
   for (QComboBox* list : {DiaList, TempList}) list->view()->window()->installEventFilter(this);
 }
 
