@@ -273,6 +273,7 @@ void ModeScreen::Connect() {
 
 void ModeScreen::SetHeading(const QString& heading) {
   Head_Lab->setText(heading);
+  Head_Lab->setAccessibleName(heading.simplified());  // read as one line, as it is printed
 }
 
 QString ModeScreen::RecommendedHint() const {
