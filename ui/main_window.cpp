@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 
@@ -18,6 +19,7 @@
 #include "ui/info_pages.h"
 #include "ui/main_menu.h"
 #include "ui/mode_screen.h"
+#include "ui/selection_while_focused.h"
 #include "ui/title_screen.h"
 #include "ui/window_decoration.h"
 #include "ui/window_style.h"
@@ -59,16 +61,34 @@ void TForm1::SetTabOrder() {
   }
 }
 
+namespace {
+
+// A stop Tab can reach now. The result line takes no focus at rest (see SelectableWhileFocused),
+// so it counts by being shown.
+bool Reachable(const QWidget* stop) {
+  if (!stop->isVisible() || !stop->isEnabled()) return false;
+  return (stop->focusPolicy() & Qt::TabFocus) != 0 || IsSelectableWhileFocused(stop);
+}
+
+}  // namespace
+
+// Tab walks the window's own list of stops, from the one that has the focus (from the start
+// when the window itself has it); a control outside the list moves as Qt moves it.
 bool TForm1::focusNextPrevChild(bool next) {
-  if (focusWidget() == nullptr || focusWidget() == this) {
-    QList<QWidget*> stops = tabStops_;
-    if (!next) std::ranges::reverse(stops);
-    for (QWidget* stop : stops) {
-      if (stop->isVisible() && stop->isEnabled() && (stop->focusPolicy() & Qt::TabFocus) != 0) {
-        stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return true;
-      }
+  QWidget* current = focusWidget();
+  const qsizetype at = current == nullptr || current == this ? -1 : tabStops_.indexOf(current);
+  if (at < 0 && current != nullptr && current != this) return QWidget::focusNextPrevChild(next);
+  const qsizetype count = tabStops_.size();
+  for (qsizetype step = 1; step <= count; ++step) {
+    const qsizetype start = at < 0 ? (next ? -1 : count) : at;
+    QWidget* stop = tabStops_[((start + (next ? step : -step)) % count + count) % count];
+    if (!Reachable(stop)) continue;
+    if (auto* label = qobject_cast<QLabel*>(stop); label != nullptr && IsSelectableWhileFocused(label)) {
+      FocusSelectable(label, next);
+    } else {
+      stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
+    return true;
   }
   return QWidget::focusNextPrevChild(next);
 }

@@ -5,13 +5,12 @@
 
 namespace {
 
-constexpr Qt::TextInteractionFlags kSelectable = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
+constexpr const char* kMarker = "SelectableWhileFocused";
 
-// The label keeps the focus policy it was given: Qt's label would drop it with the flags.
 void SetSelectable(QLabel* label, bool selectable) {
-  const Qt::FocusPolicy policy = label->focusPolicy();
-  label->setTextInteractionFlags(selectable ? kSelectable : Qt::NoTextInteraction);
-  label->setFocusPolicy(policy);
+  label->setTextInteractionFlags(selectable ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                            : Qt::NoTextInteraction);
+  label->setFocusPolicy(selectable ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 class SelectionWhileFocusedFilter : public QObject {
@@ -21,8 +20,9 @@ class SelectionWhileFocusedFilter : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* label = static_cast<QLabel*>(watched);
-    if (event->type() == QEvent::FocusIn) {
-      SetSelectable(label, true);  // before the label handles the focus or the click
+    if (event->type() == QEvent::MouseButtonPress && !label->hasFocus()) {
+      SetSelectable(label, true);  // before the label sees the press, so that it starts a selection
+      label->setFocus(Qt::MouseFocusReason);
     } else if (event->type() == QEvent::FocusOut &&
                static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
       // Not while its own context menu is open: the menu may select all.
@@ -35,6 +35,16 @@ class SelectionWhileFocusedFilter : public QObject {
 }  // namespace
 
 void SelectableWhileFocused(QLabel* label) {
-  if (!label->hasFocus()) SetSelectable(label, false);
+  label->setProperty(kMarker, true);
+  SetSelectable(label, label->hasFocus());
   label->installEventFilter(new SelectionWhileFocusedFilter(label));
+}
+
+bool IsSelectableWhileFocused(const QWidget* control) {
+  return control->property(kMarker).toBool();
+}
+
+void FocusSelectable(QLabel* label, bool forward) {
+  SetSelectable(label, true);
+  label->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }

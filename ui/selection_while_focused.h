@@ -1,10 +1,18 @@
 #pragma once
 
 class QLabel;
+class QWidget;
 
 // A copyable label (see MakeTextCopyable) that keeps its plain look until it takes the focus.
-// A label with selectable text lays its text out as a document, which sits a pixel or two off
-// where the plain label draws it; so the text turns selectable when the label takes the focus
-// (by a click or by Tab) and plain again when it loses it. Copying the whole text with Ctrl+C or
-// the context menu needs no selection and works either way.
+// Qt lays out the text of a label that can take the focus or select as a document, which sits
+// a pixel or two off where the plain label draws it; so at rest the label takes no focus and
+// selects nothing, and it turns focusable and selectable when it is clicked or reached with Tab
+// (FocusSelectable), and plain again when it loses the focus. Copying the whole text from the
+// context menu needs neither and works either way.
 void SelectableWhileFocused(QLabel* label);
+
+// Whether the control is such a label.
+bool IsSelectableWhileFocused(const QWidget* control);
+
+// Gives such a label the focus, ready to select and copy (Tab reaching it).
+void FocusSelectable(QLabel* label, bool forward);
