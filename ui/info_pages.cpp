@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "ui/info_page_texts.h"
+#include "ui/menu_table.h"
 #include "ui/window_style.h"
 
 namespace {
@@ -24,6 +25,15 @@ const std::array<InfoPageRow, kInfoPageCount> InfoPageTable{{
     {"Memo3", 281, &Memo3Text},
 }};
 
+// A page is read out under the caption of the menu item that shows it.
+QString HeadingOf(int page) {
+  for (const MenuItemRow& row : MenuTable) {
+    if (row.command == MenuCommand::ShowPage && row.page == page)
+      return QString::fromUtf8(row.caption).trimmed();
+  }
+  return {};
+}
+
 // The lines are broken by hand to fit the page, so the box neither wraps nor scrolls.
 QPlainTextEdit* MakePage(QWidget* parent, const InfoPageRow& row) {
   auto* page = new QPlainTextEdit(parent);
@@ -35,6 +45,8 @@ QPlainTextEdit* MakePage(QWidget* parent, const InfoPageRow& row) {
   page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   page->setReadOnly(true);
+  // Selectable with the keys too, so that a keyboard user can copy a part of it.
+  page->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   page->setPlainText(QString::fromUtf8(*row.text));
   page->hide();
   return page;
@@ -43,7 +55,14 @@ QPlainTextEdit* MakePage(QWidget* parent, const InfoPageRow& row) {
 }  // namespace
 
 InfoPages::InfoPages(QWidget* window) : QObject(window) {
-  for (std::size_t i = 0; i < InfoPageTable.size(); ++i) pages_[i] = MakePage(window, InfoPageTable[i]);
+  for (std::size_t i = 0; i < InfoPageTable.size(); ++i) {
+    pages_[i] = MakePage(window, InfoPageTable[i]);
+    pages_[i]->setAccessibleName(HeadingOf(static_cast<int>(i) + 1));
+  }
+}
+
+QList<QWidget*> InfoPages::TabStops() const {
+  return {pages_.begin(), pages_.end()};
 }
 
 void InfoPages::Show(int page) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <QList>
 #include <QObject>
 
 class QPlainTextEdit;
@@ -20,6 +21,9 @@ class InfoPages : public QObject {
   // Shows page 1..3 and hides the other two / hides all three.
   void Show(int page);
   void HideAll();
+
+  // The pages in page order, for the window's Tab order.
+  QList<QWidget*> TabStops() const;
 
  private:
   std::array<QPlainTextEdit*, kInfoPageCount> pages_{};

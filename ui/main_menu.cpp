@@ -3,7 +3,14 @@
 
 #include "ui/main_menu.h"
 
+#include <algorithm>
+
+#include <QKeySequence>
 #include <QLabel>
+#include <QShortcut>
+
+#include "engine/mode_titles.h"
+#include "toolkit/accessible_controls.h"
 
 #include "toolkit/clickable_label.h"
 #include "toolkit/control_properties.h"
@@ -54,6 +61,7 @@ MainMenu::MainMenu(QWidget* window) : QObject(window) {
   CreateMenu(window);
   CreateModePictures(window);
   Connect();
+  CreateShortcuts(window);
   for (int item = 1; item <= kMenuItemCount; ++item) SetLamp(item, Dark_Ind);
 }
 
@@ -89,6 +97,8 @@ void MainMenu::CreateMenu(QWidget* window) {
     StyleMenuText(label, kMaroon);
     label->setText(QString::fromUtf8(row.caption));
     label->setVisible(row.shownFromStart);
+    label->SetKeyboardActivation(true);
+    PresentAsButton(label);  // read as its caption
     menuLabels_[IndexOf(row.item)] = label;
   }
 }
@@ -102,6 +112,12 @@ void MainMenu::CreateModePictures(QWidget* window) {
     picture->setPixmap(ModePicture(row.mode, picture->size()));
     SetHint(picture, QString::fromUtf8(kModePictureHint));
     SetShowHint(picture, true);
+    picture->SetKeyboardActivation(true);
+    PresentAsButton(picture, QString::fromUtf8(ModeTitles[static_cast<std::size_t>(row.mode)]).simplified());
+    picture->setAccessibleDescription(QStringLiteral("%1, режим %2 (%3)")
+                                          .arg(QString::fromUtf8(kModePictureHint))
+                                          .arg(row.mode)
+                                          .arg(row.shortcut));
     picture->hide();  // until the title screen ends
     modePictures_[i] = picture;
   }
@@ -118,6 +134,32 @@ void MainMenu::Connect() {
     const int mode = ModePictureTable[i].mode;
     connect(modePictures_[i], &ClickableLabel::clicked, this, [this, mode] { emit modeChosen(mode); });
   }
+}
+
+// A key does what a click does, and only where a click could: nothing on a hidden item.
+void MainMenu::CreateShortcuts(QWidget* window) {
+  const auto clickIfShown = [this, window](ClickableLabel* label, const char* key) {
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key)), window);
+    connect(shortcut, &QShortcut::activated, this, [label] {
+      if (label->isVisible()) label->Click();
+    });
+  };
+  for (const MenuItemRow& row : MenuTable) clickIfShown(MenuLabel(row.item), row.shortcut);
+  for (std::size_t i = 0; i < ModePictureTable.size(); ++i)
+    clickIfShown(modePictures_[i], ModePictureTable[i].shortcut);
+}
+
+QList<QWidget*> MainMenu::PictureTabStops() const {
+  QList<QWidget*> byMode(kModePictureCount);
+  for (std::size_t i = 0; i < ModePictureTable.size(); ++i)
+    byMode[ModePictureTable[i].mode - 1] = modePictures_[i];
+  return byMode;
+}
+
+QList<QWidget*> MainMenu::ItemTabStops() const {
+  std::array<TrackingLabel*, kMenuItemCount> byTop = menuLabels_;
+  std::ranges::sort(byTop, {}, [](const TrackingLabel* label) { return label->y(); });
+  return {byTop.begin(), byTop.end()};
 }
 
 void MainMenu::LabelClick(const MenuItemRow& row) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <QList>
 #include <QObject>
 
 #include "ui/menu_table.h"
@@ -26,6 +27,11 @@ class MainMenu : public QObject {
   // The pointer crossed the background: a highlighted item comes back to rest.
   void EndHighlight();
 
+  // The keyboard's way through the menu: the mode pictures in mode order, the items from the
+  // top of the window down.
+  QList<QWidget*> PictureTabStops() const;
+  QList<QWidget*> ItemTabStops() const;
+
  signals:
   void pageChosen(int page, const QString& heading);  // an information page, by its item's caption
   void helpChosen();
@@ -36,6 +42,7 @@ class MainMenu : public QObject {
   void CreateMenu(QWidget* window);
   void CreateModePictures(QWidget* window);
   void Connect();
+  void CreateShortcuts(QWidget* window);
 
   void LabelMouseMove(int item);  // Label1MouseMove … Label5MouseMove
   void LabelClick(const MenuItemRow& row);

@@ -1,6 +1,11 @@
 #include "ui/main_window.h"
 
+#include <algorithm>
+
+#include <QAbstractButton>
 #include <QEvent>
+#include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 
@@ -12,9 +17,11 @@
 #include "toolkit/message_box.h"
 #include "toolkit/process_exit.h"
 #include "ui/calc_record_dialog.h"
+#include "ui/enter_clicks.h"
 #include "ui/info_pages.h"
 #include "ui/main_menu.h"
 #include "ui/mode_screen.h"
+#include "ui/selection_while_focused.h"
 #include "ui/title_screen.h"
 #include "ui/window_decoration.h"
 #include "ui/window_style.h"
@@ -41,6 +48,59 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   modeScreen_ = new ModeScreen(this, engine_, *this);
   pages_ = new InfoPages(this);
   Connect();
+  SetTabOrder();
+}
+
+void TForm1::SetTabOrder() {
+  QList<QWidget*> stops = menu_->PictureTabStops();
+  stops += modeScreen_->TabStops();
+  stops += pages_->TabStops();
+  stops += menu_->ItemTabStops();
+  for (qsizetype i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
+  tabStops_ = stops;
+  for (QWidget* stop : stops) {
+    if (auto* button = qobject_cast<QAbstractButton*>(stop)) ClickOnEnter(button);
+  }
+}
+
+namespace {
+
+// A stop Tab can reach now. The result line takes no focus at rest (see SelectableWhileFocused),
+// so it counts by being shown.
+bool Reachable(const QWidget* stop) {
+  if (!stop->isVisible() || !stop->isEnabled()) return false;
+  return (stop->focusPolicy() & Qt::TabFocus) != 0 || IsSelectableWhileFocused(stop);
+}
+
+}  // namespace
+
+// Tab walks the window's own list of stops, from the one that has the focus (from the start
+// when the window itself has it); a control outside the list moves as Qt moves it.
+bool TForm1::focusNextPrevChild(bool next) {
+  QWidget* current = focusWidget();
+  const qsizetype at = current == nullptr || current == this ? -1 : tabStops_.indexOf(current);
+  if (at < 0 && current != nullptr && current != this) return QWidget::focusNextPrevChild(next);
+  const qsizetype count = tabStops_.size();
+  for (qsizetype step = 1; step <= count; ++step) {
+    const qsizetype start = at < 0 ? (next ? -1 : count) : at;
+    QWidget* stop = tabStops_[((start + (next ? step : -step)) % count + count) % count];
+    if (!Reachable(stop)) continue;
+    if (auto* label = qobject_cast<QLabel*>(stop); label != nullptr && IsSelectableWhileFocused(label)) {
+      FocusSelectable(label, next);
+    } else {
+      stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+    return true;
+  }
+  return QWidget::focusNextPrevChild(next);
+}
+
+template <class Change>
+void TForm1::KeepingFocus(Change change) {
+  QPointer<QWidget> focused = focusWidget();
+  setFocus(Qt::OtherFocusReason);
+  change();
+  if (focused != nullptr && focused != this && focused->isVisible()) focused->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Connect() {
@@ -74,6 +134,9 @@ void TForm1::showEvent(QShowEvent* event) {
     move(frame.topLeft());
   }
   QWidget::showEvent(event);
+  // The window holds the focus until the user moves it, so that no control shows a focus it
+  // was not given; Tab then starts at the first control.
+  if (focusWidget() == nullptr) setFocus(Qt::OtherFocusReason);
   // Where the platform does not activate windows the title must still start, before the
   // first paint; it starts only once.
   title_->FormActivate();
@@ -82,14 +145,19 @@ void TForm1::showEvent(QShowEvent* event) {
 // Nothing else happens on a mode change: no input is read, no flag or value is reset.
 void TForm1::RegimClick(int mode) {
   engine_.CurMode = mode;
-  pages_->HideAll();
-  modeScreen_->Setup();
+  KeepingFocus([this] {
+    pages_->HideAll();
+    modeScreen_->Setup();
+  });
+  SetTabOrder();
 }
 
 // The current mode and its values stay; a mode picture brings its screen back.
 void TForm1::PageLabelClick(int page, const QString& heading) {
-  modeScreen_->Hide();
-  pages_->Show(page);
+  KeepingFocus([this, page] {
+    modeScreen_->Hide();
+    pages_->Show(page);
+  });
   modeScreen_->SetHeading(heading);
 }
 

@@ -36,10 +36,20 @@ class TForm1 : public QWidget, public CalcDisplay {
 
  protected:
   bool event(QEvent* event) override;
+  // From the window itself (where the focus rests at first) Tab goes to the first control.
+  bool focusNextPrevChild(bool next) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   void Connect();
+  // Tab goes from the mode pictures through the current screen to the menu items; rebuilt
+  // whenever a mode screen is built, since each mode stacks its fields its own way.
+  void SetTabOrder();
+  // Runs a change of the work area without letting the focus jump to whatever control the
+  // change leaves on screen: a control that goes hands the focus to the window itself, from
+  // where Tab starts at the first mode picture.
+  template <class Change>
+  void KeepingFocus(Change change);
 
   // What the window does when its parts ask for it.
   void RegimClick(int mode);
@@ -58,6 +68,7 @@ class TForm1 : public QWidget, public CalcDisplay {
   ModeScreen* modeScreen_ = nullptr;
   InfoPages* pages_ = nullptr;
 
+  QList<QWidget*> tabStops_;
   TForm2* Form2 = nullptr;
   bool centred_ = false;
 };

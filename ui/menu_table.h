@@ -18,7 +18,8 @@ struct MenuItemRow {
   int lampTop;
   bool shownFromStart;  // else shown when the title screen ends
   MenuCommand command;
-  int page;  // the information page (1..3) of a ShowPage item, else 0
+  int page;              // the information page (1..3) of a ShowPage item, else 0
+  const char* shortcut;  // the key that clicks the item, as QKeySequence reads it
 };
 
 inline constexpr int kMenuItemCount = 5;

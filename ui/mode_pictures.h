@@ -8,11 +8,12 @@
 #include "ui/control_rect.h"
 
 // The five mode pictures on the left half of the window, hidden until the title screen ends; a
-// click picks the mode.
+// click, or the picture's key, picks the mode.
 struct ModePictureRow {
   const char* name;
   ControlRect rect;
   int mode;
+  const char* shortcut;  // as QKeySequence reads it
 };
 
 inline constexpr int kModePictureCount = kLastMode;

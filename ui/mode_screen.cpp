@@ -5,19 +5,25 @@
 
 #include "ui/mode_screen.h"
 
+#include <algorithm>
 #include <limits>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 #include "engine/mode_titles.h"
 #include "fields/mode_rules.h"
+#include "toolkit/accessible_controls.h"
 #include "toolkit/clickable_label.h"
 #include "toolkit/control_properties.h"
+#include "toolkit/copyable_text.h"
 #include "toolkit/edit_box.h"
 #include "toolkit/pick_list.h"
 #include "ui/pick_list_items.h"
+#include "ui/selection_while_focused.h"
 #include "ui/surface_hint.h"
 #include "ui/window_style.h"
 
@@ -58,8 +64,27 @@ QComboBox* MakePickList(QWidget* parent, const char* name) {
   NameControl(list, name);
   list->resize(kPickListWidth, kPickListHeight);
   list->setFont(WindowFont(12, true));
+  // The keyboard opens a list from its field, so Tab never stops on a list lying over one.
+  list->setFocusPolicy(Qt::NoFocus);
   list->hide();
   return list;
+}
+
+// What a field is called aloud: its caption without the blanks around it and the closing "=".
+QString SpokenCaption(const char* caption) {
+  QString name = QString::fromUtf8(caption).trimmed();
+  if (name.endsWith(u'=')) name.chop(1);
+  return name.trimmed();
+}
+
+bool IsPlainKey(const QKeyEvent* event, std::initializer_list<int> keys) {
+  if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  return std::ranges::find(keys, event->key()) != keys.end();
+}
+
+bool OpensPickList(const QKeyEvent* event) {
+  if (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier) return true;
+  return IsPlainKey(event, {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter});
 }
 
 // Placed at 0, 0 until a mode screen gives the panel its place.
@@ -82,6 +107,10 @@ EditBox* MakeFieldEdit(QLabel* panel, const FieldRow& row) {
   edit->setGeometry(row.editLeft, kEditTop, row.editWidth, kEditCreatedHeight);
   edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit
   edit->setReadOnly(row.readOnly);
+  const QString name = SpokenCaption(row.caption);
+  panel->setAccessibleName(name);
+  edit->setAccessibleName(name);
+  panel->setBuddy(edit);  // the caption labels its field for assistive tools
   return edit;
 }
 
@@ -98,12 +127,72 @@ std::size_t Index(int slot) {
 
 // Creation order is drawing order: fields, buttons and result line, toggles, then the lists on top.
 ModeScreen::ModeScreen(QWidget* window, CalcEngine& engine, CalcDisplay& display)
-    : QObject(window), engine_(engine), display_(display) {
+    : QObject(window), window_(window), engine_(engine), display_(display) {
   CreateFields(window);
   CreateButtonsAndResultLine(window);
   CreateToggles(window);
   CreatePickLists(window);
   Connect();
+  MakeKeyboardUsable();
+}
+
+void ModeScreen::MakeKeyboardUsable() {
+  for (const FieldRow& row : FieldTable) EditOf[Index(row.slot)]->installEventFilter(this);
+  for (ClickableLabel* label : toggleLabels_) label->SetKeyboardActivation(true);
+  MakeTextCopyable(Res_Pan);
+  SelectableWhileFocused(Res_Pan);
+  for (QComboBox* list : {DiaList, TempList}) list->view()->window()->installEventFilter(this);
+}
+
+QList<QWidget*> ModeScreen::TabStops() const {
+  const int mode = engine_.CurMode;
+  std::array<const FieldRow*, kFieldCount> fields{};
+  std::ranges::transform(FieldTable, fields.begin(), [](const FieldRow& row) { return &row; });
+  // Top to bottom on this screen; the fields it does not show go last.
+  std::ranges::stable_sort(fields, {}, [mode](const FieldRow* row) {
+    const Placement* place = PlacementOf(mode, row->slot);
+    return place != nullptr ? place->top : std::numeric_limits<int>::max();
+  });
+  QList<QWidget*> stops;
+  for (const FieldRow* row : fields) stops.append(EditOf[Index(row->slot)]);
+  for (ClickableLabel* label : toggleLabels_) stops.append(label);
+  stops.append(Button2);
+  stops.append(RepButton);
+  stops.append(RecordButton);
+  stops.append(Res_Pan);
+  return stops;
+}
+
+bool ModeScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide) {
+    for (QComboBox* list : {DiaList, TempList}) {
+      if (watched == list->view()->window()) ClosePickListOpenedByKey(list);
+    }
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  for (const FieldRow& row : FieldTable) {
+    if (watched != EditOf[Index(row.slot)]) continue;
+    if (row.pickList != FieldList::None) {
+      if (!OpensPickList(key)) return false;
+      pickListOpenedByKey_ = true;
+      EditClick(row.slot);
+      return true;
+    }
+    if (!IsPlainKey(key, {Qt::Key_Return, Qt::Key_Enter})) return false;
+    Button2Click();
+    return true;
+  }
+  return false;
+}
+
+// A list the keyboard opened and closed without a choice goes, as a choice makes it go, so it
+// does not lie over the field the keys come back to. One opened by the mouse stays.
+void ModeScreen::ClosePickListOpenedByKey(QComboBox* list) {
+  if (!pickListOpenedByKey_) return;
+  pickListOpenedByKey_ = false;
+  list->hide();
 }
 
 void ModeScreen::CreateFields(QWidget* window) {
@@ -152,6 +241,7 @@ void ModeScreen::CreateToggles(QWidget* window) {
     label->setWordWrap(row.wordWrap);
     label->setText(QString::fromUtf8(row.textFor0));
     SetTag(label, 0);
+    PresentAsToggle(label, false);  // read as its caption, checked when the caption says the 1 state
 
     togglePanels_[i] = panel;
     toggleLabels_[i] = label;
@@ -187,6 +277,7 @@ void ModeScreen::Connect() {
 
 void ModeScreen::SetHeading(const QString& heading) {
   Head_Lab->setText(heading);
+  Head_Lab->setAccessibleName(heading.simplified());  // read as one line, as it is printed
 }
 
 QString ModeScreen::RecommendedHint() const {
@@ -292,6 +383,7 @@ void ModeScreen::ShowToggleState(Toggle toggle, int state) {
   ClickableLabel* label = ToggleLabel(toggle);
   SetTag(label, state);
   label->setText(QString::fromUtf8(ToggleText(ToggleOf(toggle), state)));
+  SetToggleChecked(label, state == 1);
 }
 
 int ModeScreen::FlipToggle(Toggle toggle) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -46,6 +47,15 @@ class ModeScreen : public QObject {
   // Whether a mode screen is up (not the title, not an information page).
   bool IsShown() const;
 
+  // The keyboard's way through the current mode's screen: the fields from the top down, the
+  // toggles, the buttons (with any button placed after the print button), the result line.
+  // Hidden controls stay in the list; Tab passes them by.
+  QList<QWidget*> TabStops() const;
+
+ protected:
+  // Keys of the fields: Enter calculates; a field with a pick list opens it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  signals:
   // The print button was clicked.
   void printRequested();
@@ -81,6 +91,11 @@ class ModeScreen : public QObject {
   void StoreToggle(Toggle toggle);                 // tag into the current mode's flag
   void SetSurfaceHint(const QString& hint);        // Panel7 and Edit7
   void OpenPickList(QComboBox* list, int slot);
+  void MakeKeyboardUsable();
+  void ClosePickListOpenedByKey(QComboBox* list);
+
+  QWidget* window_;
+  bool pickListOpenedByKey_ = false;  // a list dismissed by key goes, so Tab finds the field
 
   CalcEngine& engine_;
   CalcDisplay& display_;

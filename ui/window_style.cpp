@@ -12,7 +12,6 @@ QFont WindowFont(int pixelSize, bool bold) {
 
 void NameControl(QWidget* control, const char* name) {
   control->setObjectName(QString::fromUtf8(name));
-  control->setAccessibleName(QString::fromUtf8(name));
 }
 
 void PlaceControl(QWidget* control, const ControlRect& rect) {

@@ -15,7 +15,8 @@ inline const QColor kMaroon{0x80, 0x00, 0x00};
 inline const QColor kRed{0xFF, 0x00, 0x00};
 inline const QColor kBlack{0x00, 0x00, 0x00};
 
-// The control's name, the one tests and accessibility tools find it by.
+// The control's object name, the one tests find it by. What assistive tools read is what a
+// person sees (its text or caption), never this name.
 void NameControl(QWidget* control, const char* name);
 void PlaceControl(QWidget* control, const ControlRect& rect);
 void SetTextColour(QWidget* control, const QColor& colour);

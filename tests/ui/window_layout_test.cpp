@@ -71,7 +71,7 @@ TEST_F(WindowTest, FixedControlsHaveTheirPlacesTypeColoursAndTexts) {
     SCOPED_TRACE(look.name);
     QWidget* control = Find(QString::fromUtf8(look.name));
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->accessibleName(), control->objectName());
+    EXPECT_NE(control->accessibleName(), control->objectName());  // a screen reader reads what is shown
     EXPECT_EQ(control->geometry(), look.geometry);
     ExpectBoldLiberationSans(control, look.pixelSize);
     if (look.colour.isValid()) {
