@@ -127,7 +127,7 @@ std::size_t Index(int slot) {
 
 // Creation order is drawing order: fields, buttons and result line, toggles, then the lists on top.
 ModeScreen::ModeScreen(QWidget* window, CalcEngine& engine, CalcDisplay& display)
-    : QObject(window), window_(window), engine_(engine), display_(display) {
+    : QObject(window), engine_(engine), display_(display) {
   CreateFields(window);
   CreateButtonsAndResultLine(window);
   CreateToggles(window);

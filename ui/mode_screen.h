@@ -94,7 +94,6 @@ class ModeScreen : public QObject {
   void MakeKeyboardUsable();
   void ClosePickListOpenedByKey(QComboBox* list);
 
-  QWidget* window_;
   bool pickListOpenedByKey_ = false;  // a list dismissed by key goes, so Tab finds the field
 
   CalcEngine& engine_;
