@@ -21,8 +21,8 @@ inline constexpr QuantityName GroundLambda{"ground_lambda", "Теплопров�
 inline constexpr QuantityName ChannelDepth{"channel_depth", "Глубина до оси канала H", "м"};
 inline constexpr QuantityName ChannelHeight{"channel_height", "Высота канала h", "м"};
 inline constexpr QuantityName ChannelWidth{"channel_width", "Ширина канала w", "м"};
-inline constexpr QuantityName SupplyTemp{"supply_temp", "Температура подачи t 1", "°C"};
-inline constexpr QuantityName ReturnTemp{"return_temp", "Температура обратной трубы t 2", "°C"};
+inline constexpr QuantityName SupplyTemp{"supply_temp", "Температура в подающей трубе t 1", "°C"};
+inline constexpr QuantityName ReturnTemp{"return_temp", "Температура в обратной трубе t 2", "°C"};
 
 // coefficients and derived values
 inline constexpr QuantityName Alpha{"alpha", "Коэффициент теплоотдачи α", "Вт/(м²·К)"};
@@ -53,16 +53,16 @@ inline constexpr QuantityName SurfaceEstimate{"surface_temp_estimate",
                                               "Уточненная температура поверхности t п", "°C"};
 inline constexpr QuantityName FreshSurfaceTemp{"surface_temp_new", "Новая температура поверхности t'", "°C"};
 inline constexpr QuantityName ChannelAirTemp{"channel_air_temp", "Температура воздуха в канале t к", "°C"};
-inline constexpr QuantityName SupplyLambda{"supply_lambda", "Теплопроводность изоляции подачи λ 1",
+inline constexpr QuantityName SupplyLambda{"supply_lambda", "Теплопроводность изоляции подающей трубы λ 1",
                                            "Вт/(м·К)"};
-inline constexpr QuantityName ReturnLambda{"return_lambda", "Теплопроводность изоляции обратки λ 2",
+inline constexpr QuantityName ReturnLambda{"return_lambda", "Теплопроводность изоляции обратной трубы λ 2",
                                            "Вт/(м·К)"};
-inline constexpr QuantityName SupplyResistance{"supply_resistance", "Требуемое сопротивление подачи R 1",
-                                               "м·К/Вт"};
-inline constexpr QuantityName SupplySurface{"supply_surface_temp", "Температура поверхности подачи T 1",
-                                            "°C"};
-inline constexpr QuantityName ReturnSurface{"return_surface_temp", "Температура поверхности обратки T 2",
-                                            "°C"};
+inline constexpr QuantityName SupplyResistance{"supply_resistance",
+                                               "Требуемое сопротивление подающей трубы R 1", "м·К/Вт"};
+inline constexpr QuantityName SupplySurface{"supply_surface_temp",
+                                            "Температура поверхности подающей трубы T 1", "°C"};
+inline constexpr QuantityName ReturnSurface{"return_surface_temp",
+                                            "Температура поверхности обратной трубы T 2", "°C"};
 inline constexpr QuantityName LossRatio{"loss_ratio", "Отношение потерь K = (q 1 + q 2)/q 1", "-"};
 inline constexpr QuantityName LargestChange{"largest_change", "Наибольшее изменение Δ", "-"};
 
