@@ -69,5 +69,7 @@ class CalcEngine {
   double SolveOuterDiameter(double a, double b);
 
   CalcDisplay& display_;
-  std::array<CalcRecord, kModeCount> records_{};
+  // Not value-initialised: each record starts empty by its own member initialisers, without
+  // clearing the room of its lists.
+  std::array<CalcRecord, kModeCount> records_;
 };

@@ -96,11 +96,21 @@ const char* InitialFieldText(int slot) {
 }
 
 const Placement* PlacementOf(int mode, int slot) {
-  const FieldRow* field = FindField(slot);
-  if (mode == 0 || field == nullptr) return nullptr;
-  const auto found = std::find_if(field->placements.begin(), field->placements.end(),
-                                  [mode](const Placement& p) { return p.mode == mode; });
-  return found == field->placements.end() ? nullptr : &*found;
+  // Asked for every slot at every calculation: the rows' placements are indexed once.
+  using SlotPlaces = std::array<const Placement*, kFieldSlotLimit>;
+  static const std::array<SlotPlaces, kModeCount> placeOf = [] {
+    std::array<SlotPlaces, kModeCount> places{};
+    for (const FieldRow& field : FieldTable) {
+      for (const Placement& place : field.placements) {
+        if (place.mode > 0 && place.mode < kModeCount) {
+          places[static_cast<std::size_t>(place.mode)][static_cast<std::size_t>(field.slot)] = &place;
+        }
+      }
+    }
+    return places;
+  }();
+  if (mode <= 0 || mode >= kModeCount || slot < 0 || slot >= kFieldSlotLimit) return nullptr;
+  return placeOf[static_cast<std::size_t>(mode)][static_cast<std::size_t>(slot)];
 }
 
 namespace {
