@@ -287,3 +287,24 @@ TEST(RecordJson, ParsesAndRoundTripsEveryNumber) {
 }
 
 }  // namespace
+
+// Texts reach the JSON escaped wherever they need it, also past the first eight bytes, where
+// the writer tests whole words at a time: the parser must give back exactly the text.
+TEST(RecordJson, TextsComeBackExactlyThroughEscapes) {
+  const char* const texts[] = {
+      "Ширина канала недостаточна",                     // nothing to escape
+      "Точка росы ниже -40С\n Расчет невозможен",       // a line break past eight bytes
+      "\"quoted\" and back\\slash",                     // quote first, backslash later
+      "tab\tand control \x01 and \x1f at the end\x7f",  // control characters, DEL kept
+      "12345678\"",                                     // escape as the ninth byte
+      "C:\\temp\\лавиор\\отчеты\\и так далее",          // backslashes inside whole words
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    CalcRecord record;
+    record.Start(1);
+    record.boxes.Add(text);
+    const nlohmann::json json = nlohmann::json::parse(CalcRecordJson(record, 1));
+    EXPECT_EQ(json.at("boxes").at(0).get<std::string>(), text);
+  }
+}
