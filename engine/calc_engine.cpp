@@ -55,7 +55,7 @@ void CalcEngine::ShowResult(double thickness) {
 TableLookup CalcEngine::Lookup(const KeyedTable& table, double rowKey, double columnKey,
                                const QuantityName& result) {
   const TableLookup lookup = Interpolate(table, rowKey, columnKey);
-  RecordedLookup recorded;
+  RecordedLookup recorded{};
   recorded.table = table.name;
   recorded.result = result;
   recorded.rowKey = rowKey;

@@ -38,19 +38,21 @@ struct Quantity {
 
 // One table lookup: the keys asked for, the two rows and two columns the value lies between
 // (row or column 0 being the keys themselves at the table's first row or column), the four
-// cells, and the value found.
+// cells, and the value found. The engine makes it whole as one value (RecordedLookup{}); with no
+// member initialisers the two places in a record's list cost nothing when a fresh engine is
+// made for each batch row.
 struct RecordedLookup {
-  const char* table = nullptr;  // the table's name
-  QuantityName result{};        // what the value is
-  double rowKey = 0.0;
-  double columnKey = 0.0;
-  bool found = false;
-  std::array<double, 2> rowKeys{};
-  std::array<double, 2> columnKeys{};
-  std::array<std::array<double, 2>, 2> cells{};  // [row][column]
-  bool betweenRows = false;
-  bool betweenColumns = false;
-  double value = 0.0;
+  const char* table;    // the table's name
+  QuantityName result;  // what the value is
+  double rowKey;
+  double columnKey;
+  bool found;
+  std::array<double, 2> rowKeys;
+  std::array<double, 2> columnKeys;
+  std::array<std::array<double, 2>, 2> cells;  // [row][column]
+  bool betweenRows;
+  bool betweenColumns;
+  double value;
 };
 
 // Notes that change nothing on the result line or in the message boxes.

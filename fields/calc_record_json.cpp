@@ -78,14 +78,22 @@ class JsonWriter {
     text.append(value, plain);
     text += '"';
   }
-  // "key": — with a comma before it unless it opens its object.
+  // "key": — with a comma before it unless it opens its object. Keys are our own snake_case
+  // names, with nothing to escape, so they go in as one piece.
   void Key(std::string_view key) {
-    Separate();
-    String(key);
-    text += ':';
+    if (NeedsSeparator()) {
+      text.append(",\"", 2);
+    } else {
+      text += '"';
+    }
+    text.append(key);
+    text.append("\":", 2);
   }
   void Separate() {
-    if (!text.empty() && text.back() != '{' && text.back() != '[' && text.back() != ':') text += ',';
+    if (NeedsSeparator()) text += ',';
+  }
+  bool NeedsSeparator() const {
+    return !text.empty() && text.back() != '{' && text.back() != '[' && text.back() != ':';
   }
 
   void Name(const QuantityName& name) {
