@@ -4,6 +4,7 @@
 
 #include "engine/calc_engine.h"
 #include "fields/calc_record_json.h"
+#include "fields/json_string.h"
 
 namespace {
 
@@ -14,26 +15,6 @@ void AppendInteger(std::string& out, std::int64_t value) {
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   out.append(digits, end);
-}
-
-// A JSON string; the texts are UTF-8 already, so only quotes, backslashes and control
-// characters need escaping.
-void AppendJsonString(std::string& out, std::string_view text) {
-  out += '"';
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      constexpr char kHex[] = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[(c >> 4) & 0xf];
-      out += kHex[c & 0xf];
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
 }
 
 }  // namespace

@@ -11,9 +11,6 @@
 
 namespace {
 
-// The flat-surface row of the norm tables, and the largest pipe the tables hold.
-constexpr double kFlatSurfaceKey = 1.42;
-constexpr double kLargestNormPipe = 1.02;
 // A flat surface has no outer diameter; its passes show none.
 constexpr double kNoOuterDiameter = std::numeric_limits<double>::quiet_NaN();
 
@@ -47,7 +44,7 @@ void CalcEngine::CalcNormLoss() {
   }
   double surfaceTemp = airTemp;
   const bool pipe = Flag(IsPipe) == 1;
-  if (!pipe) S(slot::PipeDiameter) = kFlatSurfaceKey;
+  if (!pipe) S(slot::PipeDiameter) = kFlatSurfaceNormRow;
   S(slot::Alpha) = OuterAlphaForNorms(Flag(Indoor), Flag(MetalCover));
   RecordValue(quantity::Alpha, S(slot::Alpha));
 

@@ -213,26 +213,27 @@ constexpr auto kDewPointTable = [] {
   return swapped;
 }();
 
+// The range messages each table carries: they name its limits (printf's %1.0f and %5.3f with a
+// decimal point), and always speak of the coolant temperature and the pipe diameter.
+constexpr const char* kNormColumnRange = "Температура теплоносителя\nдолжна быть от 20C до 600C";
+constexpr const char* kNormRowRange = "Диаметр трубы должен быть от 0.018м до 1.420м";
+constexpr const char* kChannelColumnRange = "Температура теплоносителя\nдолжна быть от 65C до 110C";
+constexpr const char* kChannelRowRange = "Диаметр трубы должен быть от 0.032м до 1.420м";
+
 }  // namespace
 
 const KeyedTable NormOutdoorLong{"NormOutdoorLong", "normative heat flux, outdoors, more than 5000 h a year", "m", "°C", "W/m, W/m² in the flat-surface row 1.42", 24, 14, kNormOutdoorLong,
-    "Температура теплоносителя\nдолжна быть от 20C до 600C",
-    "Диаметр трубы должен быть от 0.018м до 1.420м"};
+    kNormColumnRange, kNormRowRange};
 const KeyedTable NormOutdoorShort{"NormOutdoorShort", "normative heat flux, outdoors, not more than 5000 h a year", "m", "°C", "W/m, W/m² in the flat-surface row 1.42", 24, 14, kNormOutdoorShort,
-    "Температура теплоносителя\nдолжна быть от 20C до 600C",
-    "Диаметр трубы должен быть от 0.018м до 1.420м"};
+    kNormColumnRange, kNormRowRange};
 const KeyedTable NormIndoorLong{"NormIndoorLong", "normative heat flux, indoors, more than 5000 h a year", "m", "°C", "W/m, W/m² in the flat-surface row 1.42", 24, 14, kNormIndoorLong,
-    "Температура теплоносителя\nдолжна быть от 20C до 600C",
-    "Диаметр трубы должен быть от 0.018м до 1.420м"};
+    kNormColumnRange, kNormRowRange};
 const KeyedTable NormIndoorShort{"NormIndoorShort", "normative heat flux, indoors, not more than 5000 h a year", "m", "°C", "W/m, W/m² in the flat-surface row 1.42", 24, 14, kNormIndoorShort,
-    "Температура теплоносителя\nдолжна быть от 20C до 600C",
-    "Диаметр трубы должен быть от 0.018м до 1.420м"};
+    kNormColumnRange, kNormRowRange};
 const KeyedTable ChannelNormOver5000{"ChannelNormOver5000", "supply-pipe heat loss in a channel, more than 5000 h a year", "m", "°C", "W/m", 24, 4, kChannelNormOver5000,
-    "Температура теплоносителя\nдолжна быть от 65C до 110C",
-    "Диаметр трубы должен быть от 0.032м до 1.420м"};
+    kChannelColumnRange, kChannelRowRange};
 const KeyedTable ChannelNormUpTo5000{"ChannelNormUpTo5000", "supply-pipe heat loss in a channel, not more than 5000 h a year", "m", "°C", "W/m", 24, 4, kChannelNormUpTo5000,
-    "Температура теплоносителя\nдолжна быть от 65C до 110C",
-    "Диаметр трубы должен быть от 0.032м до 1.420м"};
+    kChannelColumnRange, kChannelRowRange};
 const KeyedTable VapourPressureTable{"VapourPressureTable", "saturation vapour pressure of water over temperature", "-", "°C", "mm Hg", 2, 93, kVapourPressureTable,
     "Температура теплоносителя\nдолжна быть от -40C до 51C",
     "Диаметр трубы должен быть от 1.000м до 1.000м"};

@@ -8,6 +8,9 @@ extern const KeyedTable NormOutdoorLong;
 extern const KeyedTable NormOutdoorShort;
 extern const KeyedTable NormIndoorLong;
 extern const KeyedTable NormIndoorShort;
+// The row key of their flat-surface row (W/m² instead of W/m), and of their largest pipe.
+inline constexpr double kFlatSurfaceNormRow = 1.42;
+inline constexpr double kLargestNormPipe = 1.02;
 
 // Normative heat loss of the supply pipe in a channel (mode 5): rows outer pipe diameter (m),
 // columns supply temperature (°C).

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/mode_titles.h"
+#include "engine/tables.h"
 #include "field_text.h"
 
 namespace {
@@ -70,9 +71,6 @@ constexpr std::array kTableTitles = {
                "мм рт. ст."},
 };
 
-// The row of the norm tables that holds the flat surface's norms, in W/m².
-constexpr double kFlatSurfaceRowKey = 1.42;
-
 const TableTitle* FindTableTitle(const char* name) {
   for (const TableTitle& table : kTableTitles) {
     if (table.name == name) return &table;
@@ -116,7 +114,7 @@ void AppendLookup(std::string& text, const RecordedLookup& lookup) {
   std::string keys;
   if (title == nullptr || title->rowKey != nullptr) {
     const bool flatRow =
-        title != nullptr && title->rowKey == kDiameterKey && lookup.rowKey == kFlatSurfaceRowKey;
+        title != nullptr && title->rowKey == kDiameterKey && lookup.rowKey == kFlatSurfaceNormRow;
     keys = flatRow ? "строка плоской поверхности"
                    : std::string(title != nullptr ? title->rowKey : "строка") + " " + Number(lookup.rowKey) +
                          " м";

@@ -213,13 +213,7 @@ TEST_P(WorkedCaseTest, ResultLineBoxesAndSlots) {
   SCOPED_TRACE(c.source);
   RecordingDisplay display;
   CalcEngine engine(display);
-  engine.CurMode = c.mode;
-  engine.IsPipe[c.mode] = c.flags.pipe;
-  if (c.mode != 2) engine.Indoor[c.mode] = c.flags.indoor;
-  engine.MetalCover[c.mode] = c.flags.metal;
-  engine.LongService[c.mode] = c.flags.longService;
-  for (const auto& [slot, value] : c.inputs) engine.S(slot) = value;
-  engine.RunCalculation();
+  RunWorkedCase(engine, c);
 
   // One result line, before or after the boxes.
   std::vector<std::string> expected;

@@ -27,13 +27,7 @@ const WorkedCase& CaseNamed(const char* name) {
 class RecordTest : public ::testing::Test {
  protected:
   const CalcRecord& Run(const WorkedCase& c) {
-    engine.CurMode = c.mode;
-    engine.IsPipe[c.mode] = c.flags.pipe;
-    if (c.mode != 2) engine.Indoor[c.mode] = c.flags.indoor;
-    engine.MetalCover[c.mode] = c.flags.metal;
-    engine.LongService[c.mode] = c.flags.longService;
-    for (const auto& [slot, value] : c.inputs) engine.S(slot) = value;
-    engine.RunCalculation();
+    RunWorkedCase(engine, c);
     return engine.Record(c.mode);
   }
 
@@ -126,16 +120,8 @@ TEST_F(RecordTest, FinalNumbersReproduceTheResultLine) {
     RecordingDisplay caseDisplay;
     CalcEngine caseEngine(caseDisplay);
     engine.CurMode = 0;
-    const CalcRecord& r = [&]() -> const CalcRecord& {
-      caseEngine.CurMode = c.mode;
-      caseEngine.IsPipe[c.mode] = c.flags.pipe;
-      if (c.mode != 2) caseEngine.Indoor[c.mode] = c.flags.indoor;
-      caseEngine.MetalCover[c.mode] = c.flags.metal;
-      caseEngine.LongService[c.mode] = c.flags.longService;
-      for (const auto& [slot, value] : c.inputs) caseEngine.S(slot) = value;
-      caseEngine.RunCalculation();
-      return caseEngine.Record(c.mode);
-    }();
+    RunWorkedCase(caseEngine, c);
+    const CalcRecord& r = caseEngine.Record(c.mode);
     EXPECT_EQ(ThicknessLine(r.shownThickness), ResultLine(c));
     std::vector<std::string> boxes(r.boxes.begin(), r.boxes.end());
     EXPECT_EQ(boxes, c.boxes);
@@ -248,12 +234,7 @@ TEST(RecordJson, ParsesAndRoundTripsEveryNumber) {
     SCOPED_TRACE(c.name);
     RecordingDisplay display;
     CalcEngine engine(display);
-    engine.CurMode = c.mode;
-    engine.IsPipe[c.mode] = c.flags.pipe;
-    engine.MetalCover[c.mode] = c.flags.metal;
-    engine.LongService[c.mode] = c.flags.longService;
-    for (const auto& [slot, value] : c.inputs) engine.S(slot) = value;
-    engine.RunCalculation();
+    RunWorkedCase(engine, c);
     const CalcRecord& r = engine.Record(c.mode);
     const std::string text = CalcRecordJson(r, c.mode);
     EXPECT_EQ(text.find('\n'), std::string::npos);

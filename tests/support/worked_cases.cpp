@@ -1,5 +1,8 @@
 #include "worked_cases.h"
 
+#include "engine/calc_engine.h"
+#include "fields/mode_rules.h"
+
 namespace {
 
 constexpr const char* kHelpExample = "help document: the worked example of the mode";
@@ -186,6 +189,16 @@ const std::vector<WorkedCase> kCases = {
 
 std::string ResultLine(const WorkedCase& c) {
   return std::string("Толщина тепловой изоляции = ") + c.resultMm + " мм";
+}
+
+void RunWorkedCase(CalcEngine& engine, const WorkedCase& c) {
+  engine.CurMode = c.mode;
+  engine.IsPipe[c.mode] = c.flags.pipe;
+  if (!FlagIsFixed(&CalcEngine::Indoor, c.mode)) engine.Indoor[c.mode] = c.flags.indoor;
+  engine.MetalCover[c.mode] = c.flags.metal;
+  engine.LongService[c.mode] = c.flags.longService;
+  for (const auto& [slot, value] : c.inputs) engine.S(slot) = value;
+  engine.RunCalculation();
 }
 
 std::span<const WorkedCase> WorkedCases() {

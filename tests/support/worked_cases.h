@@ -29,6 +29,8 @@ enum class ResultShown {
   BeforeBoxes,  // the inputs are rejected: 0,0 мм first, then the box
 };
 
+class CalcEngine;
+
 struct WorkedCase {
   const char* name;
   int mode;
@@ -44,6 +46,10 @@ struct WorkedCase {
 
 // "Толщина тепловой изоляции = <resultMm> мм".
 std::string ResultLine(const WorkedCase& c);
+
+// Puts the case's mode, flags and inputs into the engine and calculates. The condensation
+// mode keeps the engine's fixed indoor flag, as the window and lavior-calc do.
+void RunWorkedCase(CalcEngine& engine, const WorkedCase& c);
 
 // All cases, grouped by mode.
 std::span<const WorkedCase> WorkedCases();
