@@ -1,10 +1,10 @@
 #include "number_cell.h"
 
-namespace {
+#include <string>
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
+#include "fields/field_text.h"
+
+namespace {
 
 bool IsAsciiBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -36,28 +36,7 @@ std::string_view TrimCell(std::string_view cell) {
 }
 
 bool IsWholeNumberText(std::string_view text) {
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  int digits = 0;
-  bool point = false;
-  for (; i < text.size(); ++i) {
-    if (IsDigit(text[i])) {
-      ++digits;
-    } else if ((text[i] == '.' || text[i] == ',') && !point) {
-      // Only the first comma becomes a point, so a second separator of either kind ends it.
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (digits == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    const std::size_t exponentStart = j;
-    while (j < text.size() && IsDigit(text[j])) ++j;
-    if (j == exponentStart) return false;  // "1e" reads as 1 and leaves "e" unread
-    i = j;
-  }
-  return i == text.size();
+  const std::string withPoint = FirstCommaToPoint(std::string(text));
+  // The rule skips white space before the number; a cell's blanks are trimmed before it gets here.
+  return !withPoint.empty() && NumberTextLength(withPoint) == withPoint.size();
 }

@@ -94,22 +94,32 @@ constexpr int kMostFormatDecimals = 7;
 
 }  // namespace
 
-double ReadNumber(std::string_view text) {
+namespace {
+
+// The number the reading rule finds at the start of a text: its sign, where its mantissa
+// stands, and where the part that is read ends (0 when nothing is read).
+struct NumberSpan {
+  bool negative = false;
+  std::size_t mantissaStart = 0;
+  std::size_t mantissaEnd = 0;
+  std::size_t end = 0;
+  long exponent = 0;
+};
+
+NumberSpan ScanNumber(std::string_view text) {
+  NumberSpan span;
   std::size_t i = 0;
   while (i < text.size() && IsCSpace(text[i])) ++i;
-  bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
+    span.negative = text[i] == '-';
     ++i;
   }
-  const std::size_t mantissaStart = i;
+  span.mantissaStart = i;
   int digitCount = 0;
   i = MantissaEnd(text, i, digitCount);
-  if (digitCount == 0) return 0.0;
-  const std::string_view mantissa = text.substr(mantissaStart, i - mantissaStart);
-
-  long exponent = 0;
-  std::size_t end = i;
+  if (digitCount == 0) return NumberSpan{};
+  span.mantissaEnd = i;
+  span.end = i;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t j = i + 1;
     bool exponentNegative = false;
@@ -120,19 +130,31 @@ double ReadNumber(std::string_view text) {
     const std::size_t digitsStart = j;
     while (j < text.size() && IsDigit(text[j])) ++j;
     if (j > digitsStart) {  // "1e" and "1e+" keep only the mantissa
-      exponent = ExponentValue(text.substr(digitsStart, j - digitsStart), exponentNegative);
-      end = j;
+      span.exponent = ExponentValue(text.substr(digitsStart, j - digitsStart), exponentNegative);
+      span.end = j;
     }
   }
+  return span;
+}
 
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+  const NumberSpan span = ScanNumber(text);
+  if (span.end == 0) return 0.0;
+  const std::string_view mantissa = text.substr(span.mantissaStart, span.mantissaEnd - span.mantissaStart);
   double value = 0.0;
-  const auto [stop, ec] = std::from_chars(text.data() + mantissaStart, text.data() + end, value);
+  const auto [stop, ec] = std::from_chars(text.data() + span.mantissaStart, text.data() + span.end, value);
   if (ec == std::errc::result_out_of_range) {
-    value = MantissaMagnitude(mantissa) + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    value = MantissaMagnitude(mantissa) + span.exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   } else if (ec != std::errc{}) {
     value = 0.0;
   }
-  return negative ? -value : value;
+  return span.negative ? -value : value;
+}
+
+std::size_t NumberTextLength(std::string_view text) {
+  return ScanNumber(text).end;
 }
 
 std::string FirstCommaToPoint(std::string text) {
