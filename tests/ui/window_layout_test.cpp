@@ -2,6 +2,7 @@
 // made from the field table, the toggles, the pick lists and the mode pictures.
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QPushButton>
 #include <QScreen>
 
@@ -71,7 +72,10 @@ TEST_F(WindowTest, FixedControlsHaveTheirPlacesTypeColoursAndTexts) {
     SCOPED_TRACE(look.name);
     QWidget* control = Find(QString::fromUtf8(look.name));
     ASSERT_NE(control, nullptr);
-    EXPECT_NE(control->accessibleName(), control->objectName());  // a screen reader reads what is shown
+    // What a screen reader is told; Qt falls back to the object name when nothing else is set.
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_NE(accessible->text(QAccessible::Name), control->objectName());
     EXPECT_EQ(control->geometry(), look.geometry);
     ExpectBoldLiberationSans(control, look.pixelSize);
     if (look.colour.isValid()) {
