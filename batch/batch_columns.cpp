@@ -11,15 +11,15 @@ namespace {
 // the field that the field table names it for.
 std::vector<BatchColumn> MakeColumns() {
   std::vector<BatchColumn> columns = {
-      {"mode", ColumnKind::Mode, 0, nullptr},
-      {"pipe", ColumnKind::Flag, 0, &CalcEngine::IsPipe},
-      {"indoor", ColumnKind::Flag, 0, &CalcEngine::Indoor},
-      {"metal", ColumnKind::Flag, 0, &CalcEngine::MetalCover},
-      {"long_service", ColumnKind::Flag, 0, &CalcEngine::LongService},
+      {"mode", ColumnKind::Mode, 0, ModeOption::Object},
+      {"pipe", ColumnKind::Flag, 0, ModeOption::Object},
+      {"indoor", ColumnKind::Flag, 0, ModeOption::Location},
+      {"metal", ColumnKind::Flag, 0, ModeOption::Covering},
+      {"long_service", ColumnKind::Flag, 0, ModeOption::Hours},
   };
   for (const FieldRow& field : FieldTable) {
     if (field.batchColumn != nullptr)
-      columns.push_back({field.batchColumn, ColumnKind::Field, field.slot, nullptr});
+      columns.push_back({field.batchColumn, ColumnKind::Field, field.slot, ModeOption::Object});
   }
   return columns;
 }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/calc_engine.h"
+#include "fields/mode_option.h"
 
 // The columns a batch file may have: the mode, the four option flags, and the input fields by
 // the slot they feed; the field columns are named in the field table (fields/field_table.h).
@@ -12,7 +12,7 @@ struct BatchColumn {
   const char* name;
   ColumnKind kind;
   int slot;                     // Field: the slot and field number
-  ModeFlags CalcEngine::*flag;  // Flag: the engine's per-mode flag
+  ModeOption option;            // Flag: the option it sets
 };
 
 // The column of that name, or nullptr.

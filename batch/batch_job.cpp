@@ -176,8 +176,8 @@ void CalculateRow(const RowInputs& inputs, CalcEngine& engine, CollectingDisplay
   for (const auto& [column, cell] : inputs.given) {
     if (column->kind == ColumnKind::Field) {
       typed[static_cast<std::size_t>(column->slot)] = cell;
-    } else if (!FlagIsFixed(column->flag, inputs.mode)) {
-      CalcEngine::Flag(engine.*(column->flag), inputs.mode) = cell[0] - '0';
+    } else if (!OptionIsFixed(column->option, inputs.mode)) {
+      OptionFlag(engine, column->option, inputs.mode) = cell[0] - '0';
     }
   }
   FieldFormats formats;

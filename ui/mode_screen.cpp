@@ -318,12 +318,12 @@ void ModeScreen::Setup() {
 
   // The tags follow the flags in every mode, also where the toggles stay hidden.
   for (Toggle toggle : {Toggle::Object, Toggle::Location, Toggle::Covering}) {
-    SetTag(ToggleLabel(toggle), CalcEngine::Flag(engine_.*ToggleOf(toggle).flag, mode));
+    SetTag(ToggleLabel(toggle), OptionFlag(engine_, ToggleOf(toggle).option, mode));
   }
   const bool optionsShown = ShowsObjectOptions(mode);
   for (Toggle toggle : {Toggle::Location, Toggle::Object, Toggle::Covering}) {
     TogglePanel(toggle)->setVisible(optionsShown);
-    if (optionsShown) ShowToggleState(toggle, CalcEngine::Flag(engine_.*ToggleOf(toggle).flag, mode));
+    if (optionsShown) ShowToggleState(toggle, OptionFlag(engine_, ToggleOf(toggle).option, mode));
   }
   if (optionsShown) PanelOf[slot::PipeDiameter]->setVisible(engine_.IsPipe[row] == 1);
 
@@ -393,7 +393,7 @@ int ModeScreen::FlipToggle(Toggle toggle) {
 }
 
 void ModeScreen::StoreToggle(Toggle toggle) {
-  engine_.Flag(engine_.*ToggleOf(toggle).flag) = TagOf(ToggleLabel(toggle));
+  OptionFlag(engine_, ToggleOf(toggle).option, engine_.CurMode) = TagOf(ToggleLabel(toggle));
 }
 
 void ModeScreen::Con_LabClick() {
@@ -405,7 +405,7 @@ void ModeScreen::Con_LabClick() {
 // The hint updates below are made in every mode; they show only in mode 3, whose screen sets
 // the hint afresh each time it is built.
 void ModeScreen::Stat_LabClick() {
-  if (FlagIsFixed(&CalcEngine::Indoor, engine_.CurMode)) {
+  if (OptionIsFixed(ModeOption::Location, engine_.CurMode)) {
     SetTag(ToggleLabel(Toggle::Location), 1);
     return;
   }

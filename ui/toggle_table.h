@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "engine/calc_engine.h"
+#include "fields/mode_option.h"
 #include "ui/control_rect.h"
 
 // The four option toggles of a mode screen. Each is a label on a lowered panel; the label's tag
@@ -17,7 +17,7 @@ struct ToggleRow {
   const char* labelName;
   ControlRect label;  // inside the panel
   bool wordWrap;
-  ModeFlags CalcEngine::*flag;
+  ModeOption option;
   const char* textFor1;
   const char* textFor0;
 };

@@ -194,7 +194,7 @@ std::string ResultLine(const WorkedCase& c) {
 void RunWorkedCase(CalcEngine& engine, const WorkedCase& c) {
   engine.CurMode = c.mode;
   engine.IsPipe[c.mode] = c.flags.pipe;
-  if (!FlagIsFixed(&CalcEngine::Indoor, c.mode)) engine.Indoor[c.mode] = c.flags.indoor;
+  if (!OptionIsFixed(ModeOption::Location, c.mode)) engine.Indoor[c.mode] = c.flags.indoor;
   engine.MetalCover[c.mode] = c.flags.metal;
   engine.LongService[c.mode] = c.flags.longService;
   for (const auto& [slot, value] : c.inputs) engine.S(slot) = value;

@@ -9,6 +9,7 @@
 
 #include "fields/field_table.h"
 #include "fields/field_text.h"
+#include "fields/mode_option.h"
 #include "ui/pick_list_items.h"
 #include "window_fixture.h"
 #include "worked_cases.h"
@@ -188,14 +189,14 @@ namespace {
 struct ToggleOfFlag {
   const char* label;
   int CaseFlags::*wanted;
-  ModeFlags CalcEngine::*flag;
+  ModeOption option;
 };
 
 const ToggleOfFlag kToggles[] = {
-    {"Con_Lab", &CaseFlags::pipe, &CalcEngine::IsPipe},
-    {"Stat_Lab", &CaseFlags::indoor, &CalcEngine::Indoor},
-    {"Type_Lab", &CaseFlags::metal, &CalcEngine::MetalCover},
-    {"TimeLab", &CaseFlags::longService, &CalcEngine::LongService},
+    {"Con_Lab", &CaseFlags::pipe, ModeOption::Object},
+    {"Stat_Lab", &CaseFlags::indoor, ModeOption::Location},
+    {"Type_Lab", &CaseFlags::metal, ModeOption::Covering},
+    {"TimeLab", &CaseFlags::longService, ModeOption::Hours},
 };
 
 // The text a user types for a value: shortest form, decimal comma.
@@ -271,7 +272,7 @@ class WorkedCaseWindowTest : public WindowTest, public ::testing::WithParamInter
   // Toggles not on the mode's screen stay as they are: their flags do not count in that mode.
   void SetFlags(int mode, const CaseFlags& flags) {
     for (const ToggleOfFlag& toggle : kToggles) {
-      const int now = (Engine().*toggle.flag)[static_cast<std::size_t>(mode)];
+      const int now = OptionFlag(Engine(), toggle.option, mode);
       if (now != flags.*toggle.wanted && Label(toggle.label)->isVisible()) WindowTest::Click(toggle.label);
     }
   }

@@ -54,7 +54,7 @@ TEST_P(ToggleTest, ClickFlipsTextTagAndTheCurrentModesFlagOnly) {
   const auto [mode, toggle] = GetParam();
   const ToggleRow& toggleRow = ToggleOf(toggle);
   ClickMode(mode);
-  const ModeFlags before = Engine().*toggleRow.flag;
+  const ModeFlags before = FlagsOf(Engine(), toggleRow.option);
   const int first = before[static_cast<std::size_t>(mode)];
   for (int state : {1 - first, first}) {
     SCOPED_TRACE(state);
@@ -63,7 +63,7 @@ TEST_P(ToggleTest, ClickFlipsTextTagAndTheCurrentModesFlagOnly) {
     EXPECT_EQ(TagOf(Label(toggleRow.labelName)), state);
     ModeFlags expected = before;
     expected[static_cast<std::size_t>(mode)] = state;
-    EXPECT_EQ(Engine().*toggleRow.flag, expected);
+    EXPECT_EQ(FlagsOf(Engine(), toggleRow.option), expected);
   }
 }
 
