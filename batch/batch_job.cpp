@@ -10,11 +10,11 @@
 #include "batch_header.h"
 #include "csv.h"
 #include "csv_writer.h"
-#include "engine/calc_display.h"
-#include "engine/calc_engine.h"
+#include "engine/calculate.h"
 #include "explain_writer.h"
 #include "fields/field_table.h"
 #include "fields/field_text.h"
+#include "fields/input_slots.h"
 #include "fields/mode_rules.h"
 #include "input_record.h"
 #include "line_reader.h"
@@ -22,32 +22,6 @@
 #include "result_writer.h"
 
 namespace {
-
-// What the window would show: the result line as it stands at the end, and the message boxes
-// in order.
-class CollectingDisplay : public CalcDisplay {
- public:
-  void InfoBox(const std::string& text) override {
-    if (!messages.empty()) messages += " | ";
-    for (char c : text) {
-      if (c == '\n') {
-        messages += "\\n";
-      } else {
-        messages += c;
-      }
-    }
-  }
-  void ShowThickness(double thickness) override { shownThickness = thickness; }
-
-  std::string ResultLine() const { return shownThickness ? ThicknessLine(*shownThickness) : std::string(); }
-
-  // The window refuses a calculation by showing a message and a zero result; the numbers left
-  // in the set are then no results.
-  bool Refused() const { return !messages.empty() && shownThickness == 0.0; }
-
-  std::optional<double> shownThickness;
-  std::string messages;
-};
 
 // The columns appended to every row, and which of them hold numbers.
 struct RowResults {
@@ -87,17 +61,6 @@ void SetDecimal(std::string& cell, double value, int decimals) {
   const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
   cell.assign(text, end);
   if (const std::size_t point = cell.find('.'); point != std::string::npos) cell[point] = ',';
-}
-
-// The fields' initial texts by slot, looked up once.
-const std::array<std::string_view, kFieldSlotLimit>& InitialTexts() {
-  static const std::array<std::string_view, kFieldSlotLimit> texts = [] {
-    std::array<std::string_view, kFieldSlotLimit> bySlot{};
-    for (int slot = 0; slot < kFieldSlotLimit; ++slot)
-      bySlot[static_cast<std::size_t>(slot)] = InitialFieldText(slot);
-    return bySlot;
-  }();
-  return texts;
 }
 
 // The value of a cell that is one whole number text.
@@ -168,38 +131,40 @@ std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, 
   return "";
 }
 
-// Runs the window's calculate command for the row and fills in its result columns.
-void CalculateRow(const RowInputs& inputs, CalcEngine& engine, CollectingDisplay& display,
-                  RowResults& results) {
-  engine.CurMode = inputs.mode;
-  std::array<std::optional<std::string_view>, kFieldSlotLimit> typed{};
-  for (const auto& [column, cell] : inputs.given) {
+// The row's inputs as the window would read them: a cell the row gives by the window's
+// reading rule, every other field as it stands when the window starts.
+CalcInputs TypedInputs(const RowInputs& row) {
+  CalcInputs inputs = InitialInputs(row.mode);
+  for (const auto& [column, cell] : row.given) {
     if (column->kind == ColumnKind::Field) {
-      typed[static_cast<std::size_t>(column->slot)] = cell;
-    } else if (!OptionIsFixed(column->option, inputs.mode)) {
-      OptionFlag(engine, column->option, inputs.mode) = cell[0] - '0';
+      SetInputField(inputs, column->slot, StoredValue(column->slot, ReadFieldNumber(cell)));
+    } else {
+      SetInputOption(inputs, column->option, cell[0] - '0');
     }
   }
-  FieldFormats formats;
-  const auto textOf = [&typed](int slot) {
-    const std::optional<std::string_view>& cell = typed[static_cast<std::size_t>(slot)];
-    return std::string(cell ? *cell : InitialTexts()[static_cast<std::size_t>(slot)]);
-  };
-  CalculateCommand(
-      engine, formats, textOf, [](int, const std::string&) {}, display);
+  return inputs;
+}
 
-  results.result = display.ResultLine();
-  results.messages = display.messages;
-  if (display.Refused()) return;
-  const double thickness = engine.S(slot::Thickness);
-  // The same rounding as the result line.
-  if (display.shownThickness) SetDecimal(results.thicknessMm, *display.shownThickness * 1000.0, 1);
-  SetDecimal(results.thicknessM, thickness, 6);
-  if (inputs.mode == kNormLossMode) SetDecimal(results.norm, engine.S(slot::NormFlux), 1);
-  if (inputs.mode == kChannelMode) {
-    SetDecimal(results.supplyLoss, engine.S(slot::SupplyLoss), 2);
-    SetDecimal(results.returnLoss, engine.S(slot::ReturnLoss), 2);
+// The row's result columns from the outcome of its calculation.
+void FillResults(const CalcOutcome& outcome, RowResults& results) {
+  results.result = ThicknessLine(outcome.thickness);
+  for (const OutcomeMessage& message : outcome.messages) {
+    if (!results.messages.empty()) results.messages += " | ";
+    for (const char* c = message.text; *c != '\0'; ++c) {
+      if (*c == '\n') {
+        results.messages += "\\n";
+      } else {
+        results.messages += *c;
+      }
+    }
   }
+  if (outcome.Refused()) return;
+  // The same rounding as the result line.
+  SetDecimal(results.thicknessMm, outcome.thickness * 1000.0, 1);
+  SetDecimal(results.thicknessM, outcome.thickness, 6);
+  if (outcome.normFlux) SetDecimal(results.norm, *outcome.normFlux, 1);
+  if (outcome.supplyLoss) SetDecimal(results.supplyLoss, *outcome.supplyLoss, 2);
+  if (outcome.returnLoss) SetDecimal(results.returnLoss, *outcome.returnLoss, 2);
 }
 
 // One output row at a time: the input cells in their places, then the results.
@@ -302,20 +267,20 @@ BatchRun RunBatch(RecordSource& input, ResultWriter& output, const BatchOptions&
     for (const ResultColumn& column : kResultColumns) (results.*(column.cell)).clear();
     results.error = UnderstandRow(header, record, inputs);
     if (results.error.empty()) {
-      CollectingDisplay display;
-      CalcEngine engine(display);
-      CalculateRow(inputs, engine, display, results);
+      const CalcInputs typed = TypedInputs(inputs);
+      const CalcOutcome outcome = Calculate(typed);
+      FillResults(outcome, results);
       if (options.hook) {
         const std::string_view name = header.nameIndex && *header.nameIndex < record.cells.size()
                                           ? std::string_view(record.cells[*header.nameIndex].text)
                                           : std::string_view();
-        if (const std::string hookError = options.hook({dataRow, record.line, engine, name});
+        if (const std::string hookError = options.hook({dataRow, record.line, typed, outcome, name});
             !hookError.empty()) {
           say("line " + std::to_string(record.line) + ": " + hookError);
           run.hookFailed = true;
         }
       }
-      if (options.explain && !options.explain->Computed(record.line, dataRow, engine, inputs.mode)) {
+      if (options.explain && !options.explain->Computed(record.line, dataRow, outcome.record)) {
         return stop(BatchStop::Output, options.explain->Error());
       }
     } else {

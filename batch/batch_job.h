@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
-class CalcEngine;
+#include "engine/calc_inputs.h"
+#include "engine/calc_outcome.h"
+
 class ExplainWriter;
 class RecordSource;
 class ResultWriter;
@@ -14,7 +16,8 @@ class ResultWriter;
 struct ComputedRow {
   std::int64_t dataRow;  // from 1, counting the rows that carry something
   std::int64_t line;     // where the row starts in the input
-  const CalcEngine& engine;
+  const CalcInputs& inputs;
+  const CalcOutcome& outcome;
   std::string_view nameCell;  // the cell of the column reports are named after, or ""
 };
 

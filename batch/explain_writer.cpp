@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "engine/calc_engine.h"
 #include "fields/calc_record_json.h"
 #include "fields/json_string.h"
 
@@ -31,13 +30,13 @@ void ExplainWriter::RowKeys(std::int64_t line, std::int64_t dataRow) {
   buffer_ += ",\"error\":";
 }
 
-bool ExplainWriter::Computed(std::int64_t line, std::int64_t dataRow, const CalcEngine& engine, int mode) {
+bool ExplainWriter::Computed(std::int64_t line, std::int64_t dataRow, const CalcRecord& record) {
   if (failed_) return false;
   RowKeys(line, dataRow);
   buffer_ += "null,";
   // The record's own object, opened by the row's keys.
-  const std::string record = CalcRecordJson(engine.Record(mode), mode);
-  buffer_.append(record, 1);
+  const std::string json = CalcRecordJson(record, record.mode);
+  buffer_.append(json, 1);
   return EndLine();
 }
 

@@ -6,7 +6,7 @@
 
 #include "result_writer.h"
 
-class CalcEngine;
+struct CalcRecord;
 
 // How every row came about, as JSON Lines: one object per output row, in the same order. A
 // computed row is the mode's calculation record (fields/calc_record_json.h) with the row's own
@@ -19,7 +19,7 @@ class ExplainWriter {
   explicit ExplainWriter(ByteSink& sink);
 
   // line: where the row starts in the input; dataRow: its place among the output rows.
-  bool Computed(std::int64_t line, std::int64_t dataRow, const CalcEngine& engine, int mode);
+  bool Computed(std::int64_t line, std::int64_t dataRow, const CalcRecord& record);
   bool NotComputed(std::int64_t line, std::int64_t dataRow, std::string_view error);
   // Writes out what is still held; false when anything could not be written.
   bool Finish();

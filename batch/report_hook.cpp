@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "fields/report_values.h"
 #include "report/fill_report.h"
 #include "report/report_page.h"
 #include "report/report_pdf.h"
@@ -47,7 +48,7 @@ ComputedRowHook ReportSession::Hook() {
     const int descriptor = folder->CreateReport(stem, name, error);
     if (descriptor < 0) return error;
     ReportPage page;
-    FillReport(row.engine, page);
+    FillReport(ReportValuesOf(row.inputs, row.outcome), page);
     QFile file;
     if (!file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
       ::close(descriptor);

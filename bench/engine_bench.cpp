@@ -1,11 +1,13 @@
 // One calculation of each mode on the worked examples' inputs, its calculation record written
-// as it goes. Targets: under 3 µs for modes 1 to 4, under 6 µs for mode 5.
+// as it goes: the pure calculation on typed inputs, and the window's way through a parameter
+// set and the display. Targets: mode 1 under 1,7 µs, mode 5 under 3,1 µs.
 #include <benchmark/benchmark.h>
 
 #include <utility>
 #include <vector>
 
-#include "engine/calc_engine.h"
+#include "engine/calculate.h"
+#include "fields/calc_engine.h"
 
 namespace {
 
@@ -15,13 +17,40 @@ class SilentDisplay : public CalcDisplay {
   void ShowThickness(double thickness) override { benchmark::DoNotOptimize(thickness); }
 };
 
-struct ModeInputs {
+const CalcInputs kNormLoss = NormLossInputs{.airTemp = 20, .pipeDiameter = 0.108, .coolantTemp = 350,
+                                            .surface = Surface::Pipe};
+const CalcInputs kCondensation = CondensationInputs{.airTemp = 20, .pipeDiameter = 0.108, .mediumTemp = 5,
+                                                    .humidity = 60, .surface = Surface::Pipe};
+const CalcInputs kSurfaceTemp = SurfaceTempInputs{.airTemp = 20, .pipeDiameter = 0.108, .coolantTemp = 350,
+                                                  .surfaceTemp = 45, .surface = Surface::Pipe};
+const CalcInputs kFreezing =
+    FreezingInputs{.airTemp = -20, .pipeDiameter = 0.108, .wallThicknessMm = 5, .waterTemp = 20, .stopHours = 20};
+const CalcInputs kChannel = ChannelInputs{.groundTemp = 5,
+                                          .groundLambda = 1.8,
+                                          .channelDepth = 2.0,
+                                          .channelHeight = 0.555,
+                                          .channelWidth = 0.555,
+                                          .pipeDiameter = 0.108,
+                                          .supplyTemp = 65,
+                                          .returnTemp = 50};
+
+void Calculation(benchmark::State& state, const CalcInputs& inputs) {
+  for (auto _ : state) {
+    const CalcOutcome outcome = Calculate(inputs);
+    benchmark::DoNotOptimize(outcome.thickness);
+    benchmark::DoNotOptimize(outcome.record.shownThickness);
+  }
+}
+
+// The window's calculate step: inputs built from the set and flags, the outcome written back
+// and shown.
+struct WindowInputs {
   int mode;
   int pipe;
   std::vector<std::pair<int, double>> slots;
 };
 
-void CalculateMode(benchmark::State& state, const ModeInputs& inputs) {
+void WindowCalculation(benchmark::State& state, const WindowInputs& inputs) {
   SilentDisplay display;
   CalcEngine engine(display);
   engine.CurMode = inputs.mode;
@@ -34,17 +63,24 @@ void CalculateMode(benchmark::State& state, const ModeInputs& inputs) {
   }
 }
 
-const ModeInputs kNormLoss{1, 1, {{1, 20}, {3, 0.108}, {4, 350}}};
-const ModeInputs kCondensation{2, 1, {{1, 20}, {3, 0.108}, {4, 5}, {32, 60}}};
-const ModeInputs kSurfaceTemp{3, 1, {{1, 20}, {3, 0.108}, {4, 350}, {7, 45}}};
-const ModeInputs kFreezing{4, 1, {{1, -20}, {3, 0.108}, {8, 5}, {11, 20}, {16, 20}}};
-const ModeInputs kChannel{
-    5, 0, {{17, 5}, {18, 1.8}, {19, 2.0}, {20, 0.555}, {21, 0.555}, {23, 0.108}, {24, 65}, {27, 50}}};
+const WindowInputs kWindowNormLoss{1, 1, {{slot::AirTemp, 20}, {slot::PipeDiameter, 0.108}, {slot::CoolantTemp, 350}}};
+const WindowInputs kWindowChannel{5,
+                                  0,
+                                  {{slot::GroundTemp, 5},
+                                   {slot::GroundLambda, 1.8},
+                                   {slot::ChannelDepth, 2.0},
+                                   {slot::ChannelHeight, 0.555},
+                                   {slot::ChannelWidth, 0.555},
+                                   {slot::ChannelPipeDiameter, 0.108},
+                                   {slot::SupplyTemp, 65},
+                                   {slot::ReturnTemp, 50}}};
 
-BENCHMARK_CAPTURE(CalculateMode, mode1_norm_loss, kNormLoss);
-BENCHMARK_CAPTURE(CalculateMode, mode2_condensation, kCondensation);
-BENCHMARK_CAPTURE(CalculateMode, mode3_surface_temp, kSurfaceTemp);
-BENCHMARK_CAPTURE(CalculateMode, mode4_freezing, kFreezing);
-BENCHMARK_CAPTURE(CalculateMode, mode5_channel, kChannel);
+BENCHMARK_CAPTURE(Calculation, mode1_norm_loss, kNormLoss);
+BENCHMARK_CAPTURE(Calculation, mode2_condensation, kCondensation);
+BENCHMARK_CAPTURE(Calculation, mode3_surface_temp, kSurfaceTemp);
+BENCHMARK_CAPTURE(Calculation, mode4_freezing, kFreezing);
+BENCHMARK_CAPTURE(Calculation, mode5_channel, kChannel);
+BENCHMARK_CAPTURE(WindowCalculation, mode1_norm_loss, kWindowNormLoss);
+BENCHMARK_CAPTURE(WindowCalculation, mode5_channel, kWindowChannel);
 
 }  // namespace

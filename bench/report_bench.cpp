@@ -3,8 +3,9 @@
 #include <QBuffer>
 #include <QGuiApplication>
 
-#include "engine/calc_display.h"
-#include "engine/calc_engine.h"
+#include "fields/report_values.h"
+#include "fields/calc_display.h"
+#include "fields/calc_engine.h"
 #include "report/fill_report.h"
 #include "report/report_page.h"
 #include "report/report_pdf.h"
@@ -38,7 +39,7 @@ void FillAndRenderReportPdf(benchmark::State& state) {
 
   for (auto _ : state) {
     ReportPage page;
-    FillReport(engine, page);
+    FillReport(ReportValuesOf(engine), page);
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     if (!WriteReportPdf(page, pdf, nullptr)) state.SkipWithError("the PDF could not be written");

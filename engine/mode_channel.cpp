@@ -1,19 +1,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc_engine.h"
+#include "calculate.h"
+#include "calculation.h"
 #include "heat_transfer.h"
 #include "iteration_limits.h"
 #include "messages.h"
 #include "physical_constants.h"
 #include "quantity_names.h"
+#include "rounded_pi.h"
 #include "tables.h"
 
 namespace {
 
 // Inner surface of the channel, per metre: 1/(π α d_e) with d_e = 2wh/(w + h).
 double ChannelSurfaceResistance(double width, double height, double alpha) {
-  return (width + height) / (CalcEngine::TwoPi * alpha * width * height);
+  return (width + height) / (kTwoPi * alpha * width * height);
 }
 
 // The ground between the channel and the surface, per metre.
@@ -24,47 +26,47 @@ double GroundResistance(double depth, double width, double height, double ground
 
 }  // namespace
 
-void CalcEngine::CalcChannel() {
-  S(slot::ChannelAlpha) = physics::kSurfaceAlpha.channel;
-  const double alpha = S(slot::ChannelAlpha);
-  const double groundTemp = S(slot::GroundTemp);
-  const double depth = S(slot::ChannelDepth);
-  const double height = S(slot::ChannelHeight);
-  const double width = S(slot::ChannelWidth);
-  const double d = S(slot::ChannelPipeDiameter);
-  const double supplyTemp = S(slot::SupplyTemp);
-  const double returnTemp = S(slot::ReturnTemp);
-  CalcRecord& record = Rec();
-  record.longService = Flag(LongService);
-  RecordInput(quantity::GroundTemp, groundTemp);
-  RecordInput(quantity::GroundLambda, S(slot::GroundLambda));
-  RecordInput(quantity::ChannelDepth, depth);
-  RecordInput(quantity::ChannelHeight, height);
-  RecordInput(quantity::ChannelWidth, width);
-  RecordInput(quantity::PipeDiameter, d);
-  RecordInput(quantity::SupplyTemp, supplyTemp);
-  RecordInput(quantity::ReturnTemp, returnTemp);
-  RecordValue(quantity::ChannelAlpha, alpha);
+CalcOutcome Calculate(const ChannelInputs& in) {
+  CalcOutcome outcome;
+  Calculation calc(outcome, 5);
+  CalcRecord& record = calc.Record();
+  const double alpha = physics::kSurfaceAlpha.channel;
+  outcome.alpha = alpha;
+  const double groundTemp = in.groundTemp;
+  const double depth = in.channelDepth;
+  const double height = in.channelHeight;
+  const double width = in.channelWidth;
+  const double d = in.pipeDiameter;
+  const double supplyTemp = in.supplyTemp;
+  const double returnTemp = in.returnTemp;
+  record.longService = in.service == Service::Over5000Hours ? 1 : 0;
+  calc.Input(quantity::GroundTemp, groundTemp);
+  calc.Input(quantity::GroundLambda, in.groundLambda);
+  calc.Input(quantity::ChannelDepth, depth);
+  calc.Input(quantity::ChannelHeight, height);
+  calc.Input(quantity::ChannelWidth, width);
+  calc.Input(quantity::PipeDiameter, d);
+  calc.Input(quantity::SupplyTemp, supplyTemp);
+  calc.Input(quantity::ReturnTemp, returnTemp);
+  calc.Value(quantity::ChannelAlpha, alpha);
 
   if (0.5 * height >= depth) {
-    RejectAfterMessage(messages::ChannelAtSurface);
-    return;
+    calc.RefuseAfterMessage(messages::ChannelAtSurface);
+    return outcome;
   }
-  const KeyedTable& table = Flag(LongService) == 1 ? ChannelNormOver5000 : ChannelNormUpTo5000;
-  const TableLookup norm = Lookup(table, d, supplyTemp, quantity::SupplyLoss);
+  const KeyedTable& table = in.service == Service::Over5000Hours ? ChannelNormOver5000 : ChannelNormUpTo5000;
+  const TableLookup norm = calc.Lookup(table, d, supplyTemp, quantity::SupplyLoss);
   if (!norm.Found()) {
-    RejectAfterMessage(norm.failure);
-    return;
+    calc.RefuseAfterMessage(norm.failure);
+    return outcome;
   }
-  const RecordedLookup& lookedUp = *(record.lookups.end() - 1);
-  if (lookedUp.betweenRows) record.Note(RecordNote::NormBetweenRows);
-  if (lookedUp.betweenColumns) record.Note(RecordNote::NormBetweenColumns);
+  calc.NoteNormInterpolation();
   const double supplyLoss = norm.value;
   const double surfaceResistance = ChannelSurfaceResistance(width, height, alpha);
-  const double groundResistance = GroundResistance(depth, width, height, S(slot::GroundLambda));
+  const double groundResistance = GroundResistance(depth, width, height, in.groundLambda);
   const double outsideResistance = surfaceResistance + groundResistance;
-  RecordValue(quantity::ChannelSurfaceResistance, surfaceResistance);
-  RecordValue(quantity::GroundResistance, groundResistance);
+  calc.Value(quantity::ChannelSurfaceResistance, surfaceResistance);
+  calc.Value(quantity::GroundResistance, groundResistance);
 
   // The channel air warms with the loss of both pipes, which depends on that air: iterate on the
   // two insulation surface temperatures and on the ratio of the total loss to the supply loss,
@@ -85,19 +87,16 @@ void CalcEngine::CalcChannel() {
   for (int pass = 1; largestChange > limits::kChannelTolerance && pass <= limits::kChannelPasses; ++pass) {
     const double channelAir =
         groundTemp + physics::kChannelLossMargin * supplyLoss * lossRatio * outsideResistance;
-    S(slot::CoolantTemp) = supplyTemp;
-    const double supplyLambda = InsulationLambda((S(slot::CoolantTemp) + supplySurface) * 0.5);
-    S(slot::CoolantTemp) = returnTemp;
-    const double returnLambda = InsulationLambda((S(slot::CoolantTemp) + returnSurface) * 0.5);
+    const double supplyLambda = InsulationLambda((supplyTemp + supplySurface) * 0.5);
+    const double returnLambda = InsulationLambda((returnTemp + returnSurface) * 0.5);
 
     const double supplyResistance = (supplyTemp - channelAir) / supplyLoss;
-    S(slot::PipeDiameter) = d;
-    outer =
-        SolveOuterDiameter(std::log(d) + supplyResistance * TwoPi * supplyLambda, 2.0 * supplyLambda / alpha);
+    outer = calc.SolveOuterDiameter(d, std::log(d) + supplyResistance * kTwoPi * supplyLambda,
+                                    2.0 * supplyLambda / alpha);
 
-    const double supplyInsulation = std::log(outer / d) / (TwoPi * supplyLambda);
-    const double returnInsulation = std::log(outer / d) / (TwoPi * returnLambda);
-    const double returnSurfaceResistance = 1.0 / (Pi * alpha * outer);
+    const double supplyInsulation = std::log(outer / d) / (kTwoPi * supplyLambda);
+    const double returnInsulation = std::log(outer / d) / (kTwoPi * returnLambda);
+    const double returnSurfaceResistance = 1.0 / (kPi * alpha * outer);
     returnLoss = (returnTemp - channelAir) / (returnInsulation + returnSurfaceResistance);
 
     const double supplySurfaceNow = supplyTemp - supplyLoss * supplyInsulation;
@@ -117,21 +116,21 @@ void CalcEngine::CalcChannel() {
   if (!record.settled && record.passes.count == limits::kChannelPasses)
     record.Note(RecordNote::PassLimitReached);
 
-  S(slot::SupplyLoss) = supplyLoss;
-  S(slot::ReturnLoss) = returnLoss;
   const double thickness = (outer - d) * 0.5;
-  S(slot::SupplyThickness) = thickness;
-  S(slot::Thickness) = thickness;
-  RecordResult(quantity::Thickness, thickness);
-  RecordResult(quantity::OuterDiameter, outer);
-  RecordResult(quantity::SupplyLoss, supplyLoss);
-  RecordResult(quantity::ReturnLoss, returnLoss);
+  outcome.supplyLoss = supplyLoss;
+  outcome.returnLoss = returnLoss;
+  outcome.supplyThickness = thickness;
+  calc.Result(quantity::Thickness, thickness);
+  calc.Result(quantity::OuterDiameter, outer);
+  calc.Result(quantity::SupplyLoss, supplyLoss);
+  calc.Result(quantity::ReturnLoss, returnLoss);
   // A thickness too large to show is no more a result than one that is not a number.
-  if (!(thickness >= 0.0 && IsShowableThickness(thickness))) {
-    RejectAfterMessage(messages::ChannelMismatch);
-    return;
+  if (!(thickness >= 0.0 && Calculation::IsShowableThickness(thickness))) {
+    calc.RefuseAfterMessage(messages::ChannelMismatch);
+    return outcome;
   }
-  if (2.0 * outer + physics::kChannelWidthClearance > width) ShowBox(messages::ChannelTooNarrow);
-  if (outer + physics::kChannelHeightClearance > height) ShowBox(messages::ChannelTooLow);
-  ShowResult(thickness);
+  if (2.0 * outer + physics::kChannelWidthClearance > width) calc.Warn(messages::ChannelTooNarrow);
+  if (outer + physics::kChannelHeightClearance > height) calc.Warn(messages::ChannelTooLow);
+  calc.Finish(thickness);
+  return outcome;
 }

@@ -1,52 +1,57 @@
 #include <cmath>
 
-#include "calc_engine.h"
+#include "calculate.h"
+#include "calculation.h"
 #include "messages.h"
 #include "physical_constants.h"
 #include "quantity_names.h"
+#include "rounded_pi.h"
 
-void CalcEngine::CalcFreezing() {
-  Flag(IsPipe) = 1;
-  const double airTemp = S(slot::AirTemp);
-  Rec().isPipe = 1;
-  RecordInput(quantity::AirTemp, airTemp);
-  RecordInput(quantity::PipeDiameter, S(slot::PipeDiameter));
-  RecordInput(quantity::WallThickness, S(slot::WallMm));
-  RecordInput(quantity::WaterTemp, S(slot::WaterTemp));
-  RecordInput(quantity::StopHours, S(slot::StopHours));
+CalcOutcome Calculate(const FreezingInputs& in) {
+  CalcOutcome outcome;
+  Calculation calc(outcome, 4);
+  const double airTemp = in.airTemp;
+  calc.Record().isPipe = 1;  // standing water freezes in pipes only
+  calc.Input(quantity::AirTemp, airTemp);
+  calc.Input(quantity::PipeDiameter, in.pipeDiameter);
+  calc.Input(quantity::WallThickness, in.wallThicknessMm);
+  calc.Input(quantity::WaterTemp, in.waterTemp);
+  calc.Input(quantity::StopHours, in.stopHours);
   if (airTemp >= physics::kFreezingTemp) {
-    FailCalculation(messages::NoFreezing);
-    return;
+    calc.Refuse(messages::NoFreezing);
+    return outcome;
   }
-  const double d = S(slot::PipeDiameter);
-  const double wallMm = S(slot::WallMm);
-  const double waterTemp = S(slot::WaterTemp);
+  const double d = in.pipeDiameter;
+  const double wallMm = in.wallThicknessMm;
+  const double waterTemp = in.waterTemp;
   if (!(d > 0.0)) {
-    FailCalculation(messages::DiameterNotPositive);
-    return;
+    calc.Refuse(messages::DiameterNotPositive);
+    return outcome;
   }
   if (waterTemp < physics::kFreezingTemp) {
-    FailCalculation(messages::WaterBelowZero);
-    return;
+    calc.Refuse(messages::WaterBelowZero);
+    return outcome;
   }
   // A wall that fills the pipe, and a mean cooling difference of zero, would divide by zero below.
   if (!(2.0 * wallMm * 0.001 < d)) {
-    FailCalculation(messages::WallTooThick);
-    return;
+    calc.Refuse(messages::WallTooThick);
+    return outcome;
   }
   const double meanDifferenceTwice = (waterTemp + physics::kFreezingTemp) - 2.0 * airTemp;
   if (meanDifferenceTwice == 0.0) {
-    FailCalculation(messages::NoCoolingDifference);
-    return;
+    calc.Refuse(messages::NoCoolingDifference);
+    return outcome;
   }
-  S(slot::Alpha) = physics::kSurfaceAlpha.outdoors;
-  Lambda = physics::kFixedInsulationLambda;
-  RecordValue(quantity::Alpha, S(slot::Alpha));
-  RecordValue(quantity::Lambda, Lambda);
+  const double alpha = physics::kSurfaceAlpha.outdoors;
+  const double lambda = physics::kFixedInsulationLambda;
+  outcome.alpha = alpha;
+  outcome.lambda = lambda;
+  calc.Value(quantity::Alpha, alpha);
+  calc.Value(quantity::Lambda, lambda);
 
   const double innerDiameter = d - 2.0 * wallMm * 0.001;
-  const double waterArea = Pi * innerDiameter * innerDiameter * 0.25;
-  const double steelArea = Pi * d * d * 0.25 - waterArea;
+  const double waterArea = kPi * innerDiameter * innerDiameter * 0.25;
+  const double steelArea = kPi * d * d * 0.25 - waterArea;
   // Heat per metre given up while cooling to the freezing point, over the mean difference to the air.
   const double coolingCapacity = (waterTemp - physics::kFreezingTemp) * 2.0 *
                                  (waterArea * physics::kWaterDensity * physics::kWaterHeat +
@@ -55,26 +60,26 @@ void CalcEngine::CalcFreezing() {
   // Latent heat of the share that may freeze, over the difference to the air.
   const double freezingCapacity = physics::kFrozenShare * waterArea * physics::kWaterDensity *
                                   physics::kLatentHeat / (physics::kFreezingTemp - airTemp);
-  const double resistance = physics::kTimeMargin * S(slot::StopHours) / (coolingCapacity + freezingCapacity);
-  RecordValue(quantity::InnerDiameter, innerDiameter);
-  RecordValue(quantity::CoolingTerm, coolingCapacity);
-  RecordValue(quantity::FreezingTerm, freezingCapacity);
-  RecordValue(quantity::RequiredResistance, resistance);
+  const double resistance = physics::kTimeMargin * in.stopHours / (coolingCapacity + freezingCapacity);
+  calc.Value(quantity::InnerDiameter, innerDiameter);
+  calc.Value(quantity::CoolingTerm, coolingCapacity);
+  calc.Value(quantity::FreezingTerm, freezingCapacity);
+  calc.Value(quantity::RequiredResistance, resistance);
 
   // ln(D/d)/(2πλ) + 1/(παD) = R
-  const double a = std::log(d) + TwoPi * Lambda * resistance;
-  const double b = TwoPi * Lambda * (1.0 / (Pi * S(slot::Alpha)));
-  RecordValue(quantity::SolverA, a);
-  RecordValue(quantity::SolverB, b);
-  const double outer = SolveOuterDiameter(a, b);
+  const double a = std::log(d) + kTwoPi * lambda * resistance;
+  const double b = kTwoPi * lambda * (1.0 / (kPi * alpha));
+  calc.Value(quantity::SolverA, a);
+  calc.Value(quantity::SolverB, b);
+  const double outer = calc.SolveOuterDiameter(d, a, b);
   const double thickness = (outer - d) * 0.5;
-  S(slot::Thickness) = thickness;
-  RecordResult(quantity::Thickness, thickness);
-  RecordResult(quantity::OuterDiameter, outer);
+  calc.Result(quantity::Thickness, thickness);
+  calc.Result(quantity::OuterDiameter, outer);
   if (!(thickness >= 0.0 && thickness <= physics::kLargestThicknessInDiameters * d &&
-        IsShowableThickness(thickness))) {
-    RejectAfterMessage(messages::Infeasible);
-    return;
+        Calculation::IsShowableThickness(thickness))) {
+    calc.RefuseAfterMessage(messages::Infeasible);
+    return outcome;
   }
-  ShowResult(S(slot::Thickness));
+  calc.Finish(thickness);
+  return outcome;
 }

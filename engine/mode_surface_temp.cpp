@@ -1,63 +1,67 @@
 #include <cmath>
 
-#include "calc_engine.h"
+#include "calculate.h"
+#include "calculation.h"
 #include "heat_transfer.h"
 #include "messages.h"
 #include "physical_constants.h"
 #include "quantity_names.h"
 
-void CalcEngine::CalcSurfaceTemp() {
-  const double airTemp = S(slot::AirTemp);
-  const double coolantTemp = S(slot::CoolantTemp);
-  const double surfaceTemp = S(slot::SurfaceTemp);
-  Rec().isPipe = Flag(IsPipe);
-  Rec().metalCover = Flag(MetalCover);
-  RecordInput(quantity::AirTemp, airTemp);
-  if (Flag(IsPipe) == 1) RecordInput(quantity::PipeDiameter, S(slot::PipeDiameter));
-  RecordInput(quantity::CoolantTemp, coolantTemp);
-  RecordInput(quantity::GivenSurfaceTemp, surfaceTemp);
+CalcOutcome Calculate(const SurfaceTempInputs& in) {
+  CalcOutcome outcome;
+  Calculation calc(outcome, 3);
+  const double airTemp = in.airTemp;
+  const double coolantTemp = in.coolantTemp;
+  const double surfaceTemp = in.surfaceTemp;
+  const bool pipe = in.surface == Surface::Pipe;
+  calc.Record().isPipe = pipe ? 1 : 0;
+  calc.Record().metalCover = in.covering == Covering::Metal ? 1 : 0;
+  calc.Input(quantity::AirTemp, airTemp);
+  if (pipe) calc.Input(quantity::PipeDiameter, in.pipeDiameter);
+  calc.Input(quantity::CoolantTemp, coolantTemp);
+  calc.Input(quantity::GivenSurfaceTemp, surfaceTemp);
   if (airTemp >= surfaceTemp) {
-    FailCalculation(messages::SurfaceBelowAir);
-    return;
+    calc.Refuse(messages::SurfaceBelowAir);
+    return outcome;
   }
   if (coolantTemp <= surfaceTemp) {
-    FailCalculation(messages::InsulationNotNeeded);
-    return;
+    calc.Refuse(messages::InsulationNotNeeded);
+    return outcome;
   }
-  const bool pipe = Flag(IsPipe) == 1;
-  const double d = S(slot::PipeDiameter);
+  const double d = in.pipeDiameter;
   // ln d of a diameter that is not positive gives no meaningful pipe.
   if (pipe && !(d > 0.0)) {
-    FailCalculation(messages::DiameterNotPositive);
-    return;
+    calc.Refuse(messages::DiameterNotPositive);
+    return outcome;
   }
-  S(slot::Alpha) =
-      Flag(MetalCover) == 1 ? physics::kSurfaceAlpha.indoorsMetal : physics::kSurfaceAlpha.indoorsNonMetal;
-  const double alpha = S(slot::Alpha);
-  Lambda = InsulationLambda((coolantTemp + surfaceTemp) * 0.5);
-  RecordValue(quantity::Alpha, alpha);
-  RecordValue(quantity::LambdaMeanTemp, (coolantTemp + surfaceTemp) * 0.5);
-  RecordValue(quantity::Lambda, Lambda);
+  const double alpha = in.covering == Covering::Metal ? physics::kSurfaceAlpha.indoorsMetal
+                                                      : physics::kSurfaceAlpha.indoorsNonMetal;
+  const double lambda = InsulationLambda((coolantTemp + surfaceTemp) * 0.5);
+  outcome.alpha = alpha;
+  outcome.lambda = lambda;
+  calc.Value(quantity::Alpha, alpha);
+  calc.Value(quantity::LambdaMeanTemp, (coolantTemp + surfaceTemp) * 0.5);
+  calc.Value(quantity::Lambda, lambda);
 
   double thickness = 0.0;
   double outer = 0.0;
   if (!pipe) {
     // λ(t_c − t_s)/δ = α(t_s − t_a)
-    thickness = ((coolantTemp - surfaceTemp) * Lambda) / ((surfaceTemp - airTemp) * alpha);
+    thickness = ((coolantTemp - surfaceTemp) * lambda) / ((surfaceTemp - airTemp) * alpha);
   } else {
     // 2πλ(t_c − t_s)/ln(D/d) = απD(t_s − t_a) per metre of pipe.
-    const double b = -2.0 * Lambda * (coolantTemp - surfaceTemp) / ((surfaceTemp - airTemp) * alpha);
-    RecordValue(quantity::SolverA, std::log(d));
-    RecordValue(quantity::SolverB, b);
-    outer = SolveOuterDiameter(std::log(d), b);
+    const double b = -2.0 * lambda * (coolantTemp - surfaceTemp) / ((surfaceTemp - airTemp) * alpha);
+    calc.Value(quantity::SolverA, std::log(d));
+    calc.Value(quantity::SolverB, b);
+    outer = calc.SolveOuterDiameter(d, std::log(d), b);
     thickness = (outer - d) * 0.5;
   }
-  RecordResult(quantity::Thickness, thickness);
-  if (pipe) RecordResult(quantity::OuterDiameter, outer);
-  if (!IsShowableThickness(thickness)) {
-    FailCalculation(messages::Infeasible);
-    return;
+  calc.Result(quantity::Thickness, thickness);
+  if (pipe) calc.Result(quantity::OuterDiameter, outer);
+  if (!Calculation::IsShowableThickness(thickness)) {
+    calc.Refuse(messages::Infeasible);
+    return outcome;
   }
-  S(slot::Thickness) = thickness;
-  ShowResult(thickness);
+  calc.Finish(thickness);
+  return outcome;
 }

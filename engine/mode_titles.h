@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "param_set.h"
+#include "modes.h"
 
 // The heading of each mode, shown above its screen and printed on the report; index = mode.
 extern const std::array<const char*, kModeCount> ModeTitles;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/param_set.h"
+#include "fields/param_set.h"
 
 // Slots 0..32 can have a field (slots 33 and 34 never have one).
 inline constexpr int kFieldSlotLimit = 33;

@@ -1,10 +1,11 @@
 #include "field_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "engine/calc_engine.h"
+#include "fields/calc_engine.h"
 #include "mode_rules.h"
 #include "number_format.h"
 
@@ -151,6 +152,19 @@ double ReadNumber(std::string_view text) {
     value = 0.0;
   }
   return span.negative ? -value : value;
+}
+
+double ReadFieldNumber(std::string_view text) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return ReadNumber(text);
+  // Short texts are swapped in place on the stack; a number is never long.
+  char local[64];
+  if (text.size() <= sizeof local) {
+    std::copy(text.begin(), text.end(), local);
+    local[comma] = '.';
+    return ReadNumber(std::string_view(local, text.size()));
+  }
+  return ReadNumber(FirstCommaToPoint(std::string(text)));
 }
 
 std::size_t NumberTextLength(std::string_view text) {

@@ -15,6 +15,9 @@ class CalcDisplay;
 // A text that does not start with a number reads as 0. Only "." is a decimal separator.
 double ReadNumber(std::string_view text);
 
+// A field's text by that rule, its first decimal comma taken as the point.
+double ReadFieldNumber(std::string_view text);
+
 // How much of the text that rule reads, leading white space included; 0 when it reads nothing.
 std::size_t NumberTextLength(std::string_view text);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/calc_engine.h"
+#include "fields/calc_engine.h"
 
 // The four options a mode may ask for. Each is one per-mode flag of the engine: 1 means a pipe,
 // indoors, a metal covering, more than 5000 hours a year.

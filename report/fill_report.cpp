@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/calc_engine.h"
 #include "engine/mode_titles.h"
 #include "fields/field_table.h"
+#include "fields/report_values.h"
 #include "fields/field_text.h"
 #include "fields/mode_rules.h"
 #include "report/report_page.h"
@@ -20,26 +20,29 @@ constexpr const char* kNumberFormat = "%3.1f";
 
 // Where a value label's text comes from.
 enum class ValueKind {
-  Blank,            // a single space
-  Slot,             // the slot as its field shows it: diameters in millimetres
-  ResultThickness,  // the thickness found, in millimetres
-  HeatLoss,         // a loss slot; a refused calculation can leave one that is no number
-  ServiceHours      // the wording of the mode's LongService flag
+  Blank,        // a single space
+  AsStored,     // the value as its field shows it
+  Millimetres,  // a length held in metres: diameters and the thickness found
+  HeatLoss,     // a loss; a refused calculation can leave one that is no number
+  ServiceHours  // the wording of the mode's operating hours
 };
 
 struct ValueSource {
   ValueKind kind;
-  int slot;
+  double ReportValues::*value;
 };
 
-constexpr ValueSource kNoValue{ValueKind::Blank, 0};
-constexpr ValueSource kServiceHours{ValueKind::ServiceHours, 0};
-constexpr ValueSource kResultThickness{ValueKind::ResultThickness, slot::Thickness};
-constexpr ValueSource Shown(int slotNumber) {
-  return {ValueKind::Slot, slotNumber};
+constexpr ValueSource kNoValue{ValueKind::Blank, nullptr};
+constexpr ValueSource kServiceHours{ValueKind::ServiceHours, nullptr};
+constexpr ValueSource kResultThickness{ValueKind::Millimetres, &ReportValues::thickness};
+constexpr ValueSource Shown(double ReportValues::*value) {
+  return {ValueKind::AsStored, value};
 }
-constexpr ValueSource Loss(int slotNumber) {
-  return {ValueKind::HeatLoss, slotNumber};
+constexpr ValueSource InMillimetres(double ReportValues::*value) {
+  return {ValueKind::Millimetres, value};
+}
+constexpr ValueSource Loss(double ReportValues::*value) {
+  return {ValueKind::HeatLoss, value};
 }
 
 // A caption label with the value label beside it.
@@ -86,17 +89,17 @@ struct RowKind {
 };
 
 constexpr std::array kRowKinds = {
-    RowKind{Row::Diameter, "Диаметр трубопровода (мм)", Shown(slot::PipeDiameter)},
-    RowKind{Row::Coolant, "Температура теплоносителя (0С)", Shown(slot::CoolantTemp)},
-    RowKind{Row::Air, "Температура окружающего воздуха (0С)", Shown(slot::AirTemp)},
+    RowKind{Row::Diameter, "Диаметр трубопровода (мм)", InMillimetres(&ReportValues::pipeDiameter)},
+    RowKind{Row::Coolant, "Температура теплоносителя (0С)", Shown(&ReportValues::coolantTemp)},
+    RowKind{Row::Air, "Температура окружающего воздуха (0С)", Shown(&ReportValues::airTemp)},
     RowKind{Row::Hours, "Число часов работы в год", kServiceHours},
-    RowKind{Row::FluxPerMetre, "Плотность теплового потока (Вт/м)", Shown(slot::NormFlux)},
-    RowKind{Row::FluxPerSquareMetre, "Плотность теплового потока (Вт/кв.м)", Shown(slot::NormFlux)},
-    RowKind{Row::Humidity, "Относительная влажность окружающего воздуха (%)", Shown(slot::Humidity)},
-    RowKind{Row::Surface, "Заданная температура на поверхности (0С)", Shown(slot::SurfaceTemp)},
-    RowKind{Row::Wall, "Толщина стенки трубы (мм)", Shown(slot::WallMm)},  // millimetres already
-    RowKind{Row::Water, "Начальная температура воды (0С)", Shown(slot::WaterTemp)},
-    RowKind{Row::StopTime, "Заданное время прекращения движения воды (час)", Shown(slot::StopHours)},
+    RowKind{Row::FluxPerMetre, "Плотность теплового потока (Вт/м)", Shown(&ReportValues::normFlux)},
+    RowKind{Row::FluxPerSquareMetre, "Плотность теплового потока (Вт/кв.м)", Shown(&ReportValues::normFlux)},
+    RowKind{Row::Humidity, "Относительная влажность окружающего воздуха (%)", Shown(&ReportValues::humidity)},
+    RowKind{Row::Surface, "Заданная температура на поверхности (0С)", Shown(&ReportValues::surfaceTemp)},
+    RowKind{Row::Wall, "Толщина стенки трубы (мм)", Shown(&ReportValues::wallMm)},  // millimetres already
+    RowKind{Row::Water, "Начальная температура воды (0С)", Shown(&ReportValues::waterTemp)},
+    RowKind{Row::StopTime, "Заданное время прекращения движения воды (час)", Shown(&ReportValues::stopHours)},
     RowKind{Row::Blank, kBlank, kNoValue},
 };
 
@@ -147,49 +150,27 @@ constexpr const char* kChannelCovering = "Неметаллическое";
 
 constexpr std::array kChannelRows = {
     LabelPair{"QRN1", "Диаметры подающего и обратного трубопроводов (мм)", "QRD1",
-              Shown(slot::ChannelPipeDiameter)},
+              InMillimetres(&ReportValues::channelPipeDiameter)},
     LabelPair{"QRN2", "Температура теплоносителя в подающем трубопроводе (0С)", "QRD2",
-              Shown(slot::SupplyTemp)},
+              Shown(&ReportValues::supplyTemp)},
     LabelPair{"QRN3", "Температура теплоносителя в обратном трубопроводе (0С)", "QRD3",
-              Shown(slot::ReturnTemp)},
-    LabelPair{"QRN4", "Глубина заложения канала до оси канала (м)", "QRD4", Shown(slot::ChannelDepth)},
-    LabelPair{"QRN5", "Высота канала (м)", "QRD5", Shown(slot::ChannelHeight)},
-    LabelPair{"QRN6", "Ширина канала (м)", "QRD6", Shown(slot::ChannelWidth)},
+              Shown(&ReportValues::returnTemp)},
+    LabelPair{"QRN4", "Глубина заложения канала до оси канала (м)", "QRD4", Shown(&ReportValues::channelDepth)},
+    LabelPair{"QRN5", "Высота канала (м)", "QRD5", Shown(&ReportValues::channelHeight)},
+    LabelPair{"QRN6", "Ширина канала (м)", "QRD6", Shown(&ReportValues::channelWidth)},
     LabelPair{"QRN7", "Температура грунта или окружающего воздуха при глубине заложения менее 0,7м (0С)",
-              "QRD7", Shown(slot::GroundTemp)},
-    LabelPair{"QRN8", "Коэффициент теплопроводности грунта (Вт/м 0С)", "QRD8", Shown(slot::GroundLambda)},
+              "QRD7", Shown(&ReportValues::groundTemp)},
+    LabelPair{"QRN8", "Коэффициент теплопроводности грунта (Вт/м 0С)", "QRD8", Shown(&ReportValues::groundLambda)},
     LabelPair{"QRN9", "Число часов работы в год", "QRD9", kServiceHours},
     LabelPair{"QRQDir", "Тепловые потери подающего трубопровода (Вт/м)", "QRResQDir",
-              Loss(slot::SupplyLoss)},
+              Loss(&ReportValues::supplyLoss)},
     LabelPair{"QRQReDir", "Тепловые потери обратного трубопровода (Вт/м)", "QRResQReDir",
-              Loss(slot::ReturnLoss)},
+              Loss(&ReportValues::returnLoss)},
     LabelPair{"QRResName", "Расчетная толщина для подающего и обратного трубопроводов (мм)", "QRRes",
               kResultThickness},
 };
 
 // --- Filling ---------------------------------------------------------------------------------
-
-// What the report reads of one mode.
-struct ModeState {
-  int mode;
-  const SlotValues& values;
-  bool isPipe;
-  bool indoor;
-  bool metalCover;
-  bool longService;
-};
-
-ModeState StateOf(const CalcEngine& engine) {
-  // Any mode past the last prints the channel report; no mode chosen prints mode 0's state.
-  const int mode = std::clamp(engine.CurMode, 0, kLastMode);
-  const auto index = static_cast<std::size_t>(mode);
-  return {mode,
-          engine.ParamSet[index],
-          engine.IsPipe[index] != 0,
-          engine.Indoor[index] != 0,
-          engine.MetalCover[index] != 0,
-          engine.LongService[index] != 0};
-}
 
 QString Text(const char* utf8) {
   return QString::fromUtf8(utf8);
@@ -203,19 +184,19 @@ QString Number(double value) {
   return QString::fromStdString(FormatValue(kNumberFormat, value));
 }
 
-QString ValueText(const ValueSource& source, const ModeState& state) {
-  const auto slotValue = [&] { return state.values[static_cast<std::size_t>(source.slot)]; };
+QString ValueText(const ValueSource& source, const ReportValues& state) {
+  const auto value = [&] { return state.*source.value; };
   switch (source.kind) {
     case ValueKind::Blank: return Text(kBlank);
-    case ValueKind::Slot: return Number(ShownValue(source.slot, slotValue()));
-    case ValueKind::ResultThickness: return Number(MetresToMillimetres(slotValue()));
-    case ValueKind::HeatLoss: return Number(std::isfinite(slotValue()) ? slotValue() : 0.0);
+    case ValueKind::AsStored: return Number(value());
+    case ValueKind::Millimetres: return Number(MetresToMillimetres(value()));
+    case ValueKind::HeatLoss: return Number(std::isfinite(value()) ? value() : 0.0);
     case ValueKind::ServiceHours: return Wording(kHoursWording, state.longService);
   }
   return Text(kBlank);
 }
 
-void SetPair(ReportPage& page, const LabelPair& pair, const ModeState& state) {
+void SetPair(ReportPage& page, const LabelPair& pair, const ReportValues& state) {
   page.SetCaption(pair.captionLabel, Text(pair.caption));
   page.SetCaption(pair.valueLabel, ValueText(pair.value, state));
 }
@@ -225,7 +206,7 @@ const RowKind& KindOf(Row row) {
                        [row](const RowKind& kind) { return kind.row == row; });
 }
 
-void SetInputRow(ReportPage& page, int rowNumber, Row row, const ModeState& state) {
+void SetInputRow(ReportPage& page, int rowNumber, Row row, const ReportValues& state) {
   const RowKind& kind = KindOf(row);
   const std::string number = std::to_string(rowNumber);
   page.SetCaption("QRN" + number, Text(kind.caption));
@@ -237,7 +218,7 @@ const ModeRows& RowsOf(int mode) {
                        [mode](const ModeRows& rows) { return rows.mode == mode; });
 }
 
-void FillPlainReport(ReportPage& page, const ModeState& state) {
+void FillPlainReport(ReportPage& page, const ReportValues& state) {
   page.SetCaption("QRCon", Wording(kObjectWording, state.isPipe));
   page.SetCaption("QRStat", Wording(kLocationWording, state.indoor));
   page.SetCaption("QRType", Wording(kCoveringWording, state.metalCover));
@@ -251,7 +232,7 @@ void FillPlainReport(ReportPage& page, const ModeState& state) {
   for (const LabelPair& pair : kPlainResults) SetPair(page, pair, state);
 }
 
-void FillChannelReport(ReportPage& page, const ModeState& state) {
+void FillChannelReport(ReportPage& page, const ReportValues& state) {
   page.SetCaption("QRCon", Text(kChannelObject));
   page.SetCaption("QRStat", Text(kChannelLocation));
   page.SetCaption("QRType", Text(kChannelCovering));
@@ -260,8 +241,7 @@ void FillChannelReport(ReportPage& page, const ModeState& state) {
 
 }  // namespace
 
-void FillReport(const CalcEngine& engine, ReportPage& page) {
-  const ModeState state = StateOf(engine);
+void FillReport(const ReportValues& state, ReportPage& page) {
   page.SetCaption("QRRegName", Text(ModeTitles[static_cast<std::size_t>(state.mode)]));
   if (state.mode >= kChannelMode) {
     FillChannelReport(page, state);

@@ -1,9 +1,9 @@
 #pragma once
 
-class CalcEngine;
+struct ReportValues;
 class ReportPage;
 
-// Sets all 28 variable labels of the page from the current mode's parameter set and flags:
+// Sets all 28 variable labels of the page from what one mode holds after its calculation:
 // the mode title, the object block, the input rows and the results. Numbers print with one
 // decimal and a decimal comma; diameters and thicknesses in millimetres. Computes nothing.
-void FillReport(const CalcEngine& engine, ReportPage& page);
+void FillReport(const ReportValues& values, ReportPage& page);

@@ -41,9 +41,9 @@ bool WriteReportPdf(const ReportPage& page, QIODevice& output, QString* error) {
   return true;
 }
 
-bool WriteReportPdf(const CalcEngine& engine, const QString& path, QString* error) {
+bool WriteReportPdf(const ReportValues& values, const QString& path, QString* error) {
   ReportPage page;
-  FillReport(engine, page);
+  FillReport(values, page);
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     SetError(error, QStringLiteral("не удалось открыть файл «%1»: %2").arg(path, file.errorString()));

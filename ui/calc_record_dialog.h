@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "engine/calc_engine.h"
+#include "fields/calc_engine.h"
 #include "report/print_with_dialog.h"
 
 class QPlainTextEdit;

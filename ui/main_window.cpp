@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include "fields/report_values.h"
 #include "report/fill_report.h"
 #include "report/printer_setup.h"
 #include "report/report_form.h"
@@ -171,7 +172,7 @@ void TForm1::Label4Click() {
 
 void TForm1::RepButtonClick() {
   if (Form2 == nullptr) return;
-  FillReport(engine_, Form2->QuickRep1);
+  FillReport(ReportValuesOf(engine_), Form2->QuickRep1);
   PrintReportWithDialog(this, Form2->QuickRep1);
 }
 

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "engine/calc_engine.h"
+#include "fields/calc_engine.h"
 
 class InfoPages;
 class MainMenu;

@@ -4,7 +4,7 @@
 
 #include <QPixmap>
 
-#include "engine/param_set.h"
+#include "fields/param_set.h"
 #include "ui/control_rect.h"
 
 // The five mode pictures on the left half of the window, hidden until the title screen ends; a

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 
-#include "engine/calc_engine.h"
+#include "fields/calc_engine.h"
 #include "fields/field_table.h"
 #include "fields/field_text.h"
 #include "ui/toggle_table.h"

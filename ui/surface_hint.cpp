@@ -1,6 +1,6 @@
 #include "ui/surface_hint.h"
 
-#include "engine/calc_engine.h"
+#include "fields/calc_engine.h"
 #include "fields/field_text.h"
 #include "fields/mode_rules.h"
 

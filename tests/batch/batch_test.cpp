@@ -11,8 +11,9 @@
 #include "batch/batch_job.h"
 #include "batch/csv.h"
 #include "batch_test_support.h"
-#include "engine/calc_engine.h"
+#include "fields/calc_engine.h"
 #include "fields/mode_rules.h"
+#include "fields/report_values.h"
 
 namespace {
 
@@ -210,15 +211,30 @@ TEST(RunBatch, ARefusedCalculationLeavesTheNumbersEmpty) {
 }
 
 TEST(RunBatch, HookSeesUnderstoodRowsWithDataRowNumbersAndModeTwoIndoors) {
-  std::vector<std::pair<int, int>> seen;  // data row, Indoor of the condensation mode
+  std::vector<std::pair<int, int>> seen;  // data row, the location the report prints: 1 indoors
   const auto hook = [&seen](const ComputedRow& row) {
-    seen.emplace_back(static_cast<int>(row.dataRow), row.engine.Indoor[kCondensationMode]);
+    seen.emplace_back(static_cast<int>(row.dataRow), ReportValuesOf(row.inputs, row.outcome).indoor ? 1 : 0);
     return std::string();
   };
   const std::string input = "mode;indoor;humidity\n2;0;60\n7;0;60\n2;;60\n";
   const BatchTextRun withHook = RunBatchOnText(input, {.nameColumn = "", .hook = hook, .diagnostics = {}});
   EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 1}, {3, 1}}));
   EXPECT_EQ(withHook.output, RunBatchOnText(input).output);
+}
+
+// Standing water is calculated outdoors, under a non-metal covering, in a pipe: a row's report
+// says so whatever its option cells hold (it used to print them as given).
+TEST(RunBatch, FreezingRowReportsTheConditionsItWasCalculatedFor) {
+  std::vector<ReportValues> seen;
+  const auto hook = [&seen](const ComputedRow& row) {
+    seen.push_back(ReportValuesOf(row.inputs, row.outcome));
+    return std::string();
+  };
+  RunBatchOnText("mode;pipe;indoor;metal\n4;0;1;1\n", {.nameColumn = "", .hook = hook, .diagnostics = {}});
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_TRUE(seen[0].isPipe);
+  EXPECT_FALSE(seen[0].indoor);
+  EXPECT_FALSE(seen[0].metalCover);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/calc_engine.h"
+#include "fields/calc_engine.h"
 #include "engine/heat_transfer.h"
 #include "engine/messages.h"
 #include "engine/tables.h"

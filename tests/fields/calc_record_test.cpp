@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/calc_engine.h"
+#include "fields/calc_engine.h"
 #include "fields/calc_record_json.h"
 #include "fields/calc_record_text.h"
 #include "fields/field_text.h"

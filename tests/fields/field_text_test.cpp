@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "engine/calc_engine.h"
+#include "fields/calc_engine.h"
 #include "fields/field_table.h"
 #include "fields/field_text.h"
 #include "recording_display.h"

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "engine/calc_engine.h"
+#include "fields/calc_engine.h"
 #include "fields/field_text.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/calc_engine.h"
+#include "fields/report_values.h"
+#include "fields/calc_engine.h"
 #include "recording_display.h"
 #include "report/fill_report.h"
 #include "report/report_layout.h"
@@ -322,7 +323,7 @@ TEST_P(FillReportCases, SetsEveryVariableLabel) {
   CalcEngine engine(display);
   GetParam().setUp(engine);
   ReportPage page;
-  FillReport(engine, page);
+  FillReport(ReportValuesOf(engine), page);
   ASSERT_EQ(GetParam().expected.size(), 28u);
   for (const auto& [name, text] : GetParam().expected) {
     SCOPED_TRACE(name);
@@ -354,7 +355,7 @@ TEST(FillReport, SetsAllTwentyEightVariableLabelsInEveryMode) {
     engine.CurMode = mode;
     ReportPage page;
     for (const std::string& name : variable) ASSERT_TRUE(page.SetCaption(name, untouched));
-    FillReport(engine, page);
+    FillReport(ReportValuesOf(engine), page);
     for (const std::string& name : variable) {
       SCOPED_TRACE(name);
       EXPECT_NE(page.Caption(name), untouched);
@@ -368,12 +369,12 @@ TEST(FillReport, NothingOfAnEarlierModeSurvives) {
   CalcEngine engine(display);
   kFillCases.back().setUp(engine);  // the full channel report
   ReportPage reused;
-  FillReport(engine, reused);
+  FillReport(ReportValuesOf(engine), reused);
   engine.CurMode = 1;
-  FillReport(engine, reused);
+  FillReport(ReportValuesOf(engine), reused);
 
   ReportPage fresh;
-  FillReport(engine, fresh);
+  FillReport(ReportValuesOf(engine), fresh);
   for (const std::string& name : VariableLabelNames()) {
     SCOPED_TRACE(name);
     EXPECT_EQ(reused.Caption(name), fresh.Caption(name));
@@ -393,14 +394,14 @@ TEST(FillReport, ToggleChangedAfterCalculationChangesCaptionsNotNumbers) {
   engine.ParamSet[1][slot::Thickness] = 0.0456;
   engine.ParamSet[1][slot::NormFlux] = 35.74;
   ReportPage page;
-  FillReport(engine, page);
+  FillReport(ReportValuesOf(engine), page);
   EXPECT_EQ(CaptionOf(page, "QRN2"), kCoolant);
   EXPECT_EQ(CaptionOf(page, "QRD2"), "350,0");
 
   // The user switches to a flat surface indoors and prints again without calculating.
   engine.IsPipe[1] = 0;
   engine.Indoor[1] = 1;
-  FillReport(engine, page);
+  FillReport(ReportValuesOf(engine), page);
   EXPECT_EQ(CaptionOf(page, "QRCon"), kFlat);
   EXPECT_EQ(CaptionOf(page, "QRStat"), kIndoor);
   EXPECT_EQ(CaptionOf(page, "QRN1"), kCoolant);

@@ -8,7 +8,8 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "engine/calc_engine.h"
+#include "fields/report_values.h"
+#include "fields/calc_engine.h"
 #include "pdf_probe.h"
 #include "recording_display.h"
 #include "report/fill_report.h"
@@ -81,7 +82,7 @@ class RenderedReport : public ::testing::Test {
     CalcEngine engine(display);
     SetUpMode1Pipe(engine);
     QString error;
-    ASSERT_TRUE(WriteReportPdf(engine, path_, &error)) << error.toStdString();
+    ASSERT_TRUE(WriteReportPdf(ReportValuesOf(engine), path_, &error)) << error.toStdString();
   }
 
   QTemporaryDir folder_;
@@ -139,7 +140,7 @@ TEST(ReportPdf, UnwritablePathIsReportedWithItsName) {
   CalcEngine engine(display);
   SetUpMode1Pipe(engine);
   QString error;
-  EXPECT_FALSE(WriteReportPdf(engine, path, &error));
+  EXPECT_FALSE(WriteReportPdf(ReportValuesOf(engine), path, &error));
   EXPECT_TRUE(error.contains(path)) << error.toStdString();
   EXPECT_FALSE(QFileInfo::exists(path));
 }
@@ -155,7 +156,7 @@ class RenderedImage : public ::testing::Test {
     RecordingDisplay display;
     CalcEngine engine(display);
     SetUpMode1Pipe(engine);
-    FillReport(engine, page_);
+    FillReport(ReportValuesOf(engine), page_);
   }
 
   void Render() {

@@ -12,7 +12,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "engine/calc_engine.h"
+#include "fields/report_values.h"
+#include "fields/calc_engine.h"
 #include "message_box_answerer.h"
 #include "pdf_probe.h"
 #include "print_dialog_answers.h"
@@ -33,7 +34,7 @@ class ReportPrinting : public ::testing::Test {
     CalcEngine engine(display);
     engine.CurMode = 5;
     engine.ParamSet[5][slot::ChannelPipeDiameter] = 0.108;
-    FillReport(engine, page_);
+    FillReport(ReportValuesOf(engine), page_);
   }
 
   QTemporaryDir folder_;

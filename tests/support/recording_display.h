@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/calc_display.h"
+#include "fields/calc_display.h"
 #include "fields/number_format.h"
 
 // Stands in for the window: logs every display call in order, "box:<text>" or

@@ -1,6 +1,6 @@
 #include "worked_cases.h"
 
-#include "engine/calc_engine.h"
+#include "fields/calc_engine.h"
 #include "fields/mode_rules.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/param_set.h"
+#include "fields/param_set.h"
 
 // Calculations whose outcome is known, for every suite that drives the engine: the engine's
 // own, the window's (typing the values into the fields) and the batch calculator's. Plain C++,

@@ -2,16 +2,16 @@
 
 #include <array>
 
-// Mode 0 means "no mode chosen yet"; modes 1..5 are the five calculations.
-inline constexpr int kModeCount = 6;
-inline constexpr int kFirstMode = 1;
-inline constexpr int kLastMode = 5;
+#include "engine/modes.h"
 
 // Slot i of a mode's set is fed by input field i (Edit<i> on Panel<i>).
 inline constexpr int kSlotCount = 35;
 
 using SlotValues = std::array<double, kSlotCount>;
 using ModeFlags = std::array<int, kModeCount>;
+
+// The location flag at start: the condensation mode is indoors, every other mode outdoors.
+inline constexpr ModeFlags kInitialIndoor{0, 0, 1, 0, 0, 0};
 
 // Slot numbers the engine itself uses, named after what they hold.
 namespace slot {

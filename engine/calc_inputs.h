@@ -1,0 +1,75 @@
+#pragma once
+
+#include <variant>
+
+// What each mode reads, as named quantities in the units of the method: temperatures in °C,
+// lengths in metres (the pipe wall in millimetres, as the method states it), humidity in per
+// cent, the time without flow in hours. The options are what the user chose, not flags.
+
+enum class Surface { Flat, Pipe };
+enum class Location { Outdoors, Indoors };
+enum class Covering { NonMetal, Metal };
+enum class Service { UpTo5000Hours, Over5000Hours };  // operating hours a year
+
+// Mode 1: the heat-flux norms.
+struct NormLossInputs {
+  double airTemp = 0.0;
+  double pipeDiameter = 0.0;  // outer diameter of the bare pipe; unused for a flat surface
+  double coolantTemp = 0.0;
+  Surface surface = Surface::Flat;
+  Location location = Location::Outdoors;
+  Covering covering = Covering::NonMetal;
+  Service service = Service::UpTo5000Hours;
+};
+
+// Mode 2: no condensation on a cold surface indoors.
+struct CondensationInputs {
+  double airTemp = 0.0;
+  double pipeDiameter = 0.0;
+  double mediumTemp = 0.0;
+  double humidity = 0.0;  // relative humidity of the air, %
+  Surface surface = Surface::Flat;
+  Covering covering = Covering::NonMetal;
+};
+
+// Mode 3: a prescribed surface temperature.
+struct SurfaceTempInputs {
+  double airTemp = 0.0;
+  double pipeDiameter = 0.0;
+  double coolantTemp = 0.0;
+  double surfaceTemp = 0.0;
+  Surface surface = Surface::Flat;
+  Covering covering = Covering::NonMetal;
+  // Decides which surface temperature the window recommends; the method itself does not use it.
+  Location location = Location::Outdoors;
+};
+
+// Mode 4: standing water in a steel pipe outdoors.
+struct FreezingInputs {
+  double airTemp = 0.0;
+  double pipeDiameter = 0.0;
+  double wallThicknessMm = 0.0;
+  double waterTemp = 0.0;
+  double stopHours = 0.0;  // time without flow
+};
+
+// Mode 5: the supply and return pipes of a heating network in an underground channel.
+struct ChannelInputs {
+  double groundTemp = 0.0;
+  double groundLambda = 0.0;   // W/(m·K)
+  double channelDepth = 0.0;   // to the channel's axis
+  double channelHeight = 0.0;
+  double channelWidth = 0.0;
+  double pipeDiameter = 0.0;   // both pipes
+  double supplyTemp = 0.0;
+  double returnTemp = 0.0;
+  Service service = Service::UpTo5000Hours;
+};
+
+// The inputs of any mode; the alternative's index + 1 is the mode.
+using CalcInputs =
+    std::variant<NormLossInputs, CondensationInputs, SurfaceTempInputs, FreezingInputs, ChannelInputs>;
+
+inline int ModeOf(const CalcInputs& inputs) {
+  return static_cast<int>(inputs.index()) + 1;
+}

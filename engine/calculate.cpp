@@ -1,0 +1,5 @@
+#include "calculate.h"
+
+CalcOutcome Calculate(const CalcInputs& inputs) {
+  return std::visit([](const auto& modeInputs) { return Calculate(modeInputs); }, inputs);
+}

@@ -1,0 +1,84 @@
+#include "calculation.h"
+
+#include <cmath>
+
+#include "heat_transfer.h"
+#include "iteration_limits.h"
+
+void Calculation::Message(const char* message, MessagePlace place) {
+  record_.boxes.Add(message);
+  outcome_.messages.Add({message, place});
+}
+
+void Calculation::Refuse(const char* message) {
+  record_.refused = true;
+  record_.shownThickness = 0.0;
+  outcome_.status = CalcStatus::Refused;
+  outcome_.refusal = message;
+  outcome_.thickness = 0.0;
+  Message(message, MessagePlace::AfterResultLine);
+}
+
+void Calculation::RefuseAfterMessage(const char* message) {
+  record_.refused = true;
+  Message(message, MessagePlace::BeforeResultLine);
+  record_.shownThickness = 0.0;
+  outcome_.status = CalcStatus::Refused;
+  outcome_.refusal = message;
+  outcome_.thickness = 0.0;
+}
+
+void Calculation::Warn(const char* message) {
+  Message(message, MessagePlace::BeforeResultLine);
+}
+
+void Calculation::Finish(double thickness) {
+  if (thickness < 0.0) record_.Note(RecordNote::NegativeThickness);
+  record_.shownThickness = thickness;
+  outcome_.status = CalcStatus::Result;
+  outcome_.thickness = thickness;
+}
+
+TableLookup Calculation::Lookup(const KeyedTable& table, double rowKey, double columnKey,
+                                const QuantityName& result) {
+  const TableLookup lookup = Interpolate(table, rowKey, columnKey);
+  RecordedLookup recorded{};
+  recorded.table = table.name;
+  recorded.result = result;
+  recorded.rowKey = rowKey;
+  recorded.columnKey = columnKey;
+  recorded.found = lookup.Found();
+  recorded.value = lookup.value;
+  if (lookup.Found()) {
+    const int r = lookup.row;
+    const int c = lookup.column;
+    recorded.rowKeys = {table.At(r - 1, 0), table.At(r, 0)};
+    recorded.columnKeys = {table.At(0, c - 1), table.At(0, c)};
+    recorded.cells = {{{table.At(r - 1, c - 1), table.At(r - 1, c)}, {table.At(r, c - 1), table.At(r, c)}}};
+    recorded.betweenRows = std::fabs(rowKey - table.At(r, 0)) > limits::kTableKeyRounding;
+    recorded.betweenColumns = std::fabs(columnKey - table.At(0, c)) > limits::kTableKeyRounding;
+  }
+  record_.lookups.Add(recorded);
+  return lookup;
+}
+
+void Calculation::NoteNormInterpolation() {
+  const RecordedLookup& lookedUp = *(record_.lookups.end() - 1);
+  if (lookedUp.betweenRows) record_.Note(RecordNote::NormBetweenRows);
+  if (lookedUp.betweenColumns) record_.Note(RecordNote::NormBetweenColumns);
+}
+
+double Calculation::SolveOuterDiameter(double bareDiameter, double a, double b) {
+  const OuterDiameter solved = ::SolveOuterDiameter(bareDiameter, a, b);
+  ++record_.solverCalls;
+  record_.solverSteps += solved.dampedSteps;
+  if (solved.rootFinished) {
+    record_.rootFinished = true;
+    record_.Note(RecordNote::RootFinished);
+  }
+  return solved.diameter;
+}
+
+bool Calculation::IsShowableThickness(double thickness) {
+  return std::isfinite(thickness * 1000.0);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+
+#include "engine/calc_outcome.h"
+#include "engine/rounded_pi.h"
+#include "fields/calc_display.h"
+#include "fields/param_set.h"
+
+// The window's side of the calculation: the current mode, one parameter set and one set of
+// option flags per mode, kept between calculations. A calculation builds the typed inputs of
+// the current mode from its set and flags, runs the calculation, writes what it found back
+// into the set and tells the display, in the order the window shows it.
+class CalcEngine {
+ public:
+  explicit CalcEngine(CalcDisplay& display) : display_(display) {}
+
+  static constexpr double Pi = kPi;
+  static constexpr double TwoPi = kTwoPi;
+
+  int CurMode = 0;
+  std::array<SlotValues, kModeCount> ParamSet{};
+  ModeFlags Indoor = kInitialIndoor;
+  ModeFlags IsPipe{};
+  ModeFlags MetalCover{};
+  ModeFlags LongService{};
+  ModeFlags Computed{};
+  double Lambda = 0.0;
+
+  // Marks the current mode as computed, then runs its calculation (nothing for mode 0).
+  void RunCalculation();
+
+  void CalcNormLoss();      // mode 1
+  void CalcCondensation();  // mode 2
+  void CalcSurfaceTemp();   // mode 3
+  void CalcFreezing();      // mode 4
+  void CalcChannel();       // mode 5
+
+  // How the last calculation of the mode came about; empty for a mode never calculated.
+  const CalcRecord& Record(int mode) const;
+
+  // Slot i of the current mode's set.
+  double& S(int i) { return ParamSet[static_cast<std::size_t>(CurMode)][static_cast<std::size_t>(i)]; }
+  double S(int i) const { return ParamSet[static_cast<std::size_t>(CurMode)][static_cast<std::size_t>(i)]; }
+
+  // Flag of the current mode.
+  static int& Flag(ModeFlags& flags, int mode) { return flags[static_cast<std::size_t>(mode)]; }
+  int& Flag(ModeFlags& flags) { return Flag(flags, CurMode); }
+
+ private:
+  // Runs the calculation of that mode on the current mode's set and flags and applies the outcome.
+  void RunModeCalculation(int calculation);
+  // Writes the outcome back into the current mode's set, keeps its record and shows it.
+  void Apply(int calculation, const CalcOutcome& outcome);
+
+  CalcDisplay& display_;
+  std::array<CalcRecord, kModeCount> records_;
+};

@@ -1,0 +1,109 @@
+// The calculation as a value: typed inputs in, one outcome out, with no window behind it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/calculate.h"
+#include "engine/messages.h"
+
+namespace {
+
+struct OutcomeCase {
+  const char* name;
+  CalcInputs inputs;
+  CalcStatus status;
+  const char* refusal;                          // nullptr for a result
+  std::vector<MessagePlace> places;             // of the messages, in order
+  double thicknessMm;                           // the result line; < 0 means "not checked"
+};
+
+// Places: a refusal found before anything is computed drops the line first (the message
+// follows); a lookup or a solution that fails shows its message over the old line; the channel's
+// warnings come before the result. Thicknesses are the help document's worked examples.
+const OutcomeCase kCases[] = {
+    {"NormLossResult",
+     NormLossInputs{.airTemp = 20, .pipeDiameter = 0.108, .coolantTemp = 350, .surface = Surface::Pipe},
+     CalcStatus::Result, nullptr, {}, 93.7},
+    {"NormLossAirNotBelowCoolant", NormLossInputs{.airTemp = 20, .coolantTemp = 20}, CalcStatus::Refused,
+     messages::NoHeatLoss, {MessagePlace::AfterResultLine}, 0.0},
+    {"NormLossCoolantBeyondTable", NormLossInputs{.airTemp = 20, .coolantTemp = 700}, CalcStatus::Refused,
+     nullptr /* the table's own message */, {MessagePlace::BeforeResultLine}, 0.0},
+    {"FreezingInfeasible",
+     FreezingInputs{.airTemp = -40, .pipeDiameter = 0.018, .wallThicknessMm = 2, .waterTemp = 1, .stopHours = 1000},
+     CalcStatus::Refused, messages::Infeasible, {MessagePlace::BeforeResultLine}, 0.0},
+    {"ChannelWarnsBeforeItsResult",
+     ChannelInputs{.groundTemp = 5, .groundLambda = 1.8, .channelDepth = 2.0, .channelHeight = 0.555,
+                   .channelWidth = 0.555, .pipeDiameter = 0.53, .supplyTemp = 110, .returnTemp = 50},
+     CalcStatus::Result, nullptr, {MessagePlace::BeforeResultLine, MessagePlace::BeforeResultLine}, 35.0},
+};
+
+class OutcomeTest : public testing::TestWithParam<OutcomeCase> {};
+
+TEST_P(OutcomeTest, StatusMessagesAndResultLine) {
+  const OutcomeCase& c = GetParam();
+  const CalcOutcome outcome = Calculate(c.inputs);
+  EXPECT_EQ(outcome.status, c.status);
+  EXPECT_EQ(outcome.Refused(), outcome.record.refused);
+  if (c.refusal != nullptr) {
+    EXPECT_STREQ(outcome.refusal, c.refusal);
+  }
+  if (c.status == CalcStatus::Refused) {
+    EXPECT_NE(outcome.refusal, nullptr);
+    EXPECT_EQ(outcome.thickness, 0.0);
+  } else {
+    EXPECT_EQ(outcome.refusal, nullptr);
+  }
+  std::vector<MessagePlace> places;
+  for (const OutcomeMessage& message : outcome.messages) places.push_back(message.place);
+  EXPECT_EQ(places, c.places);
+  // The record keeps the same boxes, and the thickness the result line shows.
+  ASSERT_EQ(outcome.record.boxes.count, outcome.messages.count);
+  for (int i = 0; i < outcome.messages.count; ++i)
+    EXPECT_STREQ(outcome.record.boxes.items[i], outcome.messages.items[i].text);
+  EXPECT_EQ(outcome.record.shownThickness, outcome.thickness);
+  EXPECT_NEAR(outcome.thickness * 1000.0, c.thicknessMm, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, OutcomeTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<OutcomeCase>& info) { return info.param.name; });
+
+// The window writes back what a calculation found; values past the point where it stopped stay
+// empty, so that the window keeps what its fields held.
+TEST(Outcome, ValuesFoundOnlyAsFarAsTheCalculationGot) {
+  const CalcOutcome refusedEarly = Calculate(NormLossInputs{.airTemp = 20, .coolantTemp = 20});
+  EXPECT_FALSE(refusedEarly.alpha || refusedEarly.normFlux || refusedEarly.normDiameter || refusedEarly.lambda);
+
+  // A flat surface reads the norm tables at their flat-surface row; indoors, other covering.
+  const CalcOutcome flat = Calculate(NormLossInputs{.airTemp = 20, .coolantTemp = 150,
+                                                    .location = Location::Indoors,
+                                                    .service = Service::Over5000Hours});
+  ASSERT_TRUE(flat.normDiameter && flat.normFlux && flat.alpha && flat.lambda);
+  EXPECT_EQ(*flat.normDiameter, 1.42);
+  EXPECT_EQ(*flat.normFlux, 54.0);  // README's second worked row
+  EXPECT_EQ(*flat.alpha, 11.0);
+  EXPECT_NEAR(flat.thickness * 1000.0, 109.0, 0.05);
+
+  // Mode 5 keeps its thickness and losses also when the two pipes cannot be matched.
+  const CalcOutcome channel = Calculate(ChannelInputs{.groundTemp = 5, .groundLambda = 1.8, .channelDepth = 2.0,
+                                                      .channelHeight = 0.555, .channelWidth = 0.555,
+                                                      .pipeDiameter = 0.53, .supplyTemp = 110, .returnTemp = 50});
+  ASSERT_TRUE(channel.supplyLoss && channel.returnLoss && channel.supplyThickness);
+  EXPECT_NEAR(*channel.supplyLoss, 130.0, 1e-9);  // README's third worked row: 130,00 and 3,72 W/m
+  EXPECT_NEAR(*channel.returnLoss, 3.72, 0.005);
+}
+
+// A calculation keeps nothing: the same inputs give the same outcome whatever ran before.
+TEST(Outcome, NothingCarriesOverBetweenCalculations) {
+  const NormLossInputs pipe{.airTemp = 20, .pipeDiameter = 0.108, .coolantTemp = 350, .surface = Surface::Pipe};
+  const CalcOutcome first = Calculate(pipe);
+  Calculate(ChannelInputs{.groundTemp = 5, .groundLambda = 1.8, .channelDepth = 2.0, .channelHeight = 0.555,
+                          .channelWidth = 0.555, .pipeDiameter = 0.53, .supplyTemp = 110, .returnTemp = 50});
+  Calculate(NormLossInputs{.airTemp = 20, .coolantTemp = 20});
+  const CalcOutcome again = Calculate(pipe);
+  EXPECT_EQ(again.thickness, first.thickness);
+  EXPECT_EQ(again.record.passes.count, first.record.passes.count);
+  EXPECT_EQ(again.record.solverSteps, first.record.solverSteps);
+}
+
+}  // namespace
