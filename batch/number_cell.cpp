@@ -1,7 +1,5 @@
 #include "number_cell.h"
 
-#include <string>
-
 #include "fields/field_text.h"
 
 namespace {
@@ -36,7 +34,6 @@ std::string_view TrimCell(std::string_view cell) {
 }
 
 bool IsWholeNumberText(std::string_view text) {
-  const std::string withPoint = FirstCommaToPoint(std::string(text));
   // The rule skips white space before the number; a cell's blanks are trimmed before it gets here.
-  return !withPoint.empty() && NumberTextLength(withPoint) == withPoint.size();
+  return !text.empty() && FieldNumberTextLength(text) == text.size();
 }

@@ -154,17 +154,32 @@ double ReadNumber(std::string_view text) {
   return span.negative ? -value : value;
 }
 
-double ReadFieldNumber(std::string_view text) {
+namespace {
+
+// Hands the text to read with its first comma swapped for a point; short texts are swapped on
+// the stack, since a number is never long.
+template <typename Read>
+auto WithFirstCommaAsPoint(std::string_view text, Read read) {
   const std::size_t comma = text.find(',');
-  if (comma == std::string_view::npos) return ReadNumber(text);
-  // Short texts are swapped in place on the stack; a number is never long.
+  if (comma == std::string_view::npos) return read(text);
   char local[64];
   if (text.size() <= sizeof local) {
     std::copy(text.begin(), text.end(), local);
     local[comma] = '.';
-    return ReadNumber(std::string_view(local, text.size()));
+    return read(std::string_view(local, text.size()));
   }
-  return ReadNumber(FirstCommaToPoint(std::string(text)));
+  const std::string swapped = FirstCommaToPoint(std::string(text));
+  return read(std::string_view(swapped));
+}
+
+}  // namespace
+
+double ReadFieldNumber(std::string_view text) {
+  return WithFirstCommaAsPoint(text, [](std::string_view withPoint) { return ReadNumber(withPoint); });
+}
+
+std::size_t FieldNumberTextLength(std::string_view text) {
+  return WithFirstCommaAsPoint(text, [](std::string_view withPoint) { return NumberTextLength(withPoint); });
 }
 
 std::size_t NumberTextLength(std::string_view text) {

@@ -20,6 +20,8 @@ double ReadFieldNumber(std::string_view text);
 
 // How much of the text that rule reads, leading white space included; 0 when it reads nothing.
 std::size_t NumberTextLength(std::string_view text);
+// The same for a field's text, its first decimal comma taken as the point.
+std::size_t FieldNumberTextLength(std::string_view text);
 
 // Screens use a decimal comma, the engine a point: only the first one is swapped.
 std::string FirstCommaToPoint(std::string text);
