@@ -11,15 +11,17 @@ namespace {
 // the field that the field table names it for.
 std::vector<BatchColumn> MakeColumns() {
   std::vector<BatchColumn> columns = {
-      {"mode", ColumnKind::Mode, 0, ModeOption::Object},
-      {"pipe", ColumnKind::Flag, 0, ModeOption::Object},
-      {"indoor", ColumnKind::Flag, 0, ModeOption::Location},
-      {"metal", ColumnKind::Flag, 0, ModeOption::Covering},
-      {"long_service", ColumnKind::Flag, 0, ModeOption::Hours},
+      {"mode", "режим", ColumnKind::Mode, 0, ModeOption::Object},
+      {"pipe", "труба", ColumnKind::Flag, 0, ModeOption::Object},
+      {"indoor", "в_помещении", ColumnKind::Flag, 0, ModeOption::Location},
+      {"metal", "металл", ColumnKind::Flag, 0, ModeOption::Covering},
+      {"long_service", "свыше_5000ч", ColumnKind::Flag, 0, ModeOption::Hours},
   };
   for (const FieldRow& field : FieldTable) {
-    if (field.batchColumn != nullptr)
-      columns.push_back({field.batchColumn, ColumnKind::Field, field.slot, ModeOption::Object});
+    if (field.batchColumn.english != nullptr) {
+      columns.push_back(
+          {field.batchColumn.english, field.batchColumn.russian, ColumnKind::Field, field.slot, ModeOption::Object});
+    }
   }
   return columns;
 }
@@ -30,6 +32,10 @@ const std::vector<BatchColumn>& Columns() {
 }
 
 }  // namespace
+
+std::span<const BatchColumn> BatchColumns() {
+  return Columns();
+}
 
 const BatchColumn* FindBatchColumn(std::string_view name) {
   const std::vector<BatchColumn>& columns = Columns();

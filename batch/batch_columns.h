@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "fields/mode_option.h"
@@ -10,10 +11,14 @@ enum class ColumnKind { Mode, Flag, Field };
 
 struct BatchColumn {
   const char* name;
+  const char* russianName;  // folded: lower case, no blanks around
   ColumnKind kind;
   int slot;                     // Field: the slot and field number
   ModeOption option;            // Flag: the option it sets
 };
+
+// Every input column: the mode, the options, then the fields in slot order.
+std::span<const BatchColumn> BatchColumns();
 
 // The column of that name, or nullptr.
 const BatchColumn* FindBatchColumn(std::string_view name);

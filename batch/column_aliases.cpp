@@ -1,33 +1,21 @@
 #include "column_aliases.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
+
+#include "batch_columns.h"
 
 namespace {
 
-constexpr std::array<ColumnAlias, 21> kAliases = {{
-    {"режим", "mode"},
-    {"труба", "pipe"},
-    {"в_помещении", "indoor"},
-    {"металл", "metal"},
-    {"свыше_5000ч", "long_service"},
-    {"темп_воздуха", "air_temp"},
-    {"диаметр_мм", "pipe_diameter_mm"},
-    {"темп_теплоносителя", "coolant_temp"},
-    {"темп_поверхности", "surface_temp"},
-    {"стенка_мм", "wall_mm"},
-    {"темп_воды", "water_temp"},
-    {"простой_ч", "stop_hours"},
-    {"темп_грунта", "ground_temp"},
-    {"лямбда_грунта", "ground_lambda"},
-    {"глубина_канала", "channel_depth"},
-    {"высота_канала", "channel_height"},
-    {"ширина_канала", "channel_width"},
-    {"диаметр_труб_мм", "channel_pipe_mm"},
-    {"темп_подачи", "supply_temp"},
-    {"темп_обратки", "return_temp"},
-    {"влажность", "humidity"},
-}};
+// The Russian names of the input columns, as the column table gives them.
+const std::vector<ColumnAlias>& Aliases() {
+  static const std::vector<ColumnAlias> aliases = [] {
+    std::vector<ColumnAlias> all;
+    for (const BatchColumn& column : BatchColumns()) all.push_back({column.russianName, column.name});
+    return all;
+  }();
+  return aliases;
+}
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -36,7 +24,7 @@ bool IsBlank(char c) {
 }  // namespace
 
 std::span<const ColumnAlias> ColumnAliases() {
-  return kAliases;
+  return Aliases();
 }
 
 std::string FoldColumnName(std::string_view name) {
@@ -80,7 +68,8 @@ std::string FoldColumnName(std::string_view name) {
 }
 
 std::string_view EnglishColumnName(std::string_view folded) {
-  const auto found = std::find_if(kAliases.begin(), kAliases.end(),
+  const std::vector<ColumnAlias>& aliases = Aliases();
+  const auto found = std::find_if(aliases.begin(), aliases.end(),
                                   [folded](const ColumnAlias& alias) { return alias.russian == folded; });
-  return found == kAliases.end() ? folded : std::string_view(found->english);
+  return found == aliases.end() ? folded : std::string_view(found->english);
 }

@@ -3,11 +3,14 @@
 // set and the display. Targets: mode 1 under 1,7 µs, mode 5 under 3,1 µs.
 #include <benchmark/benchmark.h>
 
-#include <utility>
-#include <vector>
+#include <map>
+#include <string>
 
 #include "engine/calculate.h"
 #include "fields/calc_engine.h"
+#include "fields/field_table.h"
+#include "fields/field_text.h"
+#include "fields/mode_option.h"
 
 namespace {
 
@@ -42,38 +45,32 @@ void Calculation(benchmark::State& state, const CalcInputs& inputs) {
   }
 }
 
-// The window's calculate step: inputs built from the set and flags, the outcome written back
-// and shown.
+// The window's calculate button: the fields read into the set, the typed inputs built from it,
+// the outcome written back and shown.
 struct WindowInputs {
   int mode;
   int pipe;
-  std::vector<std::pair<int, double>> slots;
+  std::map<int, std::string> fields;  // by slot; other fields keep their initial texts
 };
 
 void WindowCalculation(benchmark::State& state, const WindowInputs& inputs) {
   SilentDisplay display;
   CalcEngine engine(display);
+  FieldFormats formats;
   engine.CurMode = inputs.mode;
-  engine.IsPipe[inputs.mode] = inputs.pipe;
+  OptionFlag(engine, ModeOption::Object, inputs.mode) = inputs.pipe;
+  const auto textOf = [&inputs](int slot) {
+    const auto given = inputs.fields.find(slot);
+    return given != inputs.fields.end() ? given->second : std::string(InitialFieldText(slot));
+  };
   for (auto _ : state) {
-    for (const auto& [slot, value] : inputs.slots) engine.S(slot) = value;
-    engine.RunCalculation();
-    benchmark::DoNotOptimize(engine.S(slot::Thickness));
+    CalculateCommand(engine, formats, textOf, [](int, const std::string&) {}, display);
     benchmark::DoNotOptimize(engine.Record(inputs.mode).shownThickness);
   }
 }
 
-const WindowInputs kWindowNormLoss{1, 1, {{slot::AirTemp, 20}, {slot::PipeDiameter, 0.108}, {slot::CoolantTemp, 350}}};
-const WindowInputs kWindowChannel{5,
-                                  0,
-                                  {{slot::GroundTemp, 5},
-                                   {slot::GroundLambda, 1.8},
-                                   {slot::ChannelDepth, 2.0},
-                                   {slot::ChannelHeight, 0.555},
-                                   {slot::ChannelWidth, 0.555},
-                                   {slot::ChannelPipeDiameter, 0.108},
-                                   {slot::SupplyTemp, 65},
-                                   {slot::ReturnTemp, 50}}};
+const WindowInputs kWindowNormLoss{1, 1, {{slot::AirTemp, "20"}, {slot::PipeDiameter, "108"}, {slot::CoolantTemp, "350"}}};
+const WindowInputs kWindowChannel{5, 0, {{slot::SupplyTemp, "65"}}};
 
 BENCHMARK_CAPTURE(Calculation, mode1_norm_loss, kNormLoss);
 BENCHMARK_CAPTURE(Calculation, mode2_condensation, kCondensation);

@@ -4,42 +4,32 @@
 #include <QGuiApplication>
 
 #include "fields/report_values.h"
-#include "fields/calc_display.h"
-#include "fields/calc_engine.h"
 #include "report/fill_report.h"
 #include "report/report_page.h"
 #include "report/report_pdf.h"
 
 namespace {
 
-class SilentDisplay : public CalcDisplay {
- public:
-  void InfoBox(const std::string&) override {}
-  void ShowThickness(double) override {}
-};
-
 // The print button's work without the dialog: fill the page of the channel report (the
 // fullest one) and render it to a one-page PDF in memory.
 void FillAndRenderReportPdf(benchmark::State& state) {
-  SilentDisplay display;
-  CalcEngine engine(display);
-  engine.CurMode = 5;
-  SlotValues& values = engine.ParamSet[5];
-  values[5] = 0.05;
-  values[17] = 5.0;
-  values[18] = 1.8;
-  values[19] = 2.0;
-  values[20] = 0.555;
-  values[21] = 0.555;
-  values[23] = 0.108;
-  values[24] = 90.0;
-  values[27] = 50.0;
-  values[29] = 45.23;
-  values[30] = 20.04;
+  ReportValues values;
+  values.mode = 5;
+  values.thickness = 0.05;
+  values.groundTemp = 5.0;
+  values.groundLambda = 1.8;
+  values.channelDepth = 2.0;
+  values.channelHeight = 0.555;
+  values.channelWidth = 0.555;
+  values.channelPipeDiameter = 0.108;
+  values.supplyTemp = 90.0;
+  values.returnTemp = 50.0;
+  values.supplyLoss = 45.23;
+  values.returnLoss = 20.04;
 
   for (auto _ : state) {
     ReportPage page;
-    FillReport(ReportValuesOf(engine), page);
+    FillReport(values, page);
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     if (!WriteReportPdf(page, pdf, nullptr)) state.SkipWithError("the PDF could not be written");

@@ -3,8 +3,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <string_view>
 
+#include "engine/iteration_limits.h"
 #include "engine/mode_titles.h"
 #include "engine/tables.h"
 #include "field_text.h"
@@ -84,9 +86,12 @@ const char* NoteText(RecordNote note) {
       return "Толщина получилась отрицательной: изоляция по этому условию не нужна.";
     case RecordNote::PassLimitReached:
       return "Приближения остановлены на предельном числе, не сойдясь; показан результат последнего.";
-    case RecordNote::RootFinished:
-      return "Итерация по наружному диаметру не сошлась за 30 шагов; корень уравнения найден делением "
-             "отрезка пополам.";
+    case RecordNote::RootFinished: {
+      static const std::string text = "Итерация по наружному диаметру не сошлась за " +
+                                      std::to_string(limits::kSolverSteps) +
+                                      " шагов; корень уравнения найден делением отрезка пополам.";
+      return text.c_str();
+    }
     case RecordNote::NormBetweenRows: return "Норма взята между строками таблицы (интерполяция по диаметру).";
     case RecordNote::NormBetweenColumns:
       return "Норма взята между столбцами таблицы (интерполяция по температуре).";

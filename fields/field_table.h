@@ -21,6 +21,14 @@ struct Placement {
 };
 inline constexpr int kMostPlacements = 4;  // fields 1 and 3 stand on the screens of modes 1 to 4
 
+// The column of lavior-calc that types into a field: its own name and the name a
+// Russian-locale spreadsheet may give it (lower case, no blanks around); both nullptr for none.
+struct BatchColumnName {
+  const char* english;
+  const char* russian;
+};
+inline constexpr BatchColumnName kNoColumn{nullptr, nullptr};
+
 // One input field: caption panel Panel<slot> holding edit box Edit<slot>. Geometry in pixels.
 struct FieldRow {
   int slot;
@@ -33,7 +41,7 @@ struct FieldRow {
   const char* hint;  // always-shown hint on panel and edit, or nullptr
   ScreenUnit unit;
   FieldList pickList;
-  const char* batchColumn;  // the column of lavior-calc that types into the field, or nullptr
+  BatchColumnName batchColumn;
   std::array<Placement, kMostPlacements> placements;  // unused entries have mode 0
 };
 

@@ -2,11 +2,11 @@
 
 #include <QDate>
 #include <QDir>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include "report/printer_setup.h"
+#include "toolkit/message_box.h"
 
 namespace {
 
@@ -35,7 +35,6 @@ bool PrintWithDialog(QWidget* parent, const PrintJob& job, const PrintDialogRunn
 
   QString reason;
   if (job.print(printer, &reason)) return true;
-  QMessageBox::information(parent, QStringLiteral("Information"),
-                           job.failureLine + QLatin1Char('\n') + reason);
+  ShowInformationBox(parent, job.failureLine + QLatin1Char('\n') + reason);
   return false;
 }

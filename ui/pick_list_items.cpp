@@ -1,18 +1,69 @@
 #include "ui/pick_list_items.h"
 
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/tables.h"
 #include "fields/mode_rules.h"
 
-const std::array<const char*, kDiameterCount> PipeDiameters{
-    "18",  "25",  "32",  "45",  "57",  "76",  "89",  "108", "133", "159",  "219", "273",
-    "325", "377", "426", "476", "530", "630", "720", "820", "920", "1020", " ",
+namespace {
+
+// A table key in metres as the list shows it: whole millimetres.
+std::string Millimetres(double metres) {
+  return std::to_string(std::lround(metres * 1000.0));
+}
+
+// The items point into texts kept for the whole run.
+template <std::size_t Count>
+struct ItemTexts {
+  std::array<std::string, Count> texts;
+  std::array<const char*, Count> items{};
+
+  void Set(std::size_t index, std::string text) {
+    texts[index] = std::move(text);
+    items[index] = texts[index].c_str();
+  }
 };
 
-const std::array<const char*, kDiameterCount> ChannelDiameters{
-    "32",  "38",  "45",  "57",  "76",  "89",  "108", "133", "159",  "219",  "273",  "325",
-    "377", "426", "476", "530", "630", "720", "820", "920", "1020", "1220", "1420",
-};
+// The pipes of the norm tables, which the calculation of modes 1 to 4 can look up; the list
+// ends with a single blank where the flat-surface row stands.
+ItemTexts<kDiameterCount> PipeItems() {
+  ItemTexts<kDiameterCount> list;
+  std::size_t item = 0;
+  for (int row = 1; row < NormOutdoorShort.rows && item + 1 < kDiameterCount; ++row) {
+    const double diameter = NormOutdoorShort.At(row, 0);
+    if (diameter <= kLargestNormPipe) list.Set(item++, Millimetres(diameter));
+  }
+  while (item < kDiameterCount) list.Set(item++, " ");
+  return list;
+}
 
-const std::array<const char*, 3> SupplyTemperatures{"65", "90", "110"};
+// The pipes of the channel tables.
+ItemTexts<kDiameterCount> ChannelItems() {
+  ItemTexts<kDiameterCount> list;
+  for (std::size_t item = 0; item < kDiameterCount; ++item)
+    list.Set(item, Millimetres(ChannelNormUpTo5000.At(static_cast<int>(item) + 1, 0)));
+  return list;
+}
+
+// The supply temperatures of the channel tables.
+ItemTexts<kSupplyTemperatureCount> SupplyItems() {
+  ItemTexts<kSupplyTemperatureCount> list;
+  for (std::size_t item = 0; item < kSupplyTemperatureCount; ++item)
+    list.Set(item, std::to_string(std::lround(ChannelNormUpTo5000.At(0, static_cast<int>(item) + 1))));
+  return list;
+}
+
+const ItemTexts<kDiameterCount> kPipeItems = PipeItems();
+const ItemTexts<kDiameterCount> kChannelItems = ChannelItems();
+const ItemTexts<kSupplyTemperatureCount> kSupplyItems = SupplyItems();
+
+}  // namespace
+
+const std::array<const char*, kDiameterCount>& PipeDiameters = kPipeItems.items;
+const std::array<const char*, kDiameterCount>& ChannelDiameters = kChannelItems.items;
+const std::array<const char*, kSupplyTemperatureCount>& SupplyTemperatures = kSupplyItems.items;
 
 const std::array<const char*, kDiameterCount>& DiametersOfMode(int mode) {
   return mode == kChannelMode ? ChannelDiameters : PipeDiameters;

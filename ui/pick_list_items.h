@@ -8,9 +8,12 @@
 // temperatures (°C) of mode 5.
 inline constexpr std::size_t kDiameterCount = 23;
 
-extern const std::array<const char*, kDiameterCount> PipeDiameters;
-extern const std::array<const char*, kDiameterCount> ChannelDiameters;
-extern const std::array<const char*, 3> SupplyTemperatures;
+inline constexpr std::size_t kSupplyTemperatureCount = 3;
+
+// Read from the keys of the tables the calculations look the values up in.
+extern const std::array<const char*, kDiameterCount>& PipeDiameters;
+extern const std::array<const char*, kDiameterCount>& ChannelDiameters;
+extern const std::array<const char*, kSupplyTemperatureCount>& SupplyTemperatures;
 
 // The diameters DiaList offers on the screen of the given mode.
 const std::array<const char*, kDiameterCount>& DiametersOfMode(int mode);

@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "batch/batch_columns.h"
 #include "batch/batch_job.h"
+#include "batch/column_aliases.h"
 #include "batch/csv.h"
 #include "batch_test_support.h"
 #include "fields/calc_engine.h"
+#include "fields/field_table.h"
+#include "fields/input_slots.h"
 #include "fields/mode_rules.h"
 #include "fields/report_values.h"
 
@@ -220,6 +224,29 @@ TEST(RunBatch, HookSeesUnderstoodRowsWithDataRowNumbersAndModeTwoIndoors) {
   const BatchTextRun withHook = RunBatchOnText(input, {.nameColumn = "", .hook = hook, .diagnostics = {}});
   EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 1}, {3, 1}}));
   EXPECT_EQ(withHook.output, RunBatchOnText(input).output);
+}
+
+// Every quantity a mode reads can be given in a list, by its English and its Russian name, and
+// no two columns share a name.
+TEST(BatchColumns, EveryInputFieldHasAColumnAndARussianName) {
+  std::set<std::string> names;
+  for (const BatchColumn& column : BatchColumns()) {
+    ASSERT_NE(column.russianName, nullptr) << column.name;
+    EXPECT_TRUE(names.insert(column.name).second) << column.name;
+    EXPECT_TRUE(names.insert(column.russianName).second) << column.russianName;
+    EXPECT_EQ(FoldColumnName(column.russianName), column.russianName);
+    EXPECT_EQ(EnglishColumnName(column.russianName), column.name);
+  }
+  for (int mode = kFirstMode; mode <= kLastMode; ++mode) {
+    for (const FieldRow& field : FieldTable) {
+      CalcInputs inputs = BlankInputs(mode);
+      if (!SetInputField(inputs, field.slot, 1.0)) continue;
+      ASSERT_NE(field.batchColumn.english, nullptr) << "mode " << mode << ", slot " << field.slot;
+      const BatchColumn* column = FindBatchColumn(field.batchColumn.english);
+      ASSERT_NE(column, nullptr) << field.batchColumn.english;
+      EXPECT_EQ(column->slot, field.slot);
+    }
+  }
 }
 
 // Standing water is calculated outdoors, under a non-metal covering, in a pipe: a row's report

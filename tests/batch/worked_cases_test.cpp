@@ -42,8 +42,8 @@ TEST(BatchWorkedCases, EveryWorkedCaseThroughTheCommandLine) {
   for (const WorkedCase& c : WorkedCases()) {
     for (const SlotValue& input : c.inputs) {
       const FieldRow* field = FindField(input.slot);
-      ASSERT_TRUE(field != nullptr && field->batchColumn != nullptr) << c.name << ": slot " << input.slot;
-      if (columnOfSlot.emplace(input.slot, header.size()).second) header.push_back(field->batchColumn);
+      ASSERT_TRUE(field != nullptr && field->batchColumn.english != nullptr) << c.name << ": slot " << input.slot;
+      if (columnOfSlot.emplace(input.slot, header.size()).second) header.push_back(field->batchColumn.english);
     }
   }
   std::string list;
