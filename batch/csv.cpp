@@ -103,16 +103,19 @@ bool CsvReader::Next(InputRecord& record) {
 }
 
 void AppendCsvCell(std::string& out, std::string_view cell, char separator) {
-  if (!NeedsQuotes(cell, separator)) {
-    out.append(cell);
-    return;
+  const bool quoted = NeedsQuotes(cell, separator);
+  if (quoted) out += '"';
+  // A NUL would end the text for many readers: written as U+FFFD, the row's error says why.
+  for (std::size_t start = 0; start < cell.size();) {
+    const std::size_t end =
+        std::min(cell.find_first_of(quoted ? std::string_view("\"\0", 2) : std::string_view("\0", 1), start),
+                 cell.size());
+    out.append(cell.substr(start, end - start));
+    if (end == cell.size()) break;
+    out += cell[end] == '"' ? "\"\"" : "\xEF\xBF\xBD";
+    start = end + 1;
   }
-  out += '"';
-  for (char c : cell) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
+  if (quoted) out += '"';
 }
 
 void AppendCsvLine(std::string& out, const std::vector<std::string>& cells) {

@@ -1,0 +1,102 @@
+#pragma once
+
+// Workbooks made part by part, so a test can put into one exactly the XML a spreadsheet program
+// (or someone meaning harm) writes: cells without references, formulas without values, forged
+// sizes.
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace batch_test {
+
+using WorkbookParts = std::vector<std::pair<std::string, std::string>>;
+
+// The archive of the parts, deflated, as bytes.
+inline std::string ZipBytes(const WorkbookParts& parts) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, &error);
+  zip_source_keep(memory);
+  zip_t* archive = zip_open_from_source(memory, ZIP_TRUNCATE, &error);
+  for (const auto& [name, text] : parts) {
+    zip_source_t* part = zip_source_buffer(archive, text.data(), text.size(), 0);
+    zip_file_add(archive, name.c_str(), part, ZIP_FL_ENC_UTF_8);
+  }
+  zip_close(archive);
+  std::string bytes;
+  if (zip_source_open(memory) == 0) {
+    zip_source_seek(memory, 0, SEEK_END);
+    bytes.resize(static_cast<std::size_t>(zip_source_tell(memory)));
+    zip_source_seek(memory, 0, SEEK_SET);
+    zip_source_read(memory, bytes.data(), bytes.size());
+    zip_source_close(memory);
+  }
+  zip_source_free(memory);
+  zip_error_fini(&error);
+  return bytes;
+}
+
+inline std::string WorksheetXml(const std::string& rows) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+         "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" +
+         rows + "</sheetData></worksheet>";
+}
+
+// A workbook's parts with the sheet's XML as given; the relationship to the sheet as target
+// names it, the shared strings only when given.
+inline WorkbookParts WorkbookOf(const std::string& sheet, const std::string& sharedStrings = "",
+                                const std::string& target = "worksheets/sheet1.xml") {
+  const std::string relationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+  WorkbookParts parts = {
+      {"[Content_Types].xml", "<?xml version=\"1.0\"?><Types/>"},
+      {"xl/workbook.xml",
+       "<?xml version=\"1.0\"?><workbook xmlns:r=\"" + relationships +
+           "\"><sheets><sheet name=\"Лист1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+      {"xl/_rels/workbook.xml.rels",
+       "<?xml version=\"1.0\"?><Relationships><Relationship Id=\"rId1\" Type=\"" + relationships +
+           "/worksheet\" Target=\"" + target + "\"/>" +
+           (sharedStrings.empty() ? ""
+                                  : "<Relationship Id=\"rId2\" Type=\"" + relationships +
+                                        "/sharedStrings\" Target=\"sharedStrings.xml\"/>") +
+           "</Relationships>"},
+      {"xl/worksheets/sheet1.xml", sheet},
+  };
+  if (!sharedStrings.empty()) parts.emplace_back("xl/sharedStrings.xml", sharedStrings);
+  return parts;
+}
+
+inline std::string ColumnLetters(std::size_t column) {
+  std::string letters;
+  for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26)
+    letters.insert(letters.begin(), char('A' + (n - 1) % 26));
+  return letters;
+}
+
+// A sheet of the rows, every cell with its reference: number texts as numbers, others inline.
+inline std::string SheetOf(const std::vector<std::vector<std::string>>& rows) {
+  std::string xml;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::string row = std::to_string(r + 1);
+    xml += "<row r=\"" + row + "\">";
+    for (std::size_t c = 0; c < rows[r].size(); ++c) {
+      const std::string& text = rows[r][c];
+      const std::string at = ColumnLetters(c) + row;
+      const bool number = !text.empty() && text.find_first_not_of("0123456789.-") == std::string::npos;
+      xml += number ? "<c r=\"" + at + "\"><v>" + text + "</v></c>"
+                    : "<c r=\"" + at + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
+    }
+    xml += "</row>";
+  }
+  return WorksheetXml(xml);
+}
+
+inline void WriteWorkbook(const std::filesystem::path& path, const std::string& sheet,
+                          const std::string& sharedStrings = "") {
+  std::ofstream(path, std::ios::binary) << ZipBytes(WorkbookOf(sheet, sharedStrings));
+}
+
+}  // namespace batch_test
