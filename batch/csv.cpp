@@ -10,6 +10,17 @@ bool NeedsQuotes(std::string_view cell, char separator) {
                      [separator](char c) { return c == separator || c == '"' || c == '\r' || c == '\n'; });
 }
 
+// A NUL in a cell is no text any reader expects: the row is not computed, and the cell is
+// written with U+FFFD in its place.
+void NoteNul(InputRecord& record) {
+  for (std::size_t column = 0; column < record.cells.size(); ++column) {
+    if (record.cells[column].text.find('\0') != std::string::npos) {
+      record.problem = "column " + std::to_string(column + 1) + ": the cell holds a NUL character";
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 char DetectSeparator(std::string_view headerLine) {
@@ -47,6 +58,7 @@ bool CsvReader::Next(InputRecord& record) {
 
   record.line = lines_.LineNumber();
   record.cells.clear();
+  record.problem.clear();
   record.cells.emplace_back();
   std::string* cell = &record.cells.back().text;
   std::size_t recordSize = 0;
@@ -87,7 +99,10 @@ bool CsvReader::Next(InputRecord& record) {
         }
       }
     }
-    if (!quoted) return true;
+    if (!quoted) {
+      NoteNul(record);
+      return true;
+    }
     // The quoted cell goes on in the next line, with the line break as part of it.
     recordSize += line.size() + 1;
     if (recordSize > kLongestRecord || !lines_.Next(line)) {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -14,6 +15,8 @@
 #include <set>
 #include <thread>
 
+#include "batch/text_encoding.h"
+#include "batch/xlsx_reader.h"
 #include "batch_test_support.h"
 #include "workbook_fixture.h"
 
@@ -48,6 +51,11 @@ std::string LongList(int rows) {
 std::string EarlierReports() {
   return "0001.pdf\n0002.pdf\n";
 }
+
+struct SheetCell {
+  std::string text;
+  bool isNumber;
+};
 
 // Runs a shell line in the folder with {calc} standing for the program.
 CommandResult RunIn(const fs::path& folder, std::string line) {
@@ -351,6 +359,228 @@ TEST(LaviorCalcHostileOutputs, EveryCatchableSignalLeavesNoPartialFile) {
       start = end + 1;
     }
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Inputs
+
+// The README's worked example, as rows of cells.
+const std::vector<std::vector<std::string>> kWorkedExample = {
+    {"mode", "pipe", "indoor", "long_service", "air_temp", "pipe_diameter_mm", "coolant_temp",
+     "channel_pipe_mm", "supply_temp"},
+    {"1", "1", "0", "0", "20", "108", "350", "", ""},
+    {"1", "0", "1", "1", "20", "", "150", "", ""},
+    {"5", "", "", "0", "", "", "", "530", "110"},
+};
+
+const std::string kHeaderRow =
+    "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>mode</t></is></c><c r=\"B1\" "
+    "t=\"inlineStr\"><is><t>pipe</t></is></c>"
+    "<c r=\"C1\" t=\"inlineStr\"><is><t>coolant_temp</t></is></c></row>";
+
+// A workbook of the header and one row whose coolant_temp cell is given as XML.
+std::function<void(const fs::path&)> WorkbookWithCoolantCell(const std::string& cell,
+                                                             const std::string& strings = "") {
+  return [cell, strings](const fs::path& folder) {
+    WriteWorkbook(folder / "in.xlsx",
+                  WorksheetXml(kHeaderRow + "<row r=\"2\"><c r=\"A2\"><v>1</v></c><c r=\"B2\"><v>1</v></c>" +
+                               cell + "</row>"),
+                  strings);
+  };
+}
+
+std::function<void(const fs::path&)> FileOf(const char* name, std::string bytes) {
+  return [name, bytes](const fs::path& folder) { WriteFile(folder / name, bytes); };
+}
+
+// The thickness_mm cells of the results on standard output.
+std::function<void(const fs::path&, const CommandResult&)> Thicknesses(std::vector<std::string> expected) {
+  return [expected](const fs::path&, const CommandResult& result) {
+    std::vector<std::string> got;
+    for (const auto& row : OutputRows(result.out)) got.push_back(row.at("thickness_mm"));
+    EXPECT_EQ(got, expected);
+  };
+}
+
+std::function<void(const fs::path&, const CommandResult&)> RowError(std::string error) {
+  return [error](const fs::path&, const CommandResult& result) {
+    const auto rows = OutputRows(result.out);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("error").substr(0, error.size()), error);
+    EXPECT_EQ(rows[0].at("thickness_mm"), "");
+  };
+}
+
+std::vector<std::vector<SheetCell>> ReadOutputWorkbook(const fs::path& path) {
+  std::vector<std::vector<SheetCell>> rows;
+  const int descriptor = ::open(path.c_str(), O_RDONLY);
+  XlsxReader reader;
+  std::string error;
+  if (descriptor < 0 || !reader.Open(descriptor, error)) {
+    ADD_FAILURE() << "cannot read " << path << " " << error;
+    return rows;
+  }
+  InputRecord record;
+  while (reader.Next(record)) {
+    rows.emplace_back();
+    for (const InputCell& cell : record.cells) rows.back().push_back({cell.text, cell.isNumber});
+  }
+  ::close(descriptor);
+  return rows;
+}
+
+TEST(LaviorCalcHostileInputs, WorkbooksAreReadAsSpreadsheetProgramsWriteThem) {
+  // Thicknesses from the README's worked example: 93,7, 109,0 and 35,0 mm.
+  const std::vector<HostileCase> cases = {
+      {"empty cells left out, as LibreOffice saves the worked example",
+       [](const fs::path& folder) { WriteWorkbook(folder / "in.xlsx", SheetOf(kWorkedExample)); },
+       "{calc} in.xlsx", 0, "", Thicknesses({kPipe108, "109,0", "35,0"})},
+      {"cells without references and blank rows before the header",
+       [](const fs::path& folder) {
+         WriteWorkbook(
+             folder / "in.xlsx",
+             WorksheetXml("<row r=\"1\"/><row r=\"2\"><c r=\"B2\" t=\"inlineStr\"><is><t> </t></is></c></row>"
+                          "<row r=\"3\"><c t=\"inlineStr\"><is><t>mode</t></is></c><c "
+                          "t=\"inlineStr\"><is><t>pipe</t></is></c>"
+                          "<c t=\"inlineStr\"><is><t>coolant_temp</t></is></c></row>"
+                          "<row r=\"4\"><c><v>1</v></c><c><v>1</v></c><c><v>350</v></c></row>"));
+       },
+       "{calc} in.xlsx", 0, "", Thicknesses({kPipe108})},
+      {"a formula with its stored result", WorkbookWithCoolantCell("<c r=\"C2\"><f>300+50</f><v>350</v></c>"),
+       "{calc} in.xlsx", 0, "", Thicknesses({kPipe108})},
+      // Read as empty, the field's initial 350 °C would be computed: 93,7 mm where 46,6 mm was meant.
+      {"a formula without a stored result", WorkbookWithCoolantCell("<c r=\"C2\"><f>100+50</f></c>"),
+       "{calc} in.xlsx", 1, "line 2: cell C2: a formula without a stored result",
+       RowError("cell C2: a formula without a stored result")},
+      {"a shared string that does not exist",
+       WorkbookWithCoolantCell("<c r=\"C2\" t=\"s\"><v>5</v></c>", "<sst><si><t>350</t></si></sst>"),
+       "{calc} in.xlsx", 1, "line 2: cell C2: shared string '5' does not exist",
+       RowError("cell C2: shared string '5' does not exist")},
+      {"a shared string found",
+       WorkbookWithCoolantCell("<c r=\"C2\" t=\"s\"><v>0</v></c>", "<sst><si><t>350</t></si></sst>"),
+       "{calc} in.xlsx", 0, "", Thicknesses({kPipe108})},
+      {"the sheet's target written with ./",
+       [](const fs::path& folder) {
+         std::ofstream(folder / "in.xlsx", std::ios::binary) << ZipBytes(WorkbookOf(
+             SheetOf({{"mode", "pipe", "coolant_temp"}, {"1", "1", "350"}}), "", "./worksheets/sheet1.xml"));
+       },
+       "{calc} in.xlsx", 0, "", Thicknesses({kPipe108})},
+      {"a row number beyond a signed 64-bit integer",
+       [](const fs::path& folder) {
+         WriteWorkbook(folder / "in.xlsx",
+                       WorksheetXml(kHeaderRow + "<row r=\"99999999999999999999\"><c><v>1</v></c></row>"));
+       },
+       "{calc} in.xlsx", 1, "'99999999999999999999' after row 1: not a row number of a worksheet", nullptr},
+      {"the largest row number",
+       [](const fs::path& folder) {
+         WriteWorkbook(folder / "in.xlsx",
+                       WorksheetXml(kHeaderRow + "<row r=\"9223372036854775807\"/><row/>"));
+       },
+       "{calc} in.xlsx", 1,
+       "row '9223372036854775807' after row 1: not a row number of a worksheet (1 to 1048576)", nullptr},
+      {"texts that are not UTF-8",
+       [](const fs::path& folder) {
+         WriteWorkbook(folder / "in.xlsx", SheetOf({{"mode", "pipe", "coolant_temp", "\xD0\xA3\xD1"},
+                                                    {"1", "1", "350",
+                                                     "a\xFF\xFE"
+                                                     "b"}}));
+       },
+       "{calc} in.xlsx -o out.csv --explain explain.jsonl", 0, "cell D1 holds bytes that are not UTF-8",
+       [](const fs::path& folder, const CommandResult&) {
+         EXPECT_TRUE(IsValidUtf8(ReadFile(folder / "out.csv")));
+         EXPECT_TRUE(IsValidUtf8(ReadFile(folder / "explain.jsonl")));
+         EXPECT_EQ(OutputRows(ReadFile(folder / "out.csv")).at(0).at("У\xEF\xBF\xBD"),
+                   "a\xEF\xBF\xBD\xEF\xBF\xBD"
+                   "b");
+       }},
+      // A 1,7 KB workbook whose sheet claims 4 GB.
+      {"a forged size",
+       [](const fs::path& folder) {
+         WriteFile(folder / "in.xlsx", WithForgedSize(ZipBytes(WorkbookOf(SheetOf(kWorkedExample))),
+                                                      "xl/worksheets/sheet1.xml", 0xFFFFFFF0u));
+       },
+       "{calc} in.xlsx", 2, "the part xl/worksheets/sheet1.xml expands to more than 256 MiB", nullptr},
+      // 257 MiB of blanks inside the sheet deflate to about a quarter of a megabyte.
+      {"a sheet that expands beyond the limit",
+       [](const fs::path& folder) {
+         WriteFile(folder / "in.xlsx",
+                   ZipBytes(WorkbookOf(WorksheetXml(kHeaderRow + std::string(std::size_t{257} << 20, ' ')))));
+       },
+       "{calc} in.xlsx", 2, "expands to more than 256 MiB", nullptr},
+      {"an OpenDocument spreadsheet",
+       [](const fs::path& folder) {
+         WriteFile(folder / "in.ods",
+                   ZipBytes({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                             {"content.xml", "<office:document-content/>"}}));
+       },
+       "{calc} in.ods", 2, "an OpenDocument spreadsheet (.ods) is not read", nullptr},
+      {"a workbook on standard input",
+       [](const fs::path& folder) { WriteWorkbook(folder / "in.xlsx", SheetOf(kWorkedExample)); },
+       "cat in.xlsx | {calc} -", 1, "cannot be read from standard input or a pipe", nullptr},
+  };
+  RunCases(cases);
+}
+
+TEST(LaviorCalcHostileInputs, TextsThatAreNoPlainCsvGetOneClearMessage) {
+  const std::string windows1251Header = "\xD0\xE0\xE7\xE4\xE5\xEB;mode;pipe;coolant_temp\n";  // Раздел
+  std::string longNote(40000, 'x');
+  const std::vector<HostileCase> cases = {
+      {"CR-only line ends", FileOf("in.csv", "mode;pipe;coolant_temp\r1;1;350\r"), "{calc} in.csv", 1,
+       "line 1 ends in CR alone", nullptr},
+      {"UTF-16 with a byte-order mark", FileOf("in.csv", std::string("\xFF\xFEm\0o\0d\0e\0\n\0", 12)),
+       "{calc} in.csv", 1, "the input is UTF-16 text", nullptr},
+      {"UTF-16 without one", FileOf("in.csv", std::string("m\0o\0d\0e\0\n\0", 10)), "{calc} in.csv", 1,
+       "UTF-16 text or no text at all", nullptr},
+      {"an old .xls workbook", FileOf("in.xls", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1" + std::string(500, '\0')),
+       "{calc} in.xls", 1, "an old Excel workbook (.xls)", nullptr},
+      {"blank rows before the header", FileOf("in.csv", ";;\n\n ; ;\nmode;pipe;coolant_temp\n1;1;350\n"),
+       "{calc} in.csv", 0, "", Thicknesses({kPipe108})},
+      // One bad byte in a UTF-8 list: the run stops there instead of reading the rest as
+      // Windows-1251 ("РЈС‡Р°СЃС‚РѕРє").
+      {"UTF-8 with one bad byte",
+       FileOf("in.csv", "Участок;mode;pipe;coolant_temp\nА-1;1;1;350\nБ\xFF;1;1;350\n"), "{calc} in.csv", 1,
+       "line 3 is not UTF-8", nullptr},
+      // "ВЁ" is C2 A8 in Windows-1251, which is also the UTF-8 of "¨".
+      {"Windows-1251 with a line that reads as UTF-8",
+       FileOf("in.csv", windows1251Header + "\xC2\xA8;1;1;350\n"), "{calc} in.csv -o out.csv", 0,
+       "read as Windows-1251",
+       [](const fs::path& folder, const CommandResult&) {
+         EXPECT_EQ(OutputRows(ReadFile(folder / "out.csv")).at(0).at("Раздел"), "ВЁ");
+       }},
+      {"a NUL in a cell", FileOf("in.csv", std::string("mode;pipe;coolant_temp;note\n1;1;350;a\0b\n", 40)),
+       "{calc} in.csv -o out.csv", 1, ": line 2: column 4: the cell holds a NUL character",
+       [](const fs::path& folder, const CommandResult&) {
+         const std::string out = ReadFile(folder / "out.csv");
+         EXPECT_EQ(out.find('\0'), std::string::npos);
+         EXPECT_EQ(OutputRows(out).at(0).at("note"),
+                   "a\xEF\xBF\xBD"
+                   "b");
+       }},
+      {"a NUL in a cell written to a workbook",
+       FileOf("in.csv", std::string("mode;pipe;coolant_temp;note\n1;1;350;a\0b\n", 40)),
+       "{calc} in.csv -o out.xlsx", 1, "the cell holds a NUL character",
+       [](const fs::path& folder, const CommandResult&) {
+         EXPECT_EQ(ReadOutputWorkbook(folder / "out.xlsx").at(1).at(3).text,
+                   "a\xEF\xBF\xBD"
+                   "b");
+       }},
+      {"a line break in a cell a message quotes", FileOf("in.csv", "mode;pipe;air_temp\n1;1;\"2\n0\"\n"),
+       "{calc} in.csv", 1, "in.csv: line 2: column 'air_temp': '2\\n0' is not a number", nullptr},
+      {"a cell longer than a workbook cell holds",
+       FileOf("in.csv", "mode;pipe;coolant_temp;note\n1;1;350;" + longNote + "\n"),
+       "{calc} in.csv -o out.xlsx", 0, "",
+       [](const fs::path& folder, const CommandResult&) {
+         const auto rows = ReadOutputWorkbook(folder / "out.xlsx");
+         const std::string note = rows.at(1).at(3).text;
+         EXPECT_EQ(note.substr(0, 100), std::string(100, 'x'));
+         const auto characters =
+             std::count_if(note.begin(), note.end(), [](char c) { return (c & 0xC0) != 0x80; });
+         EXPECT_LE(characters, 32767);
+         EXPECT_NE(note.find("the cell held 40000 characters"), std::string::npos);
+         EXPECT_EQ(rows.at(1).at(4).text.substr(0, 14), "Толщина");
+       }},
+  };
+  RunCases(cases);
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ inline std::string ColumnLetters(std::size_t column) {
   return letters;
 }
 
-// A sheet of the rows, every cell with its reference: number texts as numbers, others inline.
+// A sheet of the rows as spreadsheet programs write one: every cell with its reference, number
+// texts as numbers, others inline, empty cells left out.
 inline std::string SheetOf(const std::vector<std::vector<std::string>>& rows) {
   std::string xml;
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -84,6 +85,7 @@ inline std::string SheetOf(const std::vector<std::vector<std::string>>& rows) {
     xml += "<row r=\"" + row + "\">";
     for (std::size_t c = 0; c < rows[r].size(); ++c) {
       const std::string& text = rows[r][c];
+      if (text.empty()) continue;
       const std::string at = ColumnLetters(c) + row;
       const bool number = !text.empty() && text.find_first_not_of("0123456789.-") == std::string::npos;
       xml += number ? "<c r=\"" + at + "\"><v>" + text + "</v></c>"
@@ -97,6 +99,32 @@ inline std::string SheetOf(const std::vector<std::vector<std::string>>& rows) {
 inline void WriteWorkbook(const std::filesystem::path& path, const std::string& sheet,
                           const std::string& sharedStrings = "") {
   std::ofstream(path, std::ios::binary) << ZipBytes(WorkbookOf(sheet, sharedStrings));
+}
+
+}  // namespace batch_test
+
+namespace batch_test {
+
+// The archive with the uncompressed size its headers state for the part changed to size: a
+// claim the data does not back.
+inline std::string WithForgedSize(std::string archive, const std::string& part, std::uint32_t size) {
+  const auto patch = [&archive, size](std::size_t at) {
+    for (int i = 0; i < 4; ++i)
+      archive[at + static_cast<std::size_t>(i)] = static_cast<char>((size >> (8 * i)) & 0xFF);
+  };
+  const auto field = [&archive](std::size_t at) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(archive[at])) |
+           static_cast<std::size_t>(static_cast<unsigned char>(archive[at + 1])) << 8;
+  };
+  for (std::size_t at = archive.find("PK\x03\x04"); at != std::string::npos;
+       at = archive.find("PK\x03\x04", at + 4)) {
+    if (archive.compare(at + 30, field(at + 26), part) == 0) patch(at + 22);
+  }
+  for (std::size_t at = archive.find("PK\x01\x02"); at != std::string::npos;
+       at = archive.find("PK\x01\x02", at + 4)) {
+    if (archive.compare(at + 46, field(at + 28), part) == 0) patch(at + 24);
+  }
+  return archive;
 }
 
 }  // namespace batch_test
