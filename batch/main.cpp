@@ -180,7 +180,9 @@ int main(int argc, char** argv) {
   Arguments arguments;
   if (const std::string error = ParseArguments(std::vector<std::string>(argv + 1, argv + argc), arguments);
       !error.empty()) {
-    return Fail(kExitBadUse, error + "\ntry lavior-calc --help");
+    Say(error);
+    std::cerr << "try lavior-calc --help\n";
+    return kExitBadUse;
   }
   if (arguments.help) {
     std::cout << kUsageText;

@@ -79,10 +79,13 @@ std::unique_ptr<OutputFile> OutputFile::Create(const std::string& path, std::str
     return fail(why);
   }
   if (exists) {
-    ::fchmod(temporary->Descriptor(), status.st_mode & 07777);
-    // Only root may give the file back its owner; for anyone else it stays theirs.
-    if (::fchown(temporary->Descriptor(), status.st_uid, status.st_gid) != 0) {
+    // Root replacing someone's file gives it back to them; anyone else's replacement is theirs.
+    if (::geteuid() == 0 && ::fchown(temporary->Descriptor(), status.st_uid, status.st_gid) != 0) {
+      temporary.reset();
+      ::close(folder);
+      return fail(ErrorText(errno));
     }
+    ::fchmod(temporary->Descriptor(), status.st_mode & 07777);
   } else {
     const mode_t mask = ::umask(0);
     ::umask(mask);
