@@ -225,6 +225,12 @@ TEST(LaviorCalcHostileOutputs, NothingTheUserHadIsLost) {
          // Not killed by SIGPIPE (141), no message, and not a success: the run did not finish.
          EXPECT_EQ(ReadFile(folder / "status"), "2\n");
        }},
+      {"a reader of the explain lines that stops early", withInput(LongList(20000)),
+       "({calc} in.csv -o out.csv --explain -; echo $? >status) | head -c 100 >/dev/null", 0, "",
+       [](const fs::path& folder, const CommandResult&) {
+         EXPECT_EQ(ReadFile(folder / "status"), "2\n");
+         EXPECT_FALSE(fs::exists(folder / "out.csv"));
+       }},
   };
   RunCases(cases);
 }
