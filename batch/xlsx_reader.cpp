@@ -62,10 +62,14 @@ class PartReader {
   bool Read(const std::string& name, std::string& contents, std::string& error) {
     const std::uint64_t limit = std::min(XlsxReader::kLargestPart, XlsxReader::kLargestWorkbook - used_);
     const auto tooLarge = [&] {
-      error = "the part " + name + " expands to more than " + std::to_string(limit / kMebibyte) +
-              " MiB (a workbook may hold " + std::to_string(XlsxReader::kLargestPart / kMebibyte) +
-              " MiB in a part and " + std::to_string(XlsxReader::kLargestWorkbook / kMebibyte) +
-              " MiB in all)";
+      if (limit == XlsxReader::kLargestPart) {
+        error = "the part " + name + " expands to more than " + std::to_string(limit / kMebibyte) +
+                " MiB, the most a workbook's part may hold here";
+      } else {
+        error = "the workbook expands to more than " +
+                std::to_string(XlsxReader::kLargestWorkbook / kMebibyte) +
+                " MiB, the most a workbook may hold here (at the part " + name + ")";
+      }
       return false;
     };
     zip_stat_t stat;
@@ -179,6 +183,10 @@ std::string Quoted(std::string_view text) {
 
 constexpr std::string_view kOpenDocumentType = "application/vnd.oasis.opendocument";
 
+// A cell's value kept in its element rather than in a node of its own: a third fewer nodes for a
+// sheet held whole.
+constexpr unsigned kSheetParsing = pugi::parse_default | pugi::parse_embed_pcdata;
+
 }  // namespace
 
 struct XlsxReader::Sheet {
@@ -256,7 +264,7 @@ bool XlsxReader::Open(int descriptor, std::string& error) {
   if (!parts.Read(sheetPart, sheet->xml, error)) return fail(error);
   zip_discard(archive);
   const pugi::xml_parse_result parsed =
-      sheet->document.load_buffer_inplace(sheet->xml.data(), sheet->xml.size());
+      sheet->document.load_buffer_inplace(sheet->xml.data(), sheet->xml.size(), kSheetParsing);
   if (!parsed) {
     error = "the first worksheet cannot be read: " + std::string(parsed.description());
     return false;

@@ -505,14 +505,24 @@ TEST(LaviorCalcHostileInputs, WorkbooksAreReadAsSpreadsheetProgramsWriteThem) {
          WriteFile(folder / "in.xlsx", WithForgedSize(ZipBytes(WorkbookOf(SheetOf(kWorkedExample))),
                                                       "xl/worksheets/sheet1.xml", 0xFFFFFFF0u));
        },
-       "{calc} in.xlsx", 2, "the part xl/worksheets/sheet1.xml expands to more than 256 MiB", nullptr},
-      // 257 MiB of blanks inside the sheet deflate to about a quarter of a megabyte.
+       "{calc} in.xlsx", 2, "the part xl/worksheets/sheet1.xml expands to more than 64 MiB", nullptr},
+      // 65 MiB of blanks inside the sheet deflate to less than a tenth of a megabyte.
       {"a sheet that expands beyond the limit",
        [](const fs::path& folder) {
          WriteFile(folder / "in.xlsx",
-                   ZipBytes(WorkbookOf(WorksheetXml(kHeaderRow + std::string(std::size_t{257} << 20, ' ')))));
+                   ZipBytes(WorkbookOf(WorksheetXml(kHeaderRow + std::string(std::size_t{65} << 20, ' ')))));
        },
-       "{calc} in.xlsx", 2, "expands to more than 256 MiB", nullptr},
+       "{calc} in.xlsx", 2, "expands to more than 64 MiB", nullptr},
+      // Three parts of 60 MiB, each within the limit of a part, not all within that of a workbook.
+      {"parts that together expand beyond the limit",
+       [](const fs::path& folder) {
+         const std::string blanks(std::size_t{60} << 20, ' ');
+         WorkbookParts parts = WorkbookOf(WorksheetXml(kHeaderRow + blanks), "<sst>" + blanks + "</sst>");
+         parts[1].second += blanks;  // the workbook part
+         WriteFile(folder / "in.xlsx", ZipBytes(parts));
+       },
+       "{calc} in.xlsx", 2, "the workbook expands to more than 128 MiB, the most a workbook may hold here",
+       nullptr},
       {"an OpenDocument spreadsheet",
        [](const fs::path& folder) {
          WriteFile(folder / "in.ods",

@@ -24,7 +24,9 @@ inline std::string ZipBytes(const WorkbookParts& parts) {
   zip_t* archive = zip_open_from_source(memory, ZIP_TRUNCATE, &error);
   for (const auto& [name, text] : parts) {
     zip_source_t* part = zip_source_buffer(archive, text.data(), text.size(), 0);
-    zip_file_add(archive, name.c_str(), part, ZIP_FL_ENC_UTF_8);
+    const zip_int64_t index = zip_file_add(archive, name.c_str(), part, ZIP_FL_ENC_UTF_8);
+    // The fastest deflate: a test's large parts are blanks, which any level shrinks.
+    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
   }
   zip_close(archive);
   std::string bytes;
