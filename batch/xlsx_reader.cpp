@@ -51,6 +51,21 @@ std::string ItemText(pugi::xml_node item) {
   return text;
 }
 
+// At least as many as the elements and attributes the XML text makes: every "<" that opens no
+// end tag, comment or declaration, and every "=".
+std::uint64_t MarkupCount(std::string_view xml) {
+  std::uint64_t count = 0;
+  for (std::size_t i = 0; i < xml.size(); ++i) {
+    if (xml[i] == '=') {
+      ++count;
+    } else if (xml[i] == '<' &&
+               (i + 1 == xml.size() || (xml[i + 1] != '/' && xml[i + 1] != '!' && xml[i + 1] != '?'))) {
+      ++count;
+    }
+  }
+  return count;
+}
+
 // The parts of one archive, each read against kLargestPart and all against kLargestWorkbook.
 class PartReader {
  public:
@@ -106,12 +121,25 @@ class PartReader {
     }
     zip_fclose(file);
     used_ += contents.size();
+    // Each element and attribute takes a node of some 64 bytes once parsed, whatever few bytes
+    // it was written in: this bounds the memory of a sheet of nothing but "<a/>".
+    const std::uint64_t markup = MarkupCount(contents);
+    if (markup > XlsxReader::kMostMarkup - markup_) {
+      contents.clear();
+      contents.shrink_to_fit();
+      error = "the workbook holds more than " + std::to_string(XlsxReader::kMostMarkup / 1000000) +
+              " million elements and attributes, the most a workbook may hold here (at the part " + name +
+              ")";
+      return false;
+    }
+    markup_ += markup;
     return true;
   }
 
  private:
   zip_t* archive_;
   std::uint64_t used_ = 0;
+  std::uint64_t markup_ = 0;
 };
 
 // A relationship's target as a part name: relative to the folder of the workbook part ("./"

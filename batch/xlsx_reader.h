@@ -15,13 +15,16 @@
 //
 // A workbook is a ZIP archive whose sizes are only claims: every part is read against a limit
 // of what it may expand to, and all parts together against another, far above any pipe list.
-// The sheet is held in memory (about six times its size), so the limits also bound the memory a
-// forged workbook can claim; a list of 200 000 rows like the README's example takes 50 MiB. A
-// workbook holds at most 1 048 576 rows.
+// The sheet is held in memory (about six times its size); so that a forged workbook cannot claim
+// much more, the elements and attributes of all parts together are limited too. 100 000 rows
+// like the README's example, as LibreOffice saves them, take 33 MiB and 3,6 million elements
+// and attributes.
+// A workbook holds at most 1 048 576 rows.
 class XlsxReader : public RecordSource {
  public:
   static constexpr std::uint64_t kLargestPart = std::uint64_t{64} << 20;
   static constexpr std::uint64_t kLargestWorkbook = std::uint64_t{128} << 20;
+  static constexpr std::uint64_t kMostMarkup = 8000000;  // elements and attributes, in all parts
   static constexpr std::int64_t kMostRows = 1048576;
   static constexpr long kMostColumns = 16384;
 

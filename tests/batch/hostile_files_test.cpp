@@ -523,6 +523,14 @@ TEST(LaviorCalcHostileInputs, WorkbooksAreReadAsSpreadsheetProgramsWriteThem) {
        },
        "{calc} in.xlsx", 2, "the workbook expands to more than 128 MiB, the most a workbook may hold here",
        nullptr},
+      // Each "<a/>" takes four bytes of the sheet and some 64 bytes of memory once parsed.
+      {"a sheet of nothing but elements",
+       [](const fs::path& folder) {
+         std::string elements;
+         for (int i = 0; i < 8000001; ++i) elements += "<a/>";
+         WriteFile(folder / "in.xlsx", ZipBytes(WorkbookOf(WorksheetXml(kHeaderRow + elements))));
+       },
+       "{calc} in.xlsx", 2, "the workbook holds more than 8 million elements and attributes", nullptr},
       {"an OpenDocument spreadsheet",
        [](const fs::path& folder) {
          WriteFile(folder / "in.ods",
