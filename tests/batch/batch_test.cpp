@@ -280,7 +280,7 @@ TEST(LaviorCalc, ReportsOnePdfPerUnderstoodRowAndTheSameCsv) {
   const fs::path reports = folder.path() / "reports";
   const CommandResult result =
       RunCalc("--reports " + reports.string() + " " + (folder.path() / "in.csv").string(), folder);
-  EXPECT_EQ(result.exitCode, 1);                                      // the second row is not understood
+  EXPECT_EQ(result.exitCode, 1);  // the second row is not understood
   EXPECT_EQ(result.err, "lavior-calc: " + (folder.path() / "in.csv").string() +
                             ": line 3: column 'mode': '9' is not 1..5\n");  // and nothing else
   EXPECT_EQ(result.out, RunBatchOnText(input).output);

@@ -16,7 +16,6 @@
 #include <thread>
 
 #include "batch/text_encoding.h"
-#include "batch/xlsx_reader.h"
 #include "batch_test_support.h"
 #include "workbook_fixture.h"
 
@@ -48,14 +47,7 @@ std::string LongList(int rows) {
   return list;
 }
 
-std::string EarlierReports() {
-  return "0001.pdf\n0002.pdf\n";
-}
-
-struct SheetCell {
-  std::string text;
-  bool isNumber;
-};
+const std::string kEarlierReports = "0001.pdf\n0002.pdf\n";
 
 // Runs a shell line in the folder with {calc} standing for the program.
 CommandResult RunIn(const fs::path& folder, std::string line) {
@@ -253,12 +245,12 @@ TEST(LaviorCalcHostileOutputs, TheReportsFolderIsNeverTrustedBeyondItsList) {
     EXPECT_EQ(ReadFile(folder / "reports" / "notes.txt"), "kept");
   };
   const std::vector<HostileCase> cases = {
-      {"--overwrite and a header that stops the run", folderWith(EarlierReports()),
+      {"--overwrite and a header that stops the run", folderWith(kEarlierReports),
        "{calc} bad.csv --reports reports --overwrite", 1, "given twice", keptEarlier},
-      {"--overwrite and an output that cannot be written", folderWith(EarlierReports()),
+      {"--overwrite and an output that cannot be written", folderWith(kEarlierReports),
        "{calc} in.csv --reports reports --overwrite -o missing/out.csv", 2, "cannot write missing/out.csv",
        keptEarlier},
-      {"--overwrite after a run that succeeded", folderWith(EarlierReports()),
+      {"--overwrite after a run that succeeded", folderWith(kEarlierReports),
        "{calc} in.csv --reports reports --overwrite -o -", 0, "",
        [](const fs::path& folder, const CommandResult&) {
          // 0001.pdf replaced by this run's, 0002.pdf of the earlier run gone.
@@ -342,7 +334,7 @@ TEST(LaviorCalcHostileOutputs, EveryCatchableSignalLeavesNoPartialFile) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }
     });
-    for (int i = 0; i < 500 && !(fs::exists(reports / "0002.pdf")); ++i) {
+    for (int i = 0; i < 3000 && !fs::exists(reports / "0002.pdf"); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ::kill(child, signalNumber);
@@ -415,24 +407,6 @@ std::function<void(const fs::path&, const CommandResult&)> RowError(std::string 
     EXPECT_EQ(rows[0].at("error").substr(0, error.size()), error);
     EXPECT_EQ(rows[0].at("thickness_mm"), "");
   };
-}
-
-std::vector<std::vector<SheetCell>> ReadOutputWorkbook(const fs::path& path) {
-  std::vector<std::vector<SheetCell>> rows;
-  const int descriptor = ::open(path.c_str(), O_RDONLY);
-  XlsxReader reader;
-  std::string error;
-  if (descriptor < 0 || !reader.Open(descriptor, error)) {
-    ADD_FAILURE() << "cannot read " << path << " " << error;
-    return rows;
-  }
-  InputRecord record;
-  while (reader.Next(record)) {
-    rows.emplace_back();
-    for (const InputCell& cell : record.cells) rows.back().push_back({cell.text, cell.isNumber});
-  }
-  ::close(descriptor);
-  return rows;
 }
 
 TEST(LaviorCalcHostileInputs, WorkbooksAreReadAsSpreadsheetProgramsWriteThem) {
@@ -584,7 +558,7 @@ TEST(LaviorCalcHostileInputs, TextsThatAreNoPlainCsvGetOneClearMessage) {
        FileOf("in.csv", std::string("mode;pipe;coolant_temp;note\n1;1;350;a\0b\n", 40)),
        "{calc} in.csv -o out.xlsx", 1, "the cell holds a NUL character",
        [](const fs::path& folder, const CommandResult&) {
-         EXPECT_EQ(ReadOutputWorkbook(folder / "out.xlsx").at(1).at(3).text,
+         EXPECT_EQ(ReadWorkbook(folder / "out.xlsx").at(1).at(3).text,
                    "a\xEF\xBF\xBD"
                    "b");
        }},
@@ -594,7 +568,7 @@ TEST(LaviorCalcHostileInputs, TextsThatAreNoPlainCsvGetOneClearMessage) {
        FileOf("in.csv", "mode;pipe;coolant_temp;note\n1;1;350;" + longNote + "\n"),
        "{calc} in.csv -o out.xlsx", 0, "",
        [](const fs::path& folder, const CommandResult&) {
-         const auto rows = ReadOutputWorkbook(folder / "out.xlsx");
+         const auto rows = ReadWorkbook(folder / "out.xlsx");
          const std::string note = rows.at(1).at(3).text;
          EXPECT_EQ(note.substr(0, 100), std::string(100, 'x'));
          const auto characters =

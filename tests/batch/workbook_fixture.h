@@ -3,6 +3,9 @@
 // Workbooks made part by part, so a test can put into one exactly the XML a spreadsheet program
 // (or someone meaning harm) writes: cells without references, formulas without values, forged
 // sizes.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -10,6 +13,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "batch/xlsx_reader.h"
 
 namespace batch_test {
 
@@ -127,6 +132,35 @@ inline std::string WithForgedSize(std::string archive, const std::string& part, 
     if (archive.compare(at + 46, field(at + 28), part) == 0) patch(at + 24);
   }
   return archive;
+}
+
+}  // namespace batch_test
+
+namespace batch_test {
+
+struct SheetCell {
+  std::string text;
+  bool isNumber;
+};
+
+// The workbook's first sheet as lavior-calc reads it.
+inline std::vector<std::vector<SheetCell>> ReadWorkbook(const std::filesystem::path& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY);
+  XlsxReader reader;
+  std::string error;
+  std::vector<std::vector<SheetCell>> rows;
+  if (descriptor < 0 || !reader.Open(descriptor, error)) {
+    ADD_FAILURE() << "cannot read " << path << " " << error;
+    if (descriptor >= 0) ::close(descriptor);
+    return rows;
+  }
+  InputRecord record;
+  while (reader.Next(record)) {
+    rows.emplace_back();
+    for (const InputCell& cell : record.cells) rows.back().push_back({cell.text, cell.isNumber});
+  }
+  ::close(descriptor);
+  return rows;
 }
 
 }  // namespace batch_test
