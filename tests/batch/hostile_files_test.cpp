@@ -182,6 +182,15 @@ TEST(LaviorCalcHostileOutputs, NothingTheUserHadIsLost) {
          oneResult("elsewhere/real.csv")(folder, result);
          EXPECT_FALSE(AnyTemporaryIn(folder / "elsewhere"));
        }},
+      {"a link to nowhere",
+       [](const fs::path& folder) {
+         WriteFile(folder / "in.csv", kOneRow);
+         fs::create_symlink("missing/out.csv", folder / "link.csv");
+       },
+       "{calc} in.csv -o link.csv", 2, "cannot write link.csv: a symbolic link to nowhere",
+       [](const fs::path& folder, const CommandResult&) {
+         EXPECT_TRUE(fs::is_symlink(folder / "link.csv"));
+       }},
       {"an existing file keeps its permission bits",
        [](const fs::path& folder) {
          WriteFile(folder / "in.csv", kOneRow);
@@ -443,6 +452,13 @@ TEST(LaviorCalcHostileInputs, WorkbooksAreReadAsSpreadsheetProgramsWriteThem) {
        [](const fs::path& folder) {
          std::ofstream(folder / "in.xlsx", std::ios::binary) << ZipBytes(WorkbookOf(
              SheetOf({{"mode", "pipe", "coolant_temp"}, {"1", "1", "350"}}), "", "./worksheets/sheet1.xml"));
+       },
+       "{calc} in.xlsx", 0, "", Thicknesses({kPipe108})},
+      {"the sheet's target written from the root",
+       [](const fs::path& folder) {
+         std::ofstream(folder / "in.xlsx", std::ios::binary)
+             << ZipBytes(WorkbookOf(SheetOf({{"mode", "pipe", "coolant_temp"}, {"1", "1", "350"}}), "",
+                                    "/xl/worksheets/sheet1.xml"));
        },
        "{calc} in.xlsx", 0, "", Thicknesses({kPipe108})},
       {"a row number beyond a signed 64-bit integer",
