@@ -121,10 +121,10 @@ void AppendCsvCell(std::string& out, std::string_view cell, char separator) {
   const bool quoted = NeedsQuotes(cell, separator);
   if (quoted) out += '"';
   // A NUL would end the text for many readers: written as U+FFFD, the row's error says why.
+  static constexpr std::string_view kQuoteOrNul("\"\0", 2);
+  const std::string_view special = quoted ? kQuoteOrNul : kQuoteOrNul.substr(1);
   for (std::size_t start = 0; start < cell.size();) {
-    const std::size_t end =
-        std::min(cell.find_first_of(quoted ? std::string_view("\"\0", 2) : std::string_view("\0", 1), start),
-                 cell.size());
+    const std::size_t end = std::min(cell.find_first_of(special, start), cell.size());
     out.append(cell.substr(start, end - start));
     if (end == cell.size()) break;
     out += cell[end] == '"' ? "\"\"" : "\xEF\xBF\xBD";
