@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the full build with CTest, then the
-# engine and number texts again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# engine, the number texts and lavior-calc's readers (fuzzed) again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 

@@ -244,7 +244,10 @@ BatchRun RunBatch(RecordSource& input, ResultWriter& output, const BatchOptions&
     return stop(BatchStop::Input, input.Error());
   };
   InputRecord record;
-  if (!input.Next(record)) {
+  // Blank rows before the header are passed over like those after it.
+  bool haveHeader = input.Next(record);
+  while (haveHeader && IsBlankRow(record)) haveHeader = input.Next(record);
+  if (!haveHeader) {
     if (!input.Error().empty()) return inputStop();
     return stop(BatchStop::Header, "line 1: the input has no header row");
   }
@@ -265,7 +268,7 @@ BatchRun RunBatch(RecordSource& input, ResultWriter& output, const BatchOptions&
     if (IsBlankRow(record)) continue;
     ++dataRow;
     for (const ResultColumn& column : kResultColumns) (results.*(column.cell)).clear();
-    results.error = UnderstandRow(header, record, inputs);
+    results.error = record.problem.empty() ? UnderstandRow(header, record, inputs) : record.problem;
     if (results.error.empty()) {
       const CalcInputs typed = TypedInputs(inputs);
       const CalcOutcome outcome = Calculate(typed);

@@ -10,6 +10,17 @@ bool NeedsQuotes(std::string_view cell, char separator) {
                      [separator](char c) { return c == separator || c == '"' || c == '\r' || c == '\n'; });
 }
 
+// A NUL in a cell is no text any reader expects: the row is not computed, and the cell is
+// written with U+FFFD in its place.
+void NoteNul(InputRecord& record) {
+  for (std::size_t column = 0; column < record.cells.size(); ++column) {
+    if (record.cells[column].text.find('\0') != std::string::npos) {
+      record.problem = "column " + std::to_string(column + 1) + ": the cell holds a NUL character";
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 char DetectSeparator(std::string_view headerLine) {
@@ -47,6 +58,7 @@ bool CsvReader::Next(InputRecord& record) {
 
   record.line = lines_.LineNumber();
   record.cells.clear();
+  record.problem.clear();
   record.cells.emplace_back();
   std::string* cell = &record.cells.back().text;
   std::size_t recordSize = 0;
@@ -87,7 +99,10 @@ bool CsvReader::Next(InputRecord& record) {
         }
       }
     }
-    if (!quoted) return true;
+    if (!quoted) {
+      NoteNul(record);
+      return true;
+    }
     // The quoted cell goes on in the next line, with the line break as part of it.
     recordSize += line.size() + 1;
     if (recordSize > kLongestRecord || !lines_.Next(line)) {
@@ -103,16 +118,19 @@ bool CsvReader::Next(InputRecord& record) {
 }
 
 void AppendCsvCell(std::string& out, std::string_view cell, char separator) {
-  if (!NeedsQuotes(cell, separator)) {
-    out.append(cell);
-    return;
+  const bool quoted = NeedsQuotes(cell, separator);
+  if (quoted) out += '"';
+  // A NUL would end the text for many readers: written as U+FFFD, the row's error says why.
+  static constexpr std::string_view kQuoteOrNul("\"\0", 2);
+  const std::string_view special = quoted ? kQuoteOrNul : kQuoteOrNul.substr(1);
+  for (std::size_t start = 0; start < cell.size();) {
+    const std::size_t end = std::min(cell.find_first_of(special, start), cell.size());
+    out.append(cell.substr(start, end - start));
+    if (end == cell.size()) break;
+    out += cell[end] == '"' ? "\"\"" : "\xEF\xBF\xBD";
+    start = end + 1;
   }
-  out += '"';
-  for (char c : cell) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
+  if (quoted) out += '"';
 }
 
 void AppendCsvLine(std::string& out, const std::vector<std::string>& cells) {

@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "input_signature.h"
 #include "text_encoding.h"
 
 namespace {
@@ -48,8 +50,43 @@ bool LineReader::Fill() {
   }
 }
 
+bool LineReader::CheckStart() {
+  started_ = true;
+  // Up to the first line end: a list coming slowly through a pipe is read as it comes.
+  while (data_.find('\n') == std::string_view::npos && data_.size() < kEncodingBlock && !atEnd_) {
+    const std::size_t before = data_.size();
+    if (!Fill()) return false;
+    if (data_.size() == before) break;
+  }
+  error_ = RefusedTextStart(data_);
+  return error_.empty();
+}
+
+void LineReader::DecideEncoding(std::string_view block) {
+  std::size_t utf8 = 0;
+  std::size_t other = 0;
+  for (std::size_t i = 0; i < block.size();) {
+    if (static_cast<unsigned char>(block[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t length = Utf8SequenceLength(block.substr(i));
+    // A sequence cut off by the end of the block counts for neither.
+    if (length == 0 && block.size() - i < 4 && !atEnd_) break;
+    if (length == 0) {
+      ++other;
+      ++i;
+    } else {
+      ++utf8;
+      i += length;
+    }
+  }
+  encoding_ = utf8 >= other ? Encoding::Utf8 : Encoding::Windows1251;
+}
+
 bool LineReader::Next(std::string_view& line) {
   if (!error_.empty()) return false;
+  if (!started_ && !CheckStart()) return false;
   std::size_t end = data_.find('\n');
   while (end == std::string_view::npos && !atEnd_) {
     if (data_.size() > kLongestLine) {
@@ -69,15 +106,22 @@ bool LineReader::Next(std::string_view& line) {
     return false;
   }
   line = data_.substr(0, end);
+  if (encoding_ == Encoding::Undecided && HasHighBytes(line)) {
+    DecideEncoding(data_.substr(0, std::max(end, kEncodingBlock)));
+  }
   data_.remove_prefix(end < data_.size() ? end + 1 : end);
   ++lineNumber_;
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (lineNumber_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
-  if (HasHighBytes(line) && !IsValidUtf8(line)) {
+  if (encoding_ == Encoding::Windows1251 && HasHighBytes(line)) {
     converted_.clear();
     AppendWindows1251AsUtf8(converted_, line);
     line = converted_;
     sawWindows1251_ = true;
+  } else if (encoding_ == Encoding::Utf8 && HasHighBytes(line) && !IsValidUtf8(line)) {
+    error_ = "line " + std::to_string(lineNumber_) +
+             " is not UTF-8, though the text is (by its start); save the file in one encoding";
+    return false;
   }
   return true;
 }

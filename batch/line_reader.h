@@ -5,11 +5,18 @@
 #include <string_view>
 
 // The lines of a text read in blocks from a descriptor (a file, a pipe, a FIFO) or from memory,
-// each as UTF-8: a leading byte-order mark is dropped, a line that is not UTF-8 is taken as
-// Windows-1251. Line ends (LF or CRLF) are not part of a line.
+// each as UTF-8: a leading byte-order mark is dropped. Line ends (LF or CRLF) are not part of a
+// line.
+//
+// The encoding is decided once for the whole text, from the first block (kEncodingBlock bytes
+// from the first line with bytes above ASCII): UTF-8 where most of its non-ASCII bytes form UTF-8,
+// else Windows-1251. A later line that is not UTF-8 in a UTF-8 text stops the reading with a
+// message rather than come out in two encodings. A text that is no CSV at all (UTF-16, an old
+// .xls, a ZIP archive, CR-only line ends) stops at once with a message saying what it is.
 class LineReader {
  public:
   static constexpr std::size_t kLongestLine = std::size_t{1} << 20;
+  static constexpr std::size_t kEncodingBlock = std::size_t{1} << 16;
 
   explicit LineReader(int descriptor);
   explicit LineReader(std::string_view text);
@@ -22,7 +29,11 @@ class LineReader {
   bool SawWindows1251() const { return sawWindows1251_; }
 
  private:
+  enum class Encoding { Undecided, Utf8, Windows1251 };
+
   bool Fill();
+  bool CheckStart();
+  void DecideEncoding(std::string_view block);
 
   int descriptor_ = -1;
   std::string buffer_;
@@ -32,4 +43,6 @@ class LineReader {
   std::string converted_;
   std::string error_;
   bool sawWindows1251_ = false;
+  bool started_ = false;
+  Encoding encoding_ = Encoding::Undecided;
 };

@@ -17,9 +17,11 @@
 #include "csv.h"
 #include "csv_writer.h"
 #include "explain_writer.h"
+#include "file_identity.h"
 #include "line_reader.h"
 #include "output_file.h"
 #include "report_hook.h"
+#include "temporary_file.h"
 #include "usage_text.h"
 #include "xlsx_reader.h"
 #include "xlsx_writer.h"
@@ -40,6 +42,8 @@ struct Arguments {
   bool help = false;
   bool version = false;
 };
+
+bool IsRegularFile(int descriptor);
 
 // Returns an error text, or "".
 std::string ParseArguments(const std::vector<std::string>& args, Arguments& parsed) {
@@ -84,15 +88,61 @@ std::string ParseArguments(const std::vector<std::string>& args, Arguments& pars
   if (parsed.explain == "-" && parsed.output == "-") {
     return "--explain - needs -o FILE: the results already go to standard output";
   }
-  if (parsed.explain && *parsed.explain != "-" && *parsed.explain == parsed.output) {
-    return "--explain and -o name the same file";
-  }
   return "";
 }
 
+// A message as one line of standard error: control characters (a line break or a NUL inside a
+// cell, a file name) are written as escapes.
+std::string OneLine(std::string_view message) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string line;
+  for (char c : message) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      line += "\\n";
+    } else if (c == '\r') {
+      line += "\\r";
+    } else if (c == '\t') {
+      line += "\\t";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      line += "\\x";
+      line += kHex[byte >> 4];
+      line += kHex[byte & 0xF];
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
+
+void Say(std::string_view message) {
+  std::cerr << "lavior-calc: " << OneLine(message) << "\n";
+}
+
 int Fail(int exitCode, const std::string& message) {
-  std::cerr << "lavior-calc: " << message << "\n";
+  Say(message);
   return exitCode;
+}
+
+// The output files must be neither the input nor each other, however their names are written.
+// Standard output is itself a file here: `-o /dev/stdout --explain -` names one file twice.
+std::string SameFileError(const Arguments& arguments, int inputDescriptor) {
+  const auto identity = [](const std::string& name) {
+    return name == "-" ? IdentityOfDescriptor(STDOUT_FILENO) : IdentityOfPath(name);
+  };
+  const std::optional<FileIdentity> output = identity(arguments.output);
+  const std::optional<FileIdentity> input = IdentityOfDescriptor(inputDescriptor);
+  const bool inputIsFile = IsRegularFile(inputDescriptor);
+  if (inputIsFile && output && output == input) {
+    return "-o " + arguments.output + " is the input file: choose another name for the results";
+  }
+  if (!arguments.explain) return "";
+  const std::optional<FileIdentity> explain = identity(*arguments.explain);
+  if (inputIsFile && explain && explain == input) {
+    return "--explain " + *arguments.explain + " is the input file: choose another name";
+  }
+  if (output && explain && output == explain) return "--explain and -o name the same file";
+  return "";
 }
 
 // The input's descriptor, or -1 with the reason. FIFOs and /dev/stdin read like files.
@@ -126,10 +176,13 @@ bool NamesWorkbook(std::string_view path) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  WatchSignals();
   Arguments arguments;
   if (const std::string error = ParseArguments(std::vector<std::string>(argv + 1, argv + argc), arguments);
       !error.empty()) {
-    return Fail(kExitBadUse, error + "\ntry lavior-calc --help");
+    Say(error);
+    std::cerr << "try lavior-calc --help\n";
+    return kExitBadUse;
   }
   if (arguments.help) {
     std::cout << kUsageText;
@@ -140,9 +193,13 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // Everything that can be checked is checked before any file is touched.
   std::string error;
   const int inputDescriptor = OpenInput(arguments.input, error);
   if (inputDescriptor < 0) return Fail(kExitBadUse, error);
+  if (const std::string sameFile = SameFileError(arguments, inputDescriptor); !sameFile.empty()) {
+    return Fail(kExitBadUse, sameFile);
+  }
   const std::string inputName = arguments.input == "-" ? "standard input" : arguments.input;
   std::unique_ptr<LineReader> lines;
   std::unique_ptr<RecordSource> input;
@@ -158,11 +215,12 @@ int main(int argc, char** argv) {
   std::unique_ptr<ReportSession> reports;
   BatchOptions options;
   options.nameColumn = arguments.nameColumn;
-  options.diagnostics = [](std::string_view line) {
-    std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));
+  options.diagnostics = [&inputName](std::string_view line) {
+    if (line.ends_with('\n')) line.remove_suffix(1);
+    Say(inputName + ": " + std::string(line));
   };
   if (arguments.reportsFolder) {
-    reports = ReportSession::Open(*arguments.reportsFolder, arguments.overwrite, argc, argv, error);
+    reports = ReportSession::Open(*arguments.reportsFolder, arguments.overwrite, error);
     if (!reports) return Fail(kExitBadUse, error);
     options.hook = reports->Hook();
   }
@@ -173,7 +231,9 @@ int main(int argc, char** argv) {
   if (!output) return Fail(kExitBadUse, error);
   std::unique_ptr<ResultWriter> writer;
   if (!toStandardOutput && NamesWorkbook(arguments.output)) {
-    writer = std::make_unique<XlsxWriter>(output->TemporaryPath(), arguments.output);
+    const std::string workbookFile = output->FileForLibrary(error);
+    if (workbookFile.empty()) return Fail(kExitBadUse, error);
+    writer = std::make_unique<XlsxWriter>(workbookFile, arguments.output);
   } else {
     writer = std::make_unique<CsvWriter>(*output, arguments.byteOrderMark && !toStandardOutput);
   }
@@ -187,6 +247,9 @@ int main(int argc, char** argv) {
     explain = std::make_unique<ExplainWriter>(*explainFile);
     options.explain = explain.get();
   }
+  // A reader of a pipe that stopped reading (`| head`) ends the run quietly: nothing is wrong
+  // that a message could help with, but the run did not finish.
+  const auto readerLeft = [&] { return output->ReaderLeft() || (explainFile && explainFile->ReaderLeft()); };
 
   const BatchRun run = RunBatch(*input, *writer, options);
   writer.reset();
@@ -194,11 +257,14 @@ int main(int argc, char** argv) {
     case BatchStop::None: break;
     case BatchStop::Header: return Fail(kExitBadRows, inputName + ": " + run.stopReason);
     case BatchStop::Input: return Fail(kExitBadRows, inputName + ": " + run.stopReason);
-    case BatchStop::Output: return Fail(kExitBadUse, run.stopReason);
+    case BatchStop::Output: return readerLeft() ? kExitBadUse : Fail(kExitBadUse, run.stopReason);
   }
   // Both files complete on the disk before either takes its name.
-  if (!output->Sync(error) || (explainFile && !explainFile->Sync(error))) return Fail(kExitBadUse, error);
-  if (!output->Commit(error) || (explainFile && !explainFile->Commit(error))) return Fail(kExitBadUse, error);
+  if (!output->Sync(error) || (explainFile && !explainFile->Sync(error)) || !output->Commit(error) ||
+      (explainFile && !explainFile->Commit(error))) {
+    return readerLeft() ? kExitBadUse : Fail(kExitBadUse, error);
+  }
   if (run.hookFailed) return kExitBadUse;
+  if (reports && !reports->Finish(error)) return Fail(kExitBadUse, error);
   return run.everyRowUnderstood ? 0 : kExitBadRows;
 }

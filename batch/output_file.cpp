@@ -5,101 +5,105 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
+#include <cstdlib>
 #include <cstring>
-#include <vector>
+
+#include "temporary_file.h"
 
 namespace {
-
-// The temporary files to remove when a signal ends the run (the results and the explain
-// file); fixed buffers, since a signal handler may only call async-signal-safe functions.
-constexpr int kMostTemporaries = 2;
-char pendingTemporary[kMostTemporaries][4096];
-volatile std::sig_atomic_t havePendingTemporary[kMostTemporaries] = {};
-
-extern "C" void RemoveTemporaryAndDie(int signalNumber) {
-  for (int i = 0; i < kMostTemporaries; ++i) {
-    if (havePendingTemporary[i]) ::unlink(pendingTemporary[i]);
-  }
-  std::signal(signalNumber, SIG_DFL);
-  std::raise(signalNumber);
-}
-
-int FreeTemporarySlot() {
-  for (int i = 0; i < kMostTemporaries; ++i) {
-    if (!havePendingTemporary[i]) return i;
-  }
-  return -1;
-}
-
-void WatchSignals() {
-  // Past a file-size limit a write then fails with EFBIG instead of killing the run unseen.
-  std::signal(SIGXFSZ, SIG_IGN);
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
-    struct sigaction action {};
-    action.sa_handler = RemoveTemporaryAndDie;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(signalNumber, &action, nullptr);
-  }
-}
 
 std::string ErrorText(int error) {
   return std::strerror(error);
 }
 
+// The file a name means once symbolic links are followed, or "" with errno set.
+std::string FollowLinks(const std::string& path) {
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return "";
+  std::string target = resolved;
+  std::free(resolved);
+  return target;
+}
+
+// A file no one may write, by its permission bits or its owner's: root could write it, but
+// replacing it would still be against what the bits say.
+bool IsReadOnly(const std::string& path, const struct stat& status) {
+  return (status.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
+std::string TemporaryFolder() {
+  const char* folder = std::getenv("TMPDIR");
+  return folder != nullptr && *folder == '/' ? folder : "/tmp";
+}
+
 }  // namespace
 
-OutputFile::OutputFile(int descriptor, std::string name, std::string temporaryPath, int pendingSlot)
-    : descriptor_(descriptor),
-      name_(std::move(name)),
-      temporaryPath_(std::move(temporaryPath)),
-      pendingSlot_(pendingSlot) {}
+OutputFile::OutputFile(int descriptor, std::string name) : descriptor_(descriptor), name_(std::move(name)) {}
 
 std::unique_ptr<OutputFile> OutputFile::StandardOutput() {
-  return std::unique_ptr<OutputFile>(new OutputFile(STDOUT_FILENO, "standard output", "", -1));
+  return std::unique_ptr<OutputFile>(new OutputFile(STDOUT_FILENO, "standard output"));
 }
 
 std::unique_ptr<OutputFile> OutputFile::Create(const std::string& path, std::string& error) {
-  struct stat target {};
-  if (::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) {
-    error = "cannot write " + path + ": it is a folder";
+  const auto fail = [&](const std::string& why) {
+    error = "cannot write " + path + ": " + why;
     return nullptr;
+  };
+  struct stat status {};
+  const bool exists = ::stat(path.c_str(), &status) == 0;
+  if (exists && S_ISDIR(status.st_mode)) return fail("it is a folder");
+  if (exists && !S_ISREG(status.st_mode)) {
+    // A device, FIFO or socket (or /dev/stdout for a pipe) takes the bytes as they come.
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return fail(ErrorText(errno));
+    std::unique_ptr<OutputFile> file(new OutputFile(descriptor, path));
+    file->ownsDescriptor_ = true;
+    return file;
   }
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string pattern = folder + "." + base + ".part-XXXXXX";
-  const int slot = FreeTemporarySlot();
-  if (slot < 0) {
-    error = "cannot write " + path + ": too many output files";
-    return nullptr;
+  const std::string target = FollowLinks(path);
+  if (target.empty()) return fail("a symbolic link to nowhere (" + ErrorText(errno) + ")");
+  if (exists && IsReadOnly(target, status)) return fail("the file is read-only");
+
+  const std::size_t slash = target.rfind('/');
+  const std::string folderPath = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  const int folder =
+      ::open(folderPath.empty() ? "." : folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return fail(ErrorText(errno));
+  std::string why;
+  std::unique_ptr<TemporaryFile> temporary = TemporaryFile::Create(folder, folderPath, base, why);
+  if (!temporary) {
+    ::close(folder);
+    return fail(why);
   }
-  if (pattern.size() >= sizeof(pendingTemporary[slot])) {
-    error = "cannot write " + path + ": the path is too long";
-    return nullptr;
+  if (exists) {
+    // Root replacing someone's file gives it back to them; anyone else's replacement is theirs.
+    if (::geteuid() == 0 && ::fchown(temporary->Descriptor(), status.st_uid, status.st_gid) != 0) {
+      temporary.reset();
+      ::close(folder);
+      return fail(ErrorText(errno));
+    }
+    ::fchmod(temporary->Descriptor(), status.st_mode & 07777);
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(temporary->Descriptor(), 0666 & ~mask);
   }
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
-  if (descriptor < 0) {
-    error = "cannot write " + path + ": " + ErrorText(errno);
-    return nullptr;
-  }
-  // mkostemp makes the file private; the result gets the usual permissions.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(descriptor, 0666 & ~mask);
-  std::memcpy(pendingTemporary[slot], name.data(), name.size());
-  havePendingTemporary[slot] = 1;
-  WatchSignals();
-  return std::unique_ptr<OutputFile>(new OutputFile(descriptor, path, std::string(name.data()), slot));
+  std::unique_ptr<OutputFile> file(new OutputFile(temporary->Descriptor(), path));
+  file->folder_ = folder;
+  file->targetName_ = base;
+  file->temporary_ = std::move(temporary);
+  return file;
 }
 
 OutputFile::~OutputFile() {
-  if (temporaryPath_.empty()) return;
-  if (descriptor_ >= 0) ::close(descriptor_);
-  if (!committed_) ::unlink(temporaryPath_.c_str());
-  havePendingTemporary[pendingSlot_] = 0;
+  temporary_.reset();
+  scratch_.reset();
+  if (folder_ >= 0) ::close(folder_);
+  if (scratchFolder_ >= 0) ::close(scratchFolder_);
+  if (ownsDescriptor_) ::close(descriptor_);
 }
 
 bool OutputFile::Write(std::string_view bytes, std::string& error) {
@@ -107,6 +111,7 @@ bool OutputFile::Write(std::string_view bytes, std::string& error) {
     const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written < 0) {
+      readerLeft_ = errno == EPIPE;
       error = "cannot write " + name_ + ": " + ErrorText(errno);
       return false;
     }
@@ -115,14 +120,43 @@ bool OutputFile::Write(std::string_view bytes, std::string& error) {
   return true;
 }
 
+std::string OutputFile::FileForLibrary(std::string& error) {
+  if (temporary_) return temporary_->Path();
+  if (!scratch_) {
+    const std::string folder = TemporaryFolder();
+    scratchFolder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::string why = scratchFolder_ < 0 ? ErrorText(errno) : "";
+    if (scratchFolder_ >= 0)
+      scratch_ = TemporaryFile::Create(scratchFolder_, folder + "/", "lavior-calc", why);
+    if (!scratch_) {
+      error = "cannot make a temporary file in " + folder + ": " + why;
+      return "";
+    }
+  }
+  return scratch_->Path();
+}
+
+bool OutputFile::CopyScratch(std::string& error) {
+  char block[1 << 16];
+  for (off_t offset = 0;;) {
+    const ssize_t got = ::pread(scratch_->Descriptor(), block, sizeof block, offset);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = "cannot read back the temporary file for " + name_ + ": " + ErrorText(errno);
+      return false;
+    }
+    if (got == 0) return true;
+    if (!Write(std::string_view(block, static_cast<std::size_t>(got)), error)) return false;
+    offset += got;
+  }
+}
+
 bool OutputFile::Sync(std::string& error) {
-  if (temporaryPath_.empty() || descriptor_ < 0) return true;
-  // The data must be on the disk before the name points at it.
-  const bool synced = ::fsync(descriptor_) == 0 && ::close(descriptor_) == 0;
-  descriptor_ = -1;
-  if (!synced) {
+  if (scratch_ && !CopyScratch(error)) return false;
+  scratch_.reset();
+  if (!temporary_ || synced_) return true;
+  if (!temporary_->SyncAndClose()) {
     error = "cannot write " + name_ + ": " + ErrorText(errno);
-    synced_ = false;
     return false;
   }
   synced_ = true;
@@ -130,16 +164,13 @@ bool OutputFile::Sync(std::string& error) {
 }
 
 bool OutputFile::Commit(std::string& error) {
-  if (temporaryPath_.empty()) return true;
-  if (descriptor_ >= 0 && !Sync(error)) return false;
-  if (!synced_) {
-    error = "cannot write " + name_;
-    return false;
-  }
-  if (::rename(temporaryPath_.c_str(), name_.c_str()) != 0) {
+  if (!Sync(error)) return false;
+  if (!temporary_) return true;
+  if (!temporary_->RenameTo(targetName_, true)) {
     error = "cannot write " + name_ + ": " + ErrorText(errno);
     return false;
   }
-  committed_ = true;
+  // The new name on the disk too, not only the data.
+  ::fsync(folder_);
   return true;
 }

@@ -5,13 +5,19 @@
 
 #include "result_writer.h"
 
-// The results' destination. A file is written under a temporary name in its own folder and
-// renamed over the target only by Commit, so a failed, interrupted (SIGINT, SIGTERM, SIGHUP) or
-// disk-full run leaves any earlier file as it was and no partial one.
+class TemporaryFile;
+
+// The results' destination.
+//
+// A regular file (new or existing) is written under a temporary name in its own folder and
+// renamed over the target only by Commit, so a failed, interrupted or disk-full run leaves any
+// earlier file as it was and no partial one; the file keeps its permission bits. A symbolic link
+// is followed and its target replaced the same way in the target's folder. A device, a FIFO or a
+// socket is written straight: it is never replaced by a file. A read-only file is refused.
 class OutputFile : public ByteSink {
  public:
   static std::unique_ptr<OutputFile> StandardOutput();
-  // nullptr and the reason when no temporary file can be made beside the target.
+  // nullptr and the reason when the target cannot be written.
   static std::unique_ptr<OutputFile> Create(const std::string& path, std::string& error);
 
   ~OutputFile() override;
@@ -20,24 +26,37 @@ class OutputFile : public ByteSink {
 
   bool Write(std::string_view bytes, std::string& error) override;
 
+  // A file for a library that writes by name (the workbook writer): the temporary file, or for
+  // a target written straight a scratch file whose bytes Sync passes on. "" and the reason when
+  // none can be made.
+  std::string FileForLibrary(std::string& error);
+
   // Puts the written bytes on the disk and closes the file: the part of a commit that can fail
   // for want of room, done for every output before any of them is renamed.
   bool Sync(std::string& error);
   // Makes the written bytes the target's contents; false with the reason otherwise.
   bool Commit(std::string& error);
 
+  // True once a write failed because the reader of a pipe went away (`| head`): the end of the
+  // output, not a fault to report.
+  bool ReaderLeft() const { return readerLeft_; }
+
   // What the messages call it: "standard output" or the path.
   const std::string& Name() const { return name_; }
-  // The temporary file, for writers that open files by name ("" for standard output).
-  const std::string& TemporaryPath() const { return temporaryPath_; }
 
  private:
-  OutputFile(int descriptor, std::string name, std::string temporaryPath, int pendingSlot);
+  OutputFile(int descriptor, std::string name);
 
-  int descriptor_;
+  bool CopyScratch(std::string& error);
+
+  int descriptor_;  // where Write puts the bytes
   std::string name_;
-  std::string temporaryPath_;
-  int pendingSlot_;  // where the signal handler finds the temporary file, -1 for none
+  int folder_ = -1;                           // the target's folder, for a replaced file
+  std::string targetName_;                    // the target's name in it
+  std::unique_ptr<TemporaryFile> temporary_;  // the replacement, until Commit
+  std::unique_ptr<TemporaryFile> scratch_;    // a library's file for a target written straight
+  int scratchFolder_ = -1;
+  bool ownsDescriptor_ = false;
   bool synced_ = false;
-  bool committed_ = false;
+  bool readerLeft_ = false;
 };

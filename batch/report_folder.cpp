@@ -5,14 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <vector>
+
+#include "temporary_file.h"
 
 namespace {
 
 constexpr std::size_t kLongestStem = 100;
-constexpr std::size_t kLongestManifest = std::size_t{16} << 20;
 
 std::string Reason(int error) {
   return std::strerror(error);
@@ -24,12 +25,6 @@ bool MakeFolders(const std::string& path) {
     if (!part.empty() && ::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
     if (slash == std::string::npos) return true;
   }
-}
-
-// A name the list may hold: one file of this folder.
-bool IsListableName(std::string_view name) {
-  return !name.empty() && name.front() != '.' && name.find('/') == std::string_view::npos &&
-         name.ends_with(".pdf");
 }
 
 bool HoldsPdf(int folder) {
@@ -49,32 +44,61 @@ bool HoldsPdf(int folder) {
   return found;
 }
 
-// The names in the earlier run's list; false when it cannot be read.
-bool ReadManifest(int folder, std::vector<std::string>& names, std::string& error) {
-  const int file = ::openat(folder, ReportFolder::kManifestName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (file < 0) {
+// Opens the list as the regular file it must be: a FIFO or a device in its place would hang
+// the run or feed it anything. O_NONBLOCK keeps the open itself from waiting on a FIFO.
+int OpenManifest(int folder, int flags, std::string& error) {
+  const int file =
+      ::openat(folder, ReportFolder::kManifestName, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  struct stat status {};
+  if (file < 0 || ::fstat(file, &status) != 0) {
     error = Reason(errno);
-    return false;
+    if (file >= 0) ::close(file);
+    return -1;
   }
+  if (!S_ISREG(status.st_mode)) {
+    error = "it is not a regular file";
+    ::close(file);
+    return -1;
+  }
+  if (status.st_size > static_cast<off_t>(ReportFolder::kLongestManifest)) {
+    error = "it is larger than any list of reports";
+    ::close(file);
+    return -1;
+  }
+  return file;
+}
+
+// The names in the earlier run's list that may name its reports; false when it cannot be read.
+bool ReadManifest(int folder, std::set<std::string>& names, std::string& error) {
+  const int file = OpenManifest(folder, O_RDONLY, error);
+  if (file < 0) return false;
   std::string text;
   char block[65536];
   for (;;) {
     const ssize_t got = ::read(file, block, sizeof block);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0 || text.size() > kLongestManifest) break;
+    if (got <= 0 || text.size() > ReportFolder::kLongestManifest) break;
     text.append(block, static_cast<std::size_t>(got));
   }
   ::close(file);
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    names.push_back(text.substr(start, end - start));
+    const std::string name = text.substr(start, end - start);
+    if (IsListableName(name)) names.insert(name);
     start = end + 1;
   }
   return true;
 }
 
 }  // namespace
+
+bool IsListableName(std::string_view name) {
+  const bool control = std::any_of(name.begin(), name.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+  return name.size() > 4 && name.front() != '.' && name.find('/') == std::string_view::npos && !control &&
+         name.ends_with(".pdf");
+}
 
 std::string SafeFileStem(std::string_view cell) {
   std::string stem;
@@ -97,8 +121,8 @@ std::string SafeFileStem(std::string_view cell) {
   return stem;
 }
 
-ReportFolder::ReportFolder(std::string path, int folder, int manifest)
-    : path_(std::move(path)), folder_(folder), manifest_(manifest) {}
+ReportFolder::ReportFolder(std::string path, int folder, int manifest, std::set<std::string> earlier)
+    : path_(std::move(path)), folder_(folder), manifest_(manifest), earlier_(std::move(earlier)) {}
 
 ReportFolder::~ReportFolder() {
   ::close(manifest_);
@@ -126,53 +150,88 @@ std::unique_ptr<ReportFolder> ReportFolder::Open(const std::string& path, bool o
   if ((hasManifest || HoldsPdf(folder)) && !overwrite) {
     return fail("the reports folder " + path + " already holds reports; use --overwrite to replace them");
   }
-  if (hasManifest) {
-    std::vector<std::string> names;
-    std::string why;
-    if (!ReadManifest(folder, names, why)) {
-      return fail("cannot read " + path + "/" + kManifestName + ": " + why);
-    }
-    for (const std::string& name : names) {
-      // unlinkat removes a symbolic link itself, never what it points at.
-      if (IsListableName(name) && ::unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT) {
-        return fail("cannot remove the earlier report " + path + "/" + name + ": " + Reason(errno));
-      }
-    }
+  std::set<std::string> earlier;
+  std::string why;
+  if (hasManifest && !ReadManifest(folder, earlier, why)) {
+    return fail("cannot read " + path + "/" + kManifestName + ": " + why);
   }
-  const int manifest =
-      ::openat(folder, kManifestName, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (manifest < 0) return fail("cannot write into the reports folder " + path + ": " + Reason(errno));
-  return std::unique_ptr<ReportFolder>(new ReportFolder(path, folder, manifest));
+  // Appended to, not emptied: until the run has succeeded the earlier reports are still there
+  // and must stay listed.
+  const int manifest = OpenManifest(folder, O_WRONLY | O_APPEND | O_CREAT, why);
+  if (manifest < 0) return fail("cannot write " + path + "/" + kManifestName + ": " + why);
+  return std::unique_ptr<ReportFolder>(new ReportFolder(path, folder, manifest, std::move(earlier)));
 }
 
-int ReportFolder::CreateReport(std::string_view stem, std::string& name, std::string& error) {
+std::unique_ptr<TemporaryFile> ReportFolder::StartReport(std::string& error) {
+  std::string why;
+  std::unique_ptr<TemporaryFile> report = TemporaryFile::Create(folder_, path_ + "/", "report.pdf", why);
+  if (!report) {
+    error = "cannot create a report in " + path_ + ": " + why;
+    return nullptr;
+  }
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(report->Descriptor(), 0666 & ~mask);
+  return report;
+}
+
+bool ReportFolder::FinishReport(TemporaryFile& report, std::string_view stem, std::string& name,
+                                std::string& error) {
   const std::string safe = SafeFileStem(stem);
+  if (safe.empty()) {
+    error = "no name for the report";
+    return false;
+  }
   for (int attempt = 1;; ++attempt) {
     name = attempt == 1 ? safe + ".pdf" : safe + "-" + std::to_string(attempt) + ".pdf";
-    if (safe.empty()) {
-      error = "no name for the report";
-      return -1;
-    }
-    if (used_.count(name) != 0) continue;
-    const int file =
-        ::openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (file < 0 && errno == EEXIST) continue;
-    if (file < 0) {
-      error = "cannot create the report " + path_ + "/" + name + ": " + Reason(errno);
-      return -1;
-    }
-    used_.insert(name);
-    const std::string line = name + "\n";
-    if (::write(manifest_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
-      error = "cannot write " + path_ + "/" + kManifestName + ": " + Reason(errno);
-      ::close(file);
-      ::unlinkat(folder_, name.c_str(), 0);
-      return -1;
-    }
-    return file;
+    if (written_.count(name) != 0) continue;
+    // renameat replaces a symbolic link itself, never what it points at.
+    if (report.RenameTo(name, earlier_.count(name) != 0)) break;
+    if (errno == EEXIST || errno == EISDIR || errno == ENOTEMPTY) continue;
+    error = "cannot create the report " + path_ + "/" + name + ": " + Reason(errno);
+    return false;
   }
+  written_.insert(name);
+  const std::string line = name + "\n";
+  if (::write(manifest_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+    error = "cannot write " + path_ + "/" + kManifestName + ": " + Reason(errno);
+    ::unlinkat(folder_, name.c_str(), 0);
+    written_.erase(name);
+    return false;
+  }
+  return true;
 }
 
-void ReportFolder::RemoveReport(const std::string& name) {
-  ::unlinkat(folder_, name.c_str(), 0);
+bool ReportFolder::Finish(std::string& error) {
+  for (const std::string& name : earlier_) {
+    if (written_.count(name) != 0) continue;
+    struct stat status {};
+    if (::fstatat(folder_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) continue;
+    // unlinkat removes a symbolic link itself, never what it points at.
+    if (::unlinkat(folder_, name.c_str(), 0) != 0 && errno != ENOENT) {
+      error = "cannot remove the earlier report " + path_ + "/" + name + ": " + Reason(errno);
+      return false;
+    }
+  }
+  earlier_.clear();
+  return WriteList(error);
+}
+
+bool ReportFolder::WriteList(std::string& error) {
+  std::string text;
+  for (const std::string& name : written_) text += name + "\n";
+  std::string why;
+  std::unique_ptr<TemporaryFile> list = TemporaryFile::Create(folder_, path_ + "/", kManifestName, why);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  const bool written =
+      list && ::fchmod(list->Descriptor(), 0666 & ~mask) == 0 &&
+      ::write(list->Descriptor(), text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+      list->SyncAndClose() && list->RenameTo(kManifestName, true);
+  if (!written) {
+    error = "cannot write " + path_ + "/" + kManifestName + ": " + (list ? Reason(errno) : why);
+    return false;
+  }
+  return true;
 }

@@ -15,13 +15,15 @@
 class ReportSession {
  public:
   // A session for the folder, or nullptr and the reason.
-  static std::unique_ptr<ReportSession> Open(const std::string& folder, bool overwrite, int& argc,
-                                             char** argv, std::string& error);
+  static std::unique_ptr<ReportSession> Open(const std::string& folder, bool overwrite, std::string& error);
 
   ComputedRowHook Hook();
 
+  // After a run that wrote everything: the earlier run's reports go (ReportFolder::Finish).
+  bool Finish(std::string& error) { return folder_->Finish(error); }
+
  private:
-  ReportSession(std::unique_ptr<ReportFolder> folder, int& argc, char** argv);
+  explicit ReportSession(std::unique_ptr<ReportFolder> folder);
 
   std::unique_ptr<ReportFolder> folder_;
   std::unique_ptr<QTemporaryDir> runtimeFolder_;

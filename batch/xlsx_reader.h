@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,10 +8,26 @@
 #include "input_record.h"
 
 // The first worksheet of an XLSX workbook, row by row: numbers at full precision (the shortest
-// text that reads back as the same double, with a decimal comma), texts as they are. The
-// worksheet is held in memory; a workbook holds at most 1 048 576 rows.
+// text that reads back as the same double, with a decimal comma), texts as they are, each cell
+// in the column its reference names (a cell the sheet leaves out is empty). A formula without a
+// stored result and a shared string that does not exist mark the row with a problem naming the
+// cell; a text that is not UTF-8 comes with U+FFFD for the bytes that are not.
+//
+// A workbook is a ZIP archive whose sizes are only claims: every part is read against a limit
+// of what it may expand to, and all parts together against another, far above any pipe list.
+// The sheet is held in memory (about six times its size); so that a forged workbook cannot claim
+// much more, the elements and attributes of all parts together are limited too. 100 000 rows
+// like the README's example, as LibreOffice saves them, take 33 MiB and 3,6 million elements
+// and attributes.
+// A workbook holds at most 1 048 576 rows.
 class XlsxReader : public RecordSource {
  public:
+  static constexpr std::uint64_t kLargestPart = std::uint64_t{64} << 20;
+  static constexpr std::uint64_t kLargestWorkbook = std::uint64_t{128} << 20;
+  static constexpr std::uint64_t kMostMarkup = 8000000;  // elements and attributes, in all parts
+  static constexpr std::int64_t kMostRows = 1048576;
+  static constexpr long kMostColumns = 16384;
+
   XlsxReader();
   ~XlsxReader() override;
 

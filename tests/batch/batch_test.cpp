@@ -304,7 +304,8 @@ TEST(LaviorCalc, ExitStatusTellsWhatWentWrong) {
     }
   }
   const CommandResult bad = RunCalc((folder.path() / "bad.csv").string(), folder);
-  EXPECT_EQ(bad.err, "line 2: column 'pipe': '3' is not 0 or 1\n");
+  EXPECT_EQ(bad.err, "lavior-calc: " + (folder.path() / "bad.csv").string() +
+                         ": line 2: column 'pipe': '3' is not 0 or 1\n");
 }
 
 TEST(LaviorCalc, StandardInputAndOutput) {
@@ -322,8 +323,9 @@ TEST(LaviorCalc, ReportsOnePdfPerUnderstoodRowAndTheSameCsv) {
   const fs::path reports = folder.path() / "reports";
   const CommandResult result =
       RunCalc("--reports " + reports.string() + " " + (folder.path() / "in.csv").string(), folder);
-  EXPECT_EQ(result.exitCode, 1);                                      // the second row is not understood
-  EXPECT_EQ(result.err, "line 3: column 'mode': '9' is not 1..5\n");  // and nothing else
+  EXPECT_EQ(result.exitCode, 1);  // the second row is not understood
+  EXPECT_EQ(result.err, "lavior-calc: " + (folder.path() / "in.csv").string() +
+                            ": line 3: column 'mode': '9' is not 1..5\n");  // and nothing else
   EXPECT_EQ(result.out, RunBatchOnText(input).output);
   std::set<std::string> files;
   for (const auto& entry : fs::directory_iterator(reports)) files.insert(entry.path().filename().string());

@@ -9,8 +9,8 @@
 #include <set>
 #include <thread>
 
-#include "batch/xlsx_reader.h"
 #include "batch_test_support.h"
+#include "workbook_fixture.h"
 
 namespace {
 
@@ -290,29 +290,6 @@ TEST(LaviorCalcReports, SymbolicLinksInTheFolderAreNeverFollowed) {
 
 // ---------------------------------------------------------------------------------------------
 // Workbooks
-
-struct SheetCell {
-  std::string text;
-  bool isNumber;
-};
-
-std::vector<std::vector<SheetCell>> ReadWorkbook(const fs::path& path) {
-  const int descriptor = ::open(path.c_str(), O_RDONLY);
-  XlsxReader reader;
-  std::string error;
-  std::vector<std::vector<SheetCell>> rows;
-  if (descriptor < 0 || !reader.Open(descriptor, error)) {
-    ADD_FAILURE() << "cannot read " << path << " " << error;
-    return rows;
-  }
-  InputRecord record;
-  while (reader.Next(record)) {
-    rows.emplace_back();
-    for (const InputCell& cell : record.cells) rows.back().push_back({cell.text, cell.isNumber});
-  }
-  ::close(descriptor);
-  return rows;
-}
 
 TEST(LaviorCalcWorkbook, RoundTripWithNumbersAsNumbers) {
   TempFolder folder;

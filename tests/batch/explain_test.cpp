@@ -77,9 +77,9 @@ TEST(LaviorCalcExplain, OneLinePerRowThatAgreesWithTheRow) {
   const CommandResult result = RunCalc(
       (folder.path() / "in.csv").string() + " -o " + out.string() + " --explain " + explain.string(), folder);
   EXPECT_EQ(result.exitCode, 1) << result.err;  // two rows are not understood
-  EXPECT_EQ(result.err,
-            "line 4: column 'mode': '9' is not 1..5\n"
-            "line 11: column 'air_temp': '20 °C' is not a number\n");
+  const std::string where = "lavior-calc: " + (folder.path() / "in.csv").string() + ": ";
+  EXPECT_EQ(result.err, where + "line 4: column 'mode': '9' is not 1..5\n" + where +
+                            "line 11: column 'air_temp': '20 °C' is not a number\n");
   const auto rows = OutputRows(ReadFile(out));
   const std::vector<json> lines = JsonLines(ReadFile(explain));
   ASSERT_EQ(rows.size(), 9u);
