@@ -3,7 +3,8 @@
 #include <QAbstractItemView>
 #include <QtTest/QTest>
 
-#include "toolkit/control_properties.h"
+#include "toolkit/accessible_controls.h"
+#include "toolkit/clickable_label.h"
 #include "ui/pick_list_items.h"
 #include "ui/toggle_table.h"
 #include "window_fixture.h"
@@ -50,7 +51,7 @@ const QString kHint60 = QStringLiteral("Рекомендуется +60С");
 
 class ToggleTest : public WindowTest, public ::testing::WithParamInterface<ToggleCase> {};
 
-TEST_P(ToggleTest, ClickFlipsTextTagAndTheCurrentModesFlagOnly) {
+TEST_P(ToggleTest, ClickFlipsTextCheckedStateAndTheCurrentModesFlagOnly) {
   const auto [mode, toggle] = GetParam();
   const ToggleRow& toggleRow = ToggleOf(toggle);
   ClickMode(mode);
@@ -60,7 +61,7 @@ TEST_P(ToggleTest, ClickFlipsTextTagAndTheCurrentModesFlagOnly) {
     SCOPED_TRACE(state);
     Click(toggleRow.labelName);
     EXPECT_EQ(Label(toggleRow.labelName)->text(), TextOf(toggle, state));
-    EXPECT_EQ(TagOf(Label(toggleRow.labelName)), state);
+    EXPECT_EQ(IsToggleChecked(Find<ClickableLabel>(QString::fromUtf8(toggleRow.labelName))), state == 1);
     ModeFlags expected = before;
     expected[static_cast<std::size_t>(mode)] = state;
     EXPECT_EQ(FlagsOf(Engine(), toggleRow.option), expected);
@@ -89,7 +90,7 @@ TEST_F(WindowTest, Mode2IsAlwaysIndoors) {
   for (int click = 0; click < 2; ++click) {
     Click("Stat_Lab");
     EXPECT_EQ(Label("Stat_Lab")->text(), QStringLiteral("Расположение\nв помещении"));
-    EXPECT_EQ(TagOf(Label("Stat_Lab")), 1);
+    EXPECT_TRUE(IsToggleChecked(Find<ClickableLabel>(QStringLiteral("Stat_Lab"))));
     EXPECT_EQ(Engine().Indoor[2], 1);
   }
 }
