@@ -9,17 +9,20 @@
 #include <QLabel>
 
 #include "fields/mode_rules.h"
+#include "toolkit/accessible_pick_field.h"
 #include "toolkit/control_properties.h"
 #include "toolkit/edit_box.h"
+#include "ui/spoken_units.h"
 #include "ui/window_style.h"
 
 namespace {
 
-// What a field is called aloud: its caption without the blanks around it and the closing "=".
+// What a field is called aloud: its caption without the blanks around it and the closing "=",
+// its units said in full.
 QString SpokenCaption(const char* caption) {
   QString name = QString::fromUtf8(caption).trimmed();
   if (name.endsWith(u'=')) name.chop(1);
-  return name.trimmed();
+  return SpokenUnits(name.trimmed());
 }
 
 bool IsPlainKey(const QKeyEvent* event, std::initializer_list<int> keys) {
@@ -42,6 +45,7 @@ QLabel* MakeFieldPanel(QWidget* parent, const FieldRow& row) {
   panel->setTextFormat(Qt::PlainText);
   panel->setFont(WindowFont(12, true));
   SetTextColour(panel, kBlack);
+  FillWithButtonFace(panel);
   panel->hide();
   return panel;
 }
@@ -78,8 +82,9 @@ ModeFields::ModeFields(QWidget* window) : QObject(window) {
     PanelOf[Index(row.slot)] = panel;
     EditOf[Index(row.slot)] = edit;
     if (row.pickList != FieldList::None) {
+      PresentAsPickListField(edit);
       const int slot = row.slot;
-      connect(edit, &EditBox::clicked, this, [this, slot] { emit pickListRequested(slot, false); });
+      connect(edit, &EditBox::clicked, this, [this, slot] { emit pickListRequested(slot); });
     }
   }
   connect(Edit(slot::CoolantTemp), &EditBox::keyReleased, this, &ModeFields::coolantKeyReleased);
@@ -118,8 +123,11 @@ void ModeFields::SetText(int slot, const std::string& text) {
 }
 
 void ModeFields::SetSurfaceHint(const QString& hint) {
-  SetHint(Panel(slot::SurfaceTemp), hint);
-  SetHint(Edit(slot::SurfaceTemp), hint);
+  const std::initializer_list<QWidget*> controls = {Panel(slot::SurfaceTemp), Edit(slot::SurfaceTemp)};
+  for (QWidget* control : controls) {
+    SetHint(control, hint);
+    control->setAccessibleDescription(SpokenUnits(hint));
+  }
 }
 
 void ModeFields::ShowSurfaceHint(bool shown) {
@@ -147,7 +155,7 @@ bool ModeFields::eventFilter(QObject* watched, QEvent* event) {
     if (watched != Edit(row.slot)) continue;
     if (row.pickList != FieldList::None) {
       if (!OpensPickList(key)) return false;
-      emit pickListRequested(row.slot, true);
+      emit pickListRequested(row.slot);
       return true;
     }
     if (!IsPlainKey(key, {Qt::Key_Return, Qt::Key_Enter})) return false;

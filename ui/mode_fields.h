@@ -46,7 +46,7 @@ class ModeFields : public QObject {
   // Enter in a field without a pick list.
   void calculateRequested();
   // A click, or Space, Enter or Alt+Down, in a field with a pick list.
-  void pickListRequested(int slot, bool byKey);
+  void pickListRequested(int slot);
   // A key was released in the coolant temperature field.
   void coolantKeyReleased();
 

@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QStringList>
 
 #include "fields/field_table.h"
+#include "toolkit/accessible_pick_field.h"
 #include "toolkit/edit_box.h"
 #include "toolkit/pick_list.h"
 #include "ui/mode_fields.h"
@@ -29,6 +31,12 @@ QComboBox* MakePickList(QWidget* parent, const char* name) {
   return list;
 }
 
+QStringList ItemsOf(const QComboBox* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+  return items;
+}
+
 }  // namespace
 
 ModePickLists::ModePickLists(QWidget* window, ModeFields& fields) : QObject(window), fields_(fields) {
@@ -46,43 +54,53 @@ void ModePickLists::Fill(int mode) {
   for (std::size_t item = 0; item < diameters.size(); ++item) {
     DiaList->setItemText(static_cast<int>(item), QString::fromUtf8(diameters[item]));
   }
+  for (const FieldRow& row : FieldTable) {
+    if (row.pickList == FieldList::None) continue;
+    SetPickListItems(fields_.Edit(row.slot), ItemsOf(ListOf(row.slot)));
+  }
 }
 
-// The list lies over the field's edit box and drops down at once, so the user can pick.
-void ModePickLists::Open(int slot, bool byKey) {
-  QComboBox* list = nullptr;
-  if (FindField(slot)->pickList == FieldList::Diameters) {
-    PickTarget = slot;
-    list = DiaList;
-  } else {
-    TempTarget = slot;
-    list = TempList;
-  }
-  pickListOpenedByKey_ = byKey;
+QComboBox* ModePickLists::ListOf(int slot) const {
+  return FindField(slot)->pickList == FieldList::Diameters ? DiaList : TempList;
+}
+
+// The list lies over the field's edit box and drops down at once, so the user can pick. The
+// field's value is the list's current item (none when the list does not hold it), so that
+// opening the list and taking its highlighted item never changes the value.
+void ModePickLists::Open(int slot) {
+  QComboBox* list = ListOf(slot);
+  (list == DiaList ? PickTarget : TempTarget) = slot;
+  openFor_ = slot;
+  list->setCurrentIndex(list->findText(fields_.Edit(slot)->text(), Qt::MatchExactly | Qt::MatchCaseSensitive));
   const QLabel* panel = fields_.Panel(slot);
   list->move(panel->x() + fields_.Edit(slot)->x(), panel->y() + 1);
   list->show();
   list->raise();
   list->showPopup();
+  SetPickListExpanded(fields_.Edit(slot), true);
 }
 
+// A list closed without a choice goes as a choice makes it go, so that its closed box does not
+// stay over the field or over whatever screen comes next. (A choice closes the drop-down before
+// the list reports it, so the choice still arrives.)
 bool ModePickLists::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::Hide) return false;
   for (QComboBox* list : {DiaList, TempList}) {
-    if (watched == list->view()->window()) ClosePickListOpenedByKey(list);
+    if (watched != list->view()->window()) continue;
+    list->hide();
+    if (openFor_ != 0) SetPickListExpanded(fields_.Edit(openFor_), false);
+    openFor_ = 0;
   }
   return false;
 }
 
-// A list the keyboard opened and closed without a choice goes, as a choice makes it go, so it
-// does not lie over the field the keys come back to. One opened by the mouse stays.
-void ModePickLists::ClosePickListOpenedByKey(QComboBox* list) {
-  if (!pickListOpenedByKey_) return;
-  pickListOpenedByKey_ = false;
-  list->hide();
+void ModePickLists::HideAll() {
+  for (QComboBox* list : {DiaList, TempList}) {
+    list->hidePopup();
+    list->hide();
+  }
 }
 
-// A choice still writes into the field the list was opened for, whatever screen is current.
 void ModePickLists::DiaListClick(int index) {
   if (PickTarget != 0) fields_.SetText(PickTarget, DiaList->itemText(index).toStdString());
   DiaList->hide();

@@ -6,16 +6,20 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 #include "engine/mode_titles.h"
 #include "fields/mode_option.h"
 #include "fields/mode_rules.h"
+#include "toolkit/accessible_controls.h"
+#include "toolkit/announcement.h"
 #include "toolkit/copyable_text.h"
 #include "ui/mode_fields.h"
 #include "ui/mode_pick_lists.h"
 #include "ui/option_toggles.h"
 #include "ui/selection_while_focused.h"
 #include "ui/surface_hint.h"
+#include "ui/whole_number_selection.h"
 #include "ui/window_style.h"
 
 namespace {
@@ -67,6 +71,7 @@ ModeScreen::ModeScreen(QWidget* window, CalcEngine& engine, CalcDisplay& display
 void ModeScreen::CreateButtonsAndResultLine(QWidget* window) {
   Head_Lab = MakeLabel(window, "Head_Lab", kHeadLabRect, kMaroon);
   Head_Lab->setWordWrap(true);
+  PresentAsHeading(Head_Lab);
   Head_Lab->show();  // empty until a mode screen or a page names itself; transparent, so unseen
 
   Button2 = MakeButton(window, "Button2", kButton2Rect, "Расчет толщины тепловой изоляции");
@@ -74,8 +79,11 @@ void ModeScreen::CreateButtonsAndResultLine(QWidget* window) {
 
   Res_Pan = MakeLabel(window, "Res_Pan", kResPanRect, kRed);
   Res_Pan->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  FillWithButtonFace(Res_Pan);
   MakeTextCopyable(Res_Pan);
   SelectableWhileFocused(Res_Pan);
+  SelectWholeNumbersOnDoubleClick(Res_Pan);
+  resultAnnouncement_ = new Announcement(Res_Pan);
 
   RecordButton = MakeButton(window, "RecordButton", kRecordButtonRect, "Ход расчета");
 }
@@ -88,6 +96,15 @@ QList<QWidget*> ModeScreen::TabStops() const {
   stops.append(RecordButton);
   stops.append(Res_Pan);
   return stops;
+}
+
+void ModeScreen::FocusFirstField() {
+  for (QWidget* field : fields_->TabStops(engine_.CurMode)) {
+    if (field->isVisible()) {
+      field->setFocus(Qt::ShortcutFocusReason);
+      return;
+    }
+  }
 }
 
 // --- Screens ---------------------------------------------------------------------------------
@@ -117,6 +134,7 @@ void ModeScreen::Setup() {
   RecordButton->show();
 
   toggles_->Show(mode);
+  pickLists_->HideAll();
   pickLists_->Fill(mode);
 
   if (engine_.Computed[static_cast<std::size_t>(mode)] == 1) {
@@ -128,8 +146,8 @@ void ModeScreen::Setup() {
   }
 }
 
-// The pick lists stay where they are: one opened and not used is still there afterwards.
 void ModeScreen::Hide() {
+  pickLists_->HideAll();
   fields_->HideAll();
   Button2->hide();
   RepButton->hide();
@@ -144,10 +162,20 @@ bool ModeScreen::IsShown() const {
 
 // --- Calculation -----------------------------------------------------------------------------
 
+// The result is said once the calculation is over, after the messages of its boxes, since the
+// focus stays where it was and nothing else would read it.
 void ModeScreen::Button2Click() {
+  messages_.clear();
   CalculateCommand(
       engine_, formats_, [this](int slot) { return fields_->Text(slot); },
       [this](int slot, const std::string& text) { fields_->SetText(slot, text); }, display_);
+  QStringList said = messages_;
+  said << Res_Pan->text();
+  resultAnnouncement_->Announce(said.join(QStringLiteral(". ")));
+}
+
+void ModeScreen::NoteMessage(const QString& message) {
+  messages_ << message.simplified();
 }
 
 void ModeScreen::ShowThickness(double thickness) {

@@ -3,10 +3,12 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "engine/calc_engine.h"
 #include "fields/field_text.h"
 
+class Announcement;
 class ModeFields;
 class ModePickLists;
 class OptionToggles;
@@ -34,6 +36,8 @@ class ModeScreen : public QObject {
   void SetHeading(const QString& heading);
   // The result line for a thickness in metres.
   void ShowThickness(double thickness);
+  // A message box the display showed: a calculation's messages are said again with its result.
+  void NoteMessage(const QString& message);
 
   // The hint of the mode-3 field of slot 7, by mode 3's flags and the coolant temperature.
   QString RecommendedHint() const;
@@ -45,6 +49,8 @@ class ModeScreen : public QObject {
   // toggles, the buttons (with any button placed after the print button), the result line.
   // Hidden controls stay in the list; Tab passes them by.
   QList<QWidget*> TabStops() const;
+  // Gives the focus to the topmost field the screen shows.
+  void FocusFirstField();
 
  signals:
   // The print button was clicked.
@@ -70,6 +76,8 @@ class ModeScreen : public QObject {
   QPushButton* Button2 = nullptr;
   QPushButton* RepButton = nullptr;
   QLabel* Res_Pan = nullptr;
+  Announcement* resultAnnouncement_ = nullptr;  // says each new result
+  QStringList messages_;                        // of the calculation running
   QPushButton* RecordButton = nullptr;
   OptionToggles* toggles_ = nullptr;
   ModePickLists* pickLists_ = nullptr;

@@ -13,6 +13,16 @@
 #include "ui/surface_hint.h"
 #include "ui/window_style.h"
 
+namespace {
+
+// What a toggle's caption answers: the caption after the question's line, on one line.
+QString Answer(const char* caption) {
+  const QString text = QString::fromUtf8(caption);
+  return text.mid(text.indexOf(u'\n') + 1).simplified();
+}
+
+}  // namespace
+
 OptionToggles::OptionToggles(QWidget* window, CalcEngine& engine, ModeFields& fields)
     : QObject(window), engine_(engine), fields_(fields) {
   for (std::size_t i = 0; i < kToggleCount; ++i) {
@@ -21,6 +31,8 @@ OptionToggles::OptionToggles(QWidget* window, CalcEngine& engine, ModeFields& fi
     NameControl(panel, row.panelName);
     PlaceControl(panel, row.panel);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    FillWithButtonFace(panel);
+    MarkAsDecoration(panel);  // the toggle on it is told by its question
     panel->hide();
 
     auto* label = new ClickableLabel(panel);
@@ -33,7 +45,8 @@ OptionToggles::OptionToggles(QWidget* window, CalcEngine& engine, ModeFields& fi
     label->setWordWrap(row.wordWrap);
     label->setText(QString::fromUtf8(row.textFor0));
     label->SetKeyboardActivation(true);
-    PresentAsToggle(label, false);  // read as its caption, checked when the caption says the 1 state
+    PresentAsQuestion(label, QString::fromUtf8(row.question));
+    SetAnswer(label, Answer(row.textFor0));
 
     panels_[i] = panel;
     labels_[i] = label;
@@ -49,10 +62,11 @@ int& OptionToggles::FlagOf(Toggle toggle, int mode) const {
 }
 
 void OptionToggles::ShowState(Toggle toggle, int mode) {
-  const int state = FlagOf(toggle, mode);
+  const ToggleRow& row = ToggleOf(toggle);
+  const char* caption = ToggleText(row, FlagOf(toggle, mode));
   ClickableLabel* label = Label(toggle);
-  label->setText(QString::fromUtf8(ToggleText(ToggleOf(toggle), state)));
-  SetToggleChecked(label, state == 1);
+  label->setText(QString::fromUtf8(caption));
+  SetAnswer(label, Answer(caption), OptionIsFixed(row.option, mode));
 }
 
 int OptionToggles::Flip(Toggle toggle) {

@@ -18,7 +18,8 @@ struct ToggleRow {
   ControlRect label;  // inside the panel
   bool wordWrap;
   ModeOption option;
-  const char* textFor1;
+  const char* question;  // what the toggle asks, as a screen reader names it
+  const char* textFor1;  // the question's line, then the answer
   const char* textFor0;
 };
 
