@@ -27,7 +27,8 @@ QWidget* ProgramWindow(QWidget* parent) {
 QString DefaultFilePath(const QString& stem, const QWidget* window) {
   const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
   const QString last = window != nullptr ? window->property(kLastPdfFolder).toString() : QString();
-  return QDir(last.isEmpty() ? DefaultPrintFolder() : last).filePath(stem + QLatin1Char('-') + time + QStringLiteral(".pdf"));
+  return QDir(last.isEmpty() ? DefaultPrintFolder() : last)
+      .filePath(stem + QLatin1Char('-') + time + QStringLiteral(".pdf"));
 }
 
 // The printout is always one copy (a PDF file has no copies), so the dialog offers none.
@@ -58,7 +59,8 @@ bool PrintWithDialog(QWidget* parent, const PrintJob& job, const PrintDialogRunn
   OfferNoCopies(dialog);
   if (!runDialog(dialog)) return false;
   printer.setCopyCount(1);
-  if (window != nullptr && printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+  if (window != nullptr && printer.outputFormat() == QPrinter::PdfFormat &&
+      !printer.outputFileName().isEmpty())
     window->setProperty(kLastPdfFolder, QFileInfo(printer.outputFileName()).absolutePath());
 
   QString reason;

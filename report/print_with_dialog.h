@@ -26,5 +26,6 @@ struct PrintJob {
 // preview. Only the destination chosen in the dialog is used; paper, margins and copies are the
 // report's, and the dialog offers no copy count. On a machine without a printer the dialog offers
 // a PDF file named by the job and the time, in the folder of the program window's last PDF file,
-// at first the user's Documents folder (else home). A failed print is reported in a message box. True when the job was printed.
+// at first the user's Documents folder (else home). A failed print is reported in a message box. True when
+// the job was printed.
 bool PrintWithDialog(QWidget* parent, const PrintJob& job, const PrintDialogRunner& runDialog);

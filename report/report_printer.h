@@ -11,4 +11,5 @@ class ReportPage;
 bool PrintReportWithDialog(QWidget* parent, const ReportPage& page, int mode);
 
 // The same with the dialog shown by runDialog instead of its own exec().
-bool PrintReportWithDialog(QWidget* parent, const ReportPage& page, int mode, const PrintDialogRunner& runDialog);
+bool PrintReportWithDialog(QWidget* parent, const ReportPage& page, int mode,
+                           const PrintDialogRunner& runDialog);

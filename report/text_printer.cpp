@@ -71,7 +71,8 @@ bool PrintPlainText(QPrinter& printer, const QString& text, const QFont& font, c
     painter.setFont(QFont(font, &printer));
     const QRectF foot(0, area.height() - metrics.lineSpacing(), area.width(), metrics.lineSpacing());
     painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter, sheetCaption);
-    painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 из %2").arg(page + 1).arg(pageCount));
+    painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("%1 из %2").arg(page + 1).arg(pageCount));
   }
   return EndPrint(painter, printer, error);
 }

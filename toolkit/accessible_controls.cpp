@@ -154,10 +154,12 @@ class AccessibleWindowWithoutDecorations : public QAccessibleWidget {
 };
 
 QAccessibleInterface* ClickableLabelFactory(const QString& /*className*/, QObject* object) {
-  if (auto* window = qobject_cast<QWidget*>(object); window != nullptr && window->property(kWithoutDecorations).toBool())
+  if (auto* window = qobject_cast<QWidget*>(object);
+      window != nullptr && window->property(kWithoutDecorations).toBool())
     return new AccessibleWindowWithoutDecorations(window);
   if (auto* label = qobject_cast<ClickableLabel*>(object)) return new AccessibleClickableLabel(label);
-  if (auto* label = qobject_cast<QLabel*>(object); label != nullptr && label->property(kAccessibleHeading).toBool())
+  if (auto* label = qobject_cast<QLabel*>(object);
+      label != nullptr && label->property(kAccessibleHeading).toBool())
     return new AccessibleHeading(label);
   return nullptr;
 }
@@ -227,9 +229,21 @@ bool IsAnswerFixed(const ClickableLabel* label) {
   return label->property(kAccessibleAnswerFixed).toBool();
 }
 
+namespace {
+
+// Qt settles what a widget is the first time an event about it is sent (its text, its showing or
+// hiding): an interface settled before goes, and the next one asked for comes from here.
+void ForgetSettledInterface(QWidget* widget) {
+  QAccessible::deleteAccessibleInterface(
+      QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
+}
+
+}  // namespace
+
 void PresentAsHeading(QLabel* label) {
   InstallAccessibleControls();
   label->setProperty(kAccessibleHeading, true);
+  ForgetSettledInterface(label);
 }
 
 void MarkAsDecoration(QWidget* control) {
@@ -239,5 +253,6 @@ void MarkAsDecoration(QWidget* control) {
 void PresentWithoutDecorations(QWidget* window) {
   InstallAccessibleControls();
   window->setProperty(kWithoutDecorations, true);
-  QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(window)));
+  QAccessible::deleteAccessibleInterface(
+      QAccessible::uniqueId(QAccessible::queryAccessibleInterface(window)));
 }

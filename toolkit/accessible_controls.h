@@ -32,8 +32,7 @@ void SetAnswer(ClickableLabel* label, const QString& answer, bool fixed = false)
 QString AnswerOf(const ClickableLabel* label);
 bool IsAnswerFixed(const ClickableLabel* label);
 
-// A label read as a heading (the heading of the work area). Said before the label is given any
-// text, since giving it text makes Qt settle what the label is.
+// A label read as a heading (the heading of the work area).
 void PresentAsHeading(QLabel* label);
 
 // Makes the assistive interfaces of clickable labels come from here; done by every clickable
@@ -45,6 +44,5 @@ void InstallAccessibleControls();
 // effect in a window presented without decorations.
 void MarkAsDecoration(QWidget* control);
 
-// Leaves the window's decorations out of what screen readers are told. Said before the window
-// has children.
+// Leaves the window's decorations out of what screen readers are told.
 void PresentWithoutDecorations(QWidget* window);

@@ -20,7 +20,8 @@ QStringList ItemsOf(const EditBox* field) {
 // registered with Qt's accessibility cache, which owns them.
 class VirtualNode : public QAccessibleInterface {
  public:
-  VirtualNode(EditBox* field, QAccessibleInterface* parent, int item) : field_(field), parent_(parent), item_(item) {}
+  VirtualNode(EditBox* field, QAccessibleInterface* parent, int item)
+      : field_(field), parent_(parent), item_(item) {}
 
   bool isValid() const override { return field_ != nullptr; }
   QObject* object() const override { return nullptr; }

@@ -17,7 +17,8 @@ class AccessibleAnnouncement : public QAccessibleWidget {
 };
 
 QAccessibleInterface* AnnouncementFactory(const QString& /*className*/, QObject* object) {
-  if (auto* announcement = qobject_cast<Announcement*>(object)) return new AccessibleAnnouncement(announcement);
+  if (auto* announcement = qobject_cast<Announcement*>(object))
+    return new AccessibleAnnouncement(announcement);
   return nullptr;
 }
 

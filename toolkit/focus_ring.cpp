@@ -101,8 +101,10 @@ void FocusRing::Compose(const QRect& target) {
   for (int y = 1; y < beyond.bottom(); ++y) {
     for (int x = 1; x < beyond.right(); ++x) {
       if (control.contains(x, y)) continue;
-      const int distance = std::max({control.left() - x, x - control.right(), control.top() - y, y - control.bottom()});
-      const QPoint edge(std::clamp(x, control.left(), control.right()), std::clamp(y, control.top(), control.bottom()));
+      const int distance =
+          std::max({control.left() - x, x - control.right(), control.top() - y, y - control.bottom()});
+      const QPoint edge(std::clamp(x, control.left(), control.right()),
+                        std::clamp(y, control.top(), control.bottom()));
       const QPoint ground(x < control.left() ? beyond.left() : (x > control.right() ? beyond.right() : x),
                           y < control.top() ? beyond.top() : (y > control.bottom() ? beyond.bottom() : y));
       const QPoint beside = distance <= kBandWidth ? edge : ground;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QColor>
-#include <QImage>
 #include <QFocusFrame>
+#include <QImage>
 #include <QPointer>
 
 // One focus frame for every control of a window that the keyboard reached: two bands round the

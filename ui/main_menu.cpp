@@ -113,7 +113,8 @@ void MainMenu::CreateModePictures(QWidget* window) {
     NameControl(picture, row.name);
     PlaceControl(picture, row.rect);
     picture->setPixmap(ModePicture(row.mode, picture->size()));
-    SetHint(picture, QStringLiteral("%1 (%2)").arg(QString::fromUtf8(kModePictureHint), QString::fromLatin1(row.shortcut)));
+    SetHint(picture, QStringLiteral("%1 (%2)").arg(QString::fromUtf8(kModePictureHint),
+                                                   QString::fromLatin1(row.shortcut)));
     SetShowHint(picture, true);
     picture->SetKeyboardActivation(true);
     PresentAsButton(picture, QString::fromUtf8(ModeTitles[static_cast<std::size_t>(row.mode)]).simplified());
@@ -177,7 +178,8 @@ void MainMenu::LabelClick(const MenuItemRow& row) {
 }
 
 void MainMenu::ShowCurrentMode(int mode) {
-  for (std::size_t i = 0; i < ModePictureTable.size(); ++i) SetButtonPressed(modePictures_[i], ModePictureTable[i].mode == mode);
+  for (std::size_t i = 0; i < ModePictureTable.size(); ++i)
+    SetButtonPressed(modePictures_[i], ModePictureTable[i].mode == mode);
 }
 
 void MainMenu::ShowAfterTitle() {

@@ -71,7 +71,8 @@ void ModePickLists::Open(int slot) {
   QComboBox* list = ListOf(slot);
   (list == DiaList ? PickTarget : TempTarget) = slot;
   openFor_ = slot;
-  list->setCurrentIndex(list->findText(fields_.Edit(slot)->text(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+  list->setCurrentIndex(
+      list->findText(fields_.Edit(slot)->text(), Qt::MatchExactly | Qt::MatchCaseSensitive));
   const QLabel* panel = fields_.Panel(slot);
   list->move(panel->x() + fields_.Edit(slot)->x(), panel->y() + 1);
   list->show();

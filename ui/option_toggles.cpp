@@ -105,8 +105,9 @@ void OptionToggles::Con_LabClick() {
 void OptionToggles::Stat_LabClick() {
   if (OptionIsFixed(ModeOption::Location, engine_.CurMode)) return;
   const int indoor = Flip(Toggle::Location);
-  const char* hint = indoor == 1 ? IndoorSurfaceHint(fields_.Text(slot::CoolantTemp))
-                                 : OutdoorSurfaceHint(OptionFlag(engine_, ModeOption::Covering, kSurfaceMode));
+  const char* hint = indoor == 1
+                         ? IndoorSurfaceHint(fields_.Text(slot::CoolantTemp))
+                         : OutdoorSurfaceHint(OptionFlag(engine_, ModeOption::Covering, kSurfaceMode));
   fields_.SetSurfaceHint(QString::fromUtf8(hint));
 }
 

@@ -31,7 +31,8 @@ class WholeNumberSelection : public QObject {
     if (start < 0 || length == 0) return true;
     for (const QRegularExpressionMatch& number : NumberPattern().globalMatch(label->text())) {
       if (number.capturedStart() <= start && start + length <= number.capturedEnd()) {
-        label->setSelection(static_cast<int>(number.capturedStart()), static_cast<int>(number.capturedLength()));
+        label->setSelection(static_cast<int>(number.capturedStart()),
+                            static_cast<int>(number.capturedLength()));
         break;
       }
     }

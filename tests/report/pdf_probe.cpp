@@ -39,12 +39,9 @@ std::vector<PdfWord> PdfWords(const QString& path) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     if (xml.name() == QLatin1String("page")) ++page;
     if (xml.name() == QLatin1String("word")) {
-      PdfWord word{{},
-                   Attribute(xml, "xMin"),
-                   Attribute(xml, "yMin"),
-                   Attribute(xml, "xMax"),
-                   Attribute(xml, "yMax"),
-                   page};
+      PdfWord word{
+          {},  Attribute(xml, "xMin"), Attribute(xml, "yMin"), Attribute(xml, "xMax"), Attribute(xml, "yMax"),
+          page};
       word.text = xml.readElementText();
       words.push_back(word);
     }

@@ -101,7 +101,8 @@ TEST_F(ReportPrinting, WithoutPrinterOffersAPdfNamedByModeAndTimeInDocuments) {
   const QString folder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
   const QFileInfo file(offered);
   EXPECT_EQ(file.absolutePath(), QDir(folder).absolutePath());
-  EXPECT_TRUE(QRegularExpression(QStringLiteral("^Лавиор-отчет-режим5-\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}\\.pdf$"))
+  EXPECT_TRUE(QRegularExpression(
+                  QStringLiteral("^Лавиор-отчет-режим5-\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}\\.pdf$"))
                   .match(file.fileName())
                   .hasMatch())
       << file.fileName().toStdString();

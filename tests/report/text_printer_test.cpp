@@ -75,7 +75,8 @@ TEST_F(TextPrinting, ALongTextTakesNumberedSheetsAndKeepsEveryLine) {
   const QString path = Pdf("long.pdf");
   ToPdf(printer, path);
   QString error;
-  ASSERT_TRUE(PrintPlainText(printer, NumberedLines(kLines), TextFont(), kCaption, &error)) << error.toStdString();
+  ASSERT_TRUE(PrintPlainText(printer, NumberedLines(kLines), TextFont(), kCaption, &error))
+      << error.toStdString();
 
   const int pages = ReadPdfInfo(path).pages;
   EXPECT_GE(pages, 2);
@@ -102,7 +103,8 @@ TEST_F(TextPrinting, BlankLinesAtTheEndAddNoSheet) {
   QString error;
   QPrinter reference(QPrinter::HighResolution);
   ToPdf(reference, Pdf("reference.pdf"));
-  ASSERT_TRUE(PrintPlainText(reference, NumberedLines(kLines), TextFont(), kCaption, &error)) << error.toStdString();
+  ASSERT_TRUE(PrintPlainText(reference, NumberedLines(kLines), TextFont(), kCaption, &error))
+      << error.toStdString();
   const int pages = ReadPdfInfo(Pdf("reference.pdf")).pages;
   for (const Ending& ending : endings) {
     SCOPED_TRACE(ending.name);
@@ -110,7 +112,8 @@ TEST_F(TextPrinting, BlankLinesAtTheEndAddNoSheet) {
     ToPdf(printer, Pdf("ending.pdf"));
     ASSERT_TRUE(PrintPlainText(printer, NumberedLines(kLines) + ending.tail, TextFont(), kCaption, &error));
     EXPECT_EQ(ReadPdfInfo(Pdf("ending.pdf")).pages, pages);
-    EXPECT_TRUE(WordsOf(Pdf("ending.pdf")).join(QLatin1Char(' ')).contains(QStringLiteral("%1 из %1").arg(pages)));
+    EXPECT_TRUE(
+        WordsOf(Pdf("ending.pdf")).join(QLatin1Char(' ')).contains(QStringLiteral("%1 из %1").arg(pages)));
   }
 }
 

@@ -202,7 +202,8 @@ TEST_F(CalcRecordDialogTest, EverySheetOfTheLongestRecordCarriesRecordText) {
     ASSERT_GE(word.page, 1);
     ASSERT_LE(word.page, pages);
     sheetText[static_cast<std::size_t>(word.page)] << word.text;
-    const bool isFoot = footWords.contains(word.text) || QRegularExpression(QStringLiteral("^\\d+$")).match(word.text).hasMatch();
+    const bool isFoot = footWords.contains(word.text) ||
+                        QRegularExpression(QStringLiteral("^\\d+$")).match(word.text).hasMatch();
     if (!isFoot) ++recordWords[static_cast<std::size_t>(word.page)];
   }
   for (int page = 1; page <= pages; ++page) {

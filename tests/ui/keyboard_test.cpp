@@ -321,7 +321,7 @@ TEST_F(KeyboardTest, AListOpensOnItsFieldsValueSoOpenAndEnterKeepIt) {
     int slot;
     OpenKey open;
   };
-  const OpenCase cases[] = {{4, 3, OpenKey::Space},   {5, 23, OpenKey::Space}, {5, 23, OpenKey::Enter},
+  const OpenCase cases[] = {{4, 3, OpenKey::Space},    {5, 23, OpenKey::Space}, {5, 23, OpenKey::Enter},
                             {5, 24, OpenKey::AltDown}, {5, 24, OpenKey::Space}, {1, 3, OpenKey::Enter}};
   ChooseMode(1);
   FlipWithKey("Con_Lab", Qt::Key_Space);  // mode 1 a pipe, so that its diameter field shows
@@ -361,8 +361,9 @@ TEST_F(KeyboardTest, ModeAndPageKeysPutTheFocusWhereTheWorkIs) {
     int key;
     const char* focused;
   };
-  const KeyCase cases[] = {{Qt::Key_1, "Edit1"}, {Qt::Key_5, "Edit17"}, {Qt::Key_6, "Memo1"}, {Qt::Key_4, "Edit1"},
-                           {Qt::Key_8, "Memo3"}, {Qt::Key_3, "Edit1"},  {Qt::Key_2, "Edit1"}, {Qt::Key_7, "Memo2"}};
+  const KeyCase cases[] = {{Qt::Key_1, "Edit1"}, {Qt::Key_5, "Edit17"}, {Qt::Key_6, "Memo1"},
+                           {Qt::Key_4, "Edit1"}, {Qt::Key_8, "Memo3"},  {Qt::Key_3, "Edit1"},
+                           {Qt::Key_2, "Edit1"}, {Qt::Key_7, "Memo2"}};
   for (const KeyCase& keyCase : cases) {
     SCOPED_TRACE(keyCase.focused);
     Press(keyCase.key, Qt::AltModifier);
@@ -478,10 +479,12 @@ TEST_F(KeyboardTest, DoubleClickOnTheResultLineSelectsTheWholeNumber) {
   // Where each character is drawn: the line is centred in the panel.
   const QFontMetrics metrics(result->font());
   const QString text = result->text();
-  const int left = result->contentsRect().left() + (result->contentsRect().width() - metrics.horizontalAdvance(text)) / 2;
+  const int left =
+      result->contentsRect().left() + (result->contentsRect().width() - metrics.horizontalAdvance(text)) / 2;
   const auto middleOf = [&](qsizetype at) {
-    return QPoint(left + (metrics.horizontalAdvance(text.left(at)) + metrics.horizontalAdvance(text.left(at + 1))) / 2,
-                  result->height() / 2);
+    return QPoint(
+        left + (metrics.horizontalAdvance(text.left(at)) + metrics.horizontalAdvance(text.left(at + 1))) / 2,
+        result->height() / 2);
   };
   struct ClickCase {
     const char* on;
@@ -519,8 +522,10 @@ TEST_F(KeyboardTest, EveryStopShowsAFocusRingThatStandsOutOnBothSides) {
     ring->show();
     const QPoint middle = edge.center();
     const QPoint outward[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-    const QPoint edgePixel[] = {{edge.left(), middle.y()}, {edge.right(), middle.y()},
-                                {middle.x(), edge.top()},  {middle.x(), edge.bottom()}};
+    const QPoint edgePixel[] = {{edge.left(), middle.y()},
+                                {edge.right(), middle.y()},
+                                {middle.x(), edge.top()},
+                                {middle.x(), edge.bottom()}};
     for (int side = 0; side < 4; ++side) {
       SCOPED_TRACE(side);
       const QPoint innerBand = edgePixel[side] + outward[side];
