@@ -497,9 +497,11 @@ TEST_F(KeyboardTest, DoubleClickOnTheResultLineSelectsTheWholeNumber) {
   for (const ClickCase& click : cases) {
     SCOPED_TRACE(click.on);
     TabTo(QStringLiteral("Regim1"));
-    // As the pointer does it: a click, then the second press, which comes as the double-click.
+    // As the pointer does it: a click, then the second press, which comes as the double-click,
+    // and its release.
     QTest::mouseClick(result, Qt::LeftButton, Qt::NoModifier, middleOf(click.at));
     QTest::mouseDClick(result, Qt::LeftButton, Qt::NoModifier, middleOf(click.at));
+    QTest::mouseRelease(result, Qt::LeftButton, Qt::NoModifier, middleOf(click.at));
     EXPECT_EQ(result->selectedText(), QString::fromUtf8(click.selected));
   }
 }
