@@ -5,9 +5,11 @@
 class QWidget;
 class ReportPage;
 
-// Prints the one-page report through the print dialog (see PrintWithDialog); its PDF file is by
-// default "Лавиор-отчет-<yyyy-MM-dd>.pdf". True when the page was printed.
-bool PrintReportWithDialog(QWidget* parent, const ReportPage& page);
+// Prints the one-page report of the mode through the print dialog (see PrintWithDialog); its PDF
+// file is by default "Лавиор-отчет-режим<mode>-<yyyy-MM-dd_HH-mm-ss>.pdf". True when the page
+// was printed.
+bool PrintReportWithDialog(QWidget* parent, const ReportPage& page, int mode);
 
 // The same with the dialog shown by runDialog instead of its own exec().
-bool PrintReportWithDialog(QWidget* parent, const ReportPage& page, const PrintDialogRunner& runDialog);
+bool PrintReportWithDialog(QWidget* parent, const ReportPage& page, int mode,
+                           const PrintDialogRunner& runDialog);

@@ -2,13 +2,10 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 
 #include "toolkit/accessible_controls.h"
 
 namespace {
-
-constexpr int kFocusFrameWidth = 2;
 
 bool IsActivationKey(const QKeyEvent* event) {
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -32,7 +29,6 @@ void ClickableLabel::SetKeyboardActivation(bool on) {
   // Tab only: a click must not leave a focus frame behind on a mouse user's screen.
   setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
   if (!on && hasFocus()) clearFocus();
-  update();
 }
 
 void ClickableLabel::Click() {
@@ -61,25 +57,10 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event) {
 
 void ClickableLabel::focusInEvent(QFocusEvent* event) {
   QLabel::focusInEvent(event);
-  update();
   emit focusChanged(true);
 }
 
 void ClickableLabel::focusOutEvent(QFocusEvent* event) {
   QLabel::focusOutEvent(event);
-  update();
   emit focusChanged(false);
-}
-
-void ClickableLabel::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
-  if (!keyboardActivation_ || !hasFocus()) return;
-  QPainter painter(this);
-  QPen pen(palette().color(QPalette::Highlight), kFocusFrameWidth);
-  pen.setJoinStyle(Qt::MiterJoin);
-  painter.setPen(pen);
-  painter.setBrush(Qt::NoBrush);
-  // The pen is centred on the path: half its width in from the edge keeps it all inside.
-  const qreal inset = kFocusFrameWidth / 2.0;
-  painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }

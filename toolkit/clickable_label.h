@@ -6,8 +6,8 @@
 // mode pictures and the menu items are such labels.
 //
 // With keyboard activation on, the label is reached with Tab (not by a mouse click, so a mouse
-// user never sees the focus frame), Space and Enter click it, and a frame inside its edge shows
-// the focus while it has it. Off by default: nothing changes until the window asks for it.
+// user never sees the focus frame the window draws), and Space and Enter click it. Off by
+// default: nothing changes until the window asks for it.
 class ClickableLabel : public QLabel {
   Q_OBJECT
 
@@ -32,7 +32,6 @@ class ClickableLabel : public QLabel {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
 
  private:
   bool keyboardActivation_ = false;

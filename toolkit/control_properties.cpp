@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr const char* kTag = "Tag";
 constexpr const char* kHint = "Hint";
 constexpr const char* kShowHint = "ShowHint";
 
@@ -15,14 +14,6 @@ void RenewToolTip(QWidget* control) {
 }
 
 }  // namespace
-
-void SetTag(QObject* control, int tag) {
-  control->setProperty(kTag, tag);
-}
-
-int TagOf(const QObject* control) {
-  return control->property(kTag).toInt();
-}
 
 void SetHint(QWidget* control, const QString& hint) {
   control->setProperty(kHint, hint);

@@ -2,14 +2,10 @@
 
 #include <QString>
 
-class QObject;
 class QWidget;
 
-// Per-control values the window keeps beside each widget: a free integer tag, and a hint text
-// that is shown as a tooltip only while the control's hint display is on.
-
-void SetTag(QObject* control, int tag);
-int TagOf(const QObject* control);
+// A hint text the window keeps beside a control, shown as its tooltip only while the control's
+// hint display is on.
 
 void SetHint(QWidget* control, const QString& hint);
 QString HintOf(const QWidget* control);

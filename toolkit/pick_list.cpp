@@ -1,5 +1,8 @@
 #include "toolkit/pick_list.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -21,4 +24,25 @@ class FixedHeightItemDelegate : public QStyledItemDelegate {
 PickList::PickList(int itemHeight, QWidget* parent) : QComboBox(parent) {
   setEditable(false);
   setItemDelegate(new FixedHeightItemDelegate(itemHeight, this));
+  view()->installEventFilter(this);
+}
+
+void PickList::showPopup() {
+  QComboBox::showPopup();
+  HighlightNoneWithoutCurrentItem();
+}
+
+void PickList::HighlightNoneWithoutCurrentItem() {
+  if (currentIndex() < 0) view()->selectionModel()->clearCurrentIndex();
+}
+
+// A list view that takes the focus with no current item makes its first item current; here the
+// list has none on purpose, so the view takes the focus first and the item is cleared after.
+bool PickList::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != view() || event->type() != QEvent::FocusIn || passingFocus_) return false;
+  passingFocus_ = true;
+  QCoreApplication::sendEvent(view(), event);
+  passingFocus_ = false;
+  HighlightNoneWithoutCurrentItem();
+  return true;
 }

@@ -1,6 +1,7 @@
 #include "ui/calc_record_dialog.h"
 
 #include <QClipboard>
+#include <QDate>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -36,7 +37,8 @@ QFont PrintFont() {
 
 }  // namespace
 
-CalcRecordDialog::CalcRecordDialog(const CalcEngine& engine, int mode, QWidget* parent) : QDialog(parent) {
+CalcRecordDialog::CalcRecordDialog(const CalcEngine& engine, int mode, QWidget* parent)
+    : QDialog(parent), mode_(mode) {
   NameControl(this, "CalcRecordDialog");
   setWindowTitle(QStringLiteral("Ход расчета"));
   setModal(true);
@@ -78,10 +80,13 @@ void CalcRecordDialog::RecordCopyClick() {
 
 void CalcRecordDialog::RecordPrintClick() {
   const QString text = Text();
-  const PrintJob job{QStringLiteral("Лавиор-ход-расчета"),
+  const QString sheetCaption = QStringLiteral("Лавиор, ход расчета, режим %1, %2")
+                                   .arg(mode_)
+                                   .arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+  const PrintJob job{QStringLiteral("Лавиор-ход-расчета-режим%1").arg(mode_),
                      QStringLiteral("Не удалось напечатать ход расчета:"),
-                     [&text](QPrinter& printer, QString* reason) {
-                       return PrintPlainText(printer, text, PrintFont(), reason);
+                     [&text, &sheetCaption](QPrinter& printer, QString* reason) {
+                       return PrintPlainText(printer, text, PrintFont(), sheetCaption, reason);
                      }};
   PrintWithDialog(this, job, ExecPrintDialog);
 }

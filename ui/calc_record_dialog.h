@@ -9,8 +9,9 @@ class QPlainTextEdit;
 
 // "Ход расчета": the record of a mode's last calculation as Russian text, read-only but
 // selectable, with buttons to copy it all, to print it through the print dialog (by default into
-// "Лавиор-ход-расчета-<yyyy-MM-dd>.pdf") and to close. Modal; Esc closes it too. Before the mode's
-// first calculation the text says so.
+// "Лавиор-ход-расчета-режим<mode>-<yyyy-MM-dd_HH-mm-ss>.pdf", every sheet marked with the program,
+// the mode and the date) and to close. Modal; Esc closes it too. Before the mode's first
+// calculation the text says so.
 class CalcRecordDialog : public QDialog {
   Q_OBJECT
 
@@ -23,5 +24,6 @@ class CalcRecordDialog : public QDialog {
   void RecordCopyClick();
   void RecordPrintClick();
 
+  int mode_;
   QPlainTextEdit* RecordText = nullptr;
 };

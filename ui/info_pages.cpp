@@ -72,3 +72,9 @@ void InfoPages::Show(int page) {
 void InfoPages::HideAll() {
   for (QPlainTextEdit* page : pages_) page->hide();
 }
+
+void InfoPages::FocusShown() {
+  for (QPlainTextEdit* page : pages_) {
+    if (page->isVisible()) page->setFocus(Qt::ShortcutFocusReason);
+  }
+}

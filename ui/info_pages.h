@@ -21,6 +21,8 @@ class InfoPages : public QObject {
   // Shows page 1..3 and hides the other two / hides all three.
   void Show(int page);
   void HideAll();
+  // Gives the focus to the page shown, if any.
+  void FocusShown();
 
   // The pages in page order, for the window's Tab order.
   QList<QWidget*> TabStops() const;

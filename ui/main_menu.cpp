@@ -47,6 +47,7 @@ QLabel* MakeLampSource(QWidget* parent, const char* name, const char* picture) {
   NameControl(lamp, name);
   PlaceControl(lamp, kLampSource);
   lamp->setPixmap(WindowPicture(picture, {kLampSide, kLampSide}));
+  MarkAsDecoration(lamp);
   lamp->hide();
   return lamp;
 }
@@ -81,6 +82,7 @@ void MainMenu::CreateMenu(QWidget* window) {
   Shadow_Lab = new QLabel(window);
   NameControl(Shadow_Lab, "Shadow_Lab");
   StyleMenuText(Shadow_Lab, kShadowGrey);
+  MarkAsDecoration(Shadow_Lab);
   Shadow_Lab->hide();
 
   for (const MenuItemRow& row : MenuTable) {
@@ -88,6 +90,7 @@ void MainMenu::CreateMenu(QWidget* window) {
     NameControl(lamp, row.lampName);
     PlaceControl(lamp, {row.lampLeft, row.lampTop, kLampSide, kLampSide});
     lamp->setVisible(row.shownFromStart);
+    MarkAsDecoration(lamp);
     lamps_[IndexOf(row.item)] = lamp;
   }
   for (const MenuItemRow& row : MenuTable) {
@@ -110,7 +113,8 @@ void MainMenu::CreateModePictures(QWidget* window) {
     NameControl(picture, row.name);
     PlaceControl(picture, row.rect);
     picture->setPixmap(ModePicture(row.mode, picture->size()));
-    SetHint(picture, QString::fromUtf8(kModePictureHint));
+    SetHint(picture, QStringLiteral("%1 (%2)").arg(QString::fromUtf8(kModePictureHint),
+                                                   QString::fromLatin1(row.shortcut)));
     SetShowHint(picture, true);
     picture->SetKeyboardActivation(true);
     PresentAsButton(picture, QString::fromUtf8(ModeTitles[static_cast<std::size_t>(row.mode)]).simplified());
@@ -138,15 +142,18 @@ void MainMenu::Connect() {
 
 // A key does what a click does, and only where a click could: nothing on a hidden item.
 void MainMenu::CreateShortcuts(QWidget* window) {
-  const auto clickIfShown = [this, window](ClickableLabel* label, const char* key) {
+  const auto clickIfShown = [this, window](ClickableLabel* label, const char* key, bool opensWorkArea) {
     auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key)), window);
-    connect(shortcut, &QShortcut::activated, this, [label] {
-      if (label->isVisible()) label->Click();
+    connect(shortcut, &QShortcut::activated, this, [this, label, opensWorkArea] {
+      if (!label->isVisible()) return;
+      label->Click();
+      if (opensWorkArea) emit workAreaChosenByKey();
     });
   };
-  for (const MenuItemRow& row : MenuTable) clickIfShown(MenuLabel(row.item), row.shortcut);
+  for (const MenuItemRow& row : MenuTable)
+    clickIfShown(MenuLabel(row.item), row.shortcut, row.command == MenuCommand::ShowPage);
   for (std::size_t i = 0; i < ModePictureTable.size(); ++i)
-    clickIfShown(modePictures_[i], ModePictureTable[i].shortcut);
+    clickIfShown(modePictures_[i], ModePictureTable[i].shortcut, true);
 }
 
 QList<QWidget*> MainMenu::PictureTabStops() const {
@@ -168,6 +175,11 @@ void MainMenu::LabelClick(const MenuItemRow& row) {
     case MenuCommand::OpenHelp: emit helpChosen(); break;
     case MenuCommand::EndProgram: emit exitChosen(); break;
   }
+}
+
+void MainMenu::ShowCurrentMode(int mode) {
+  for (std::size_t i = 0; i < ModePictureTable.size(); ++i)
+    SetButtonPressed(modePictures_[i], ModePictureTable[i].mode == mode);
 }
 
 void MainMenu::ShowAfterTitle() {

@@ -24,6 +24,8 @@ class MainMenu : public QObject {
 
   // The items and pictures that wait for the end of the title screen appear.
   void ShowAfterTitle();
+  // The picture of the current mode is told as pressed.
+  void ShowCurrentMode(int mode);
   // The pointer crossed the background: a highlighted item comes back to rest.
   void EndHighlight();
 
@@ -37,6 +39,9 @@ class MainMenu : public QObject {
   void helpChosen();
   void exitChosen();
   void modeChosen(int mode);
+  // A mode or a page was chosen by its key (after modeChosen or pageChosen): the keys go on in
+  // the work area.
+  void workAreaChosenByKey();
 
  private:
   void CreateMenu(QWidget* window);

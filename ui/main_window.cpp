@@ -14,6 +14,8 @@
 #include "report/printer_setup.h"
 #include "report/report_form.h"
 #include "report/report_printer.h"
+#include "toolkit/accessible_controls.h"
+#include "toolkit/focus_ring.h"
 #include "toolkit/help_viewer.h"
 #include "toolkit/message_box.h"
 #include "toolkit/process_exit.h"
@@ -42,12 +44,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   ground.setColor(QPalette::Window, ground.color(QPalette::Button));  // button face
   setPalette(ground);
   setAutoFillBackground(true);
+  PresentWithoutDecorations(this);
 
   decoration_ = new WindowDecoration(this);
   menu_ = new MainMenu(this);
   title_ = new TitleScreen(this);
   modeScreen_ = new ModeScreen(this, engine_, *this);
   pages_ = new InfoPages(this);
+  new FocusRing(this);
   Connect();
   SetTabOrder();
 }
@@ -114,6 +118,7 @@ void TForm1::Connect() {
   connect(menu_, &MainMenu::pageChosen, this, &TForm1::PageLabelClick);
   connect(menu_, &MainMenu::helpChosen, this, &TForm1::Label5Click);
   connect(menu_, &MainMenu::exitChosen, this, &TForm1::Label4Click);
+  connect(menu_, &MainMenu::workAreaChosenByKey, this, &TForm1::FocusWorkArea);
   connect(modeScreen_, &ModeScreen::printRequested, this, &TForm1::RepButtonClick);
   connect(modeScreen_, &ModeScreen::recordRequested, this, &TForm1::RecordButtonClick);
   auto* recordKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
@@ -146,6 +151,7 @@ void TForm1::showEvent(QShowEvent* event) {
 // Nothing else happens on a mode change: no input is read, no flag or value is reset.
 void TForm1::RegimClick(int mode) {
   engine_.CurMode = mode;
+  menu_->ShowCurrentMode(mode);
   KeepingFocus([this] {
     pages_->HideAll();
     modeScreen_->Setup();
@@ -162,6 +168,14 @@ void TForm1::PageLabelClick(int page, const QString& heading) {
   modeScreen_->SetHeading(heading);
 }
 
+void TForm1::FocusWorkArea() {
+  if (modeScreen_->IsShown()) {
+    modeScreen_->FocusFirstField();
+  } else {
+    pages_->FocusShown();
+  }
+}
+
 void TForm1::Label5Click() {
   ShowHelpContents(this, ApplicationHelpFile(), DefaultPrintFolder());
 }
@@ -173,7 +187,7 @@ void TForm1::Label4Click() {
 void TForm1::RepButtonClick() {
   if (Form2 == nullptr) return;
   FillReport(ReportValuesOf(engine_), Form2->QuickRep1);
-  PrintReportWithDialog(this, Form2->QuickRep1);
+  PrintReportWithDialog(this, Form2->QuickRep1, engine_.CurMode);
 }
 
 void TForm1::RecordButtonClick() {
@@ -186,5 +200,6 @@ void TForm1::ShowThickness(double thickness) {
 }
 
 void TForm1::InfoBox(const std::string& text) {
+  modeScreen_->NoteMessage(QString::fromStdString(text));
   ShowInformationBox(this, QString::fromStdString(text));
 }

@@ -58,6 +58,9 @@ class TForm1 : public QWidget, public CalcDisplay {
   void Label4Click();
   void RepButtonClick();
   void RecordButtonClick();  // also F2, on a mode screen
+  // After a mode's or a page's key the keys go on where the work is: in the mode's first field,
+  // in the page.
+  void FocusWorkArea();
 
   CalcEngine engine_{*this};
 

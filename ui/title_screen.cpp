@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "report/maker_details.h"
+#include "toolkit/accessible_controls.h"
 #include "ui/window_pictures.h"
 #include "ui/window_style.h"
 
@@ -24,6 +25,7 @@ QString TitleText() {
 TitleScreen::TitleScreen(QWidget* window) : QObject(window) {
   Titul_Im = new QLabel(window);
   NameControl(Titul_Im, "Titul_Im");
+  MarkAsDecoration(Titul_Im);
   PlaceControl(Titul_Im, kTitulImRect);
   Titul_Im->setPixmap(WindowPicture("titul.jpg", Titul_Im->size()));
 

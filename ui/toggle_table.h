@@ -6,8 +6,8 @@
 #include "fields/mode_option.h"
 #include "ui/control_rect.h"
 
-// The four option toggles of a mode screen. Each is a label on a lowered panel; the label's tag
-// holds the state (0 or 1) of one per-mode flag of the engine, its text shows the state.
+// The four option toggles of a mode screen. Each is a label on a lowered panel whose text shows
+// the state (0 or 1) of one per-mode flag of the engine.
 enum class Toggle { Object, Location, Covering, Hours };
 inline constexpr std::size_t kToggleCount = 4;
 
@@ -18,7 +18,8 @@ struct ToggleRow {
   ControlRect label;  // inside the panel
   bool wordWrap;
   ModeOption option;
-  const char* textFor1;
+  const char* question;  // what the toggle asks, as a screen reader names it
+  const char* textFor1;  // the question's line, then the answer
   const char* textFor0;
 };
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include "report/maker_details.h"
+#include "toolkit/accessible_controls.h"
 #include "toolkit/tracking_label.h"
 #include "ui/window_pictures.h"
 #include "ui/window_style.h"
@@ -80,6 +81,7 @@ WindowDecoration::WindowDecoration(QWidget* window) : QObject(window) {
   PlaceControl(Fon_Image, kFonImageRect);
   Fon_Image->setAlignment(Qt::AlignCenter);  // the larger picture centred, its edges cut off
   Fon_Image->setPixmap(CentredPart(WindowPicture("fon.jpg"), Fon_Image->size()));
+  MarkAsDecoration(Fon_Image);
 
   connect(Fon_Image, &TrackingLabel::mouseMoved, this, &WindowDecoration::backgroundHovered);
 
@@ -88,6 +90,7 @@ WindowDecoration::WindowDecoration(QWidget* window) : QObject(window) {
   PlaceControl(Panel22, kPanel22Rect);
   Panel22->setFrameStyle(kLoweredInnerBevel);
   Panel22->setAutoFillBackground(true);
+  MarkAsDecoration(Panel22);  // its texts are told one by one
   MakeTextLabel(Panel22, {"Label6", 8, 6, maker_details::kMakerBrand, WindowFont(16, true)}, kRed);
   MakeTextLabel(Panel22, {"Label8", 104, 2, "\u00AE", WindowFont(16, false)}, kRed);
   MakeTextLabel(Panel22, {"Label7", 8, 27, maker_details::kSlogan, SloganFont()}, kBlack);

@@ -25,3 +25,10 @@ void SetTextColour(QWidget* control, const QColor& colour) {
   palette.setColor(QPalette::Text, colour);
   control->setPalette(palette);
 }
+
+void FillWithButtonFace(QWidget* panel) {
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  panel->setPalette(palette);
+  panel->setAutoFillBackground(true);
+}

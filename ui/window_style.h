@@ -20,3 +20,7 @@ inline const QColor kBlack{0x00, 0x00, 0x00};
 void NameControl(QWidget* control, const char* name);
 void PlaceControl(QWidget* control, const ControlRect& rect);
 void SetTextColour(QWidget* control, const QColor& colour);
+
+// A plain raised or lowered panel drawn opaque in the window's button-face colour, so that its
+// text never lies on the background picture.
+void FillWithButtonFace(QWidget* panel);

@@ -1,6 +1,6 @@
 // A small window made of the same toolkit pieces the main window uses, for the accessibility
 // bus test: a captioned edit box, a push button, a mode picture presented as a button, an option
-// toggle presented as a checkable toggle, and a result line that the picture renews.
+// toggle presented as a question with its answer, and a result line that the picture renews.
 
 #include <QApplication>
 #include <QLabel>
@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
   toggle->setObjectName(QStringLiteral("Con_Lab"));
   toggle->setGeometry(90, 82, 120, 48);
   toggle->SetKeyboardActivation(true);
-  PresentAsToggle(toggle, true);
+  PresentAsQuestion(toggle, QStringLiteral("Объект"));
+  SetAnswer(toggle, QStringLiteral("труба"));
 
   auto* result = new QLabel(&window);
   result->setObjectName(QStringLiteral("Res_Pan"));
@@ -57,9 +58,9 @@ int main(int argc, char** argv) {
   QObject::connect(picture, &ClickableLabel::clicked, result,
                    [result] { result->setText(QStringLiteral("Толщина изоляции 45 мм")); });
   QObject::connect(toggle, &ClickableLabel::clicked, toggle, [toggle] {
-    const bool pipe = !IsToggleChecked(toggle);
+    const bool pipe = AnswerOf(toggle) != QStringLiteral("труба");
     toggle->setText(pipe ? QStringLiteral("Объект\nтруба") : QStringLiteral("Объект\nплоскость"));
-    SetToggleChecked(toggle, pipe);
+    SetAnswer(toggle, pipe ? QStringLiteral("труба") : QStringLiteral("плоскость"));
   });
 
   window.show();

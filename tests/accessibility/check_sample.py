@@ -48,21 +48,21 @@ def main():
     check(read_tree.wait_for(lambda: result.name == "Толщина изоляции 45 мм"),
           f"pressing it clicks it, and the result line reads its new text: {result.name!r}")
 
-    toggle = read_tree.find_one(app, "Объект труба")
+    toggle = read_tree.find_one(app, "Объект")
     info = read_tree.describe(toggle)
-    check(info["role"] == "check box", f"the toggle is a check box: {info['role']}")
-    # A check box is checkable by its role; Qt 6.4's bridge does not send the checkable state.
-    check({"checked", "focusable"} <= set(info["states"]), f"it is checked and focusable: {info['states']}")
+    check(info["role"] == "push button", f"the toggle is a push button: {info['role']}")
+    check(info["description"] == "труба", f"its answer is its description: {info['description']!r}")
+    check("focusable" in info["states"] and "checked" not in info["states"],
+          f"it is focusable, with no checked state to contradict the answer: {info['states']}")
 
-    recorder = read_tree.StateChangeRecorder("object:state-changed:checked")
+    recorder = read_tree.StateChangeRecorder("object:property-change:accessible-description")
     try:
         check(read_tree.do_action(toggle, "press"), "pressing the toggle is accepted")
-        check(read_tree.wait_for(lambda: toggle.name == "Объект плоскость"),
-              f"pressing it clicks it: now {toggle.name!r}")
-        check(read_tree.wait_for(lambda: "checked" not in read_tree.state_names(toggle)),
-              f"it is no longer checked: {read_tree.state_names(toggle)}")
-        check(read_tree.wait_for(lambda: ("Объект плоскость", "checked", 0) in recorder.changes),
-              f"the program said the checked state changed: {recorder.changes}")
+        check(read_tree.wait_for(lambda: toggle.description == "плоскость"),
+              f"pressing it clicks it: now {toggle.name!r}, {toggle.description!r}")
+        check(toggle.name == "Объект", f"the name stays the question: {toggle.name!r}")
+        check(read_tree.wait_for(lambda: any(c[0] == "Объект" for c in recorder.changes)),
+              f"the program said the answer changed: {recorder.changes}")
     finally:
         recorder.close()
 

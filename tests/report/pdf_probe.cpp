@@ -34,10 +34,14 @@ std::vector<PdfWord> PdfWords(const QString& path) {
   QXmlStreamReader xml(
       RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}));
   std::vector<PdfWord> words;
+  int page = 0;
   while (!xml.atEnd()) {
-    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("word")) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == QLatin1String("page")) ++page;
+    if (xml.name() == QLatin1String("word")) {
       PdfWord word{
-          {}, Attribute(xml, "xMin"), Attribute(xml, "yMin"), Attribute(xml, "xMax"), Attribute(xml, "yMax")};
+          {},  Attribute(xml, "xMin"), Attribute(xml, "yMin"), Attribute(xml, "xMax"), Attribute(xml, "yMax"),
+          page};
       word.text = xml.readElementText();
       words.push_back(word);
     }

@@ -11,6 +11,7 @@ struct PdfWord {
   double topMm;
   double rightMm;
   double bottomMm;
+  int page = 0;  // from 1
 };
 
 struct PdfInfo {

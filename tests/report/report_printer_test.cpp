@@ -50,7 +50,7 @@ TEST_F(ReportPrinting, ConfirmedDialogPrintsOnePageAtOnce) {
     PrintInto(path)(modal);
   });
 
-  EXPECT_TRUE(PrintReportWithDialog(nullptr, page_));
+  EXPECT_TRUE(PrintReportWithDialog(nullptr, page_, 5));
 
   EXPECT_EQ(dialog.answeredCount(), 1);
   EXPECT_EQ(dialogName, QStringLiteral("PrintDialog1"));
@@ -82,17 +82,17 @@ TEST_F(ReportPrinting, CancelledDialogPrintsNothing) {
     CancelPrint(modal);
   });
 
-  EXPECT_FALSE(PrintReportWithDialog(nullptr, page_));
+  EXPECT_FALSE(PrintReportWithDialog(nullptr, page_, 5));
 
   EXPECT_EQ(dialog.answeredCount(), 1);
   EXPECT_FALSE(QFileInfo::exists(path));
   EXPECT_TRUE(messages.Boxes().empty());
 }
 
-TEST_F(ReportPrinting, WithoutPrinterOffersADatedPdfInDocuments) {
+TEST_F(ReportPrinting, WithoutPrinterOffersAPdfNamedByModeAndTimeInDocuments) {
   if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
   QString offered;
-  const bool printed = PrintReportWithDialog(nullptr, page_, [&](QPrintDialog& dialog) {
+  const bool printed = PrintReportWithDialog(nullptr, page_, 5, [&](QPrintDialog& dialog) {
     offered = dialog.printer()->outputFileName();
     return false;
   });
@@ -102,7 +102,8 @@ TEST_F(ReportPrinting, WithoutPrinterOffersADatedPdfInDocuments) {
   const QString folder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
   const QFileInfo file(offered);
   EXPECT_EQ(file.absolutePath(), QDir(folder).absolutePath());
-  EXPECT_TRUE(QRegularExpression(QStringLiteral("^Лавиор-отчет-\\d{4}-\\d{2}-\\d{2}\\.pdf$"))
+  EXPECT_TRUE(QRegularExpression(
+                  QStringLiteral("^Лавиор-отчет-режим5-\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}\\.pdf$"))
                   .match(file.fileName())
                   .hasMatch())
       << file.fileName().toStdString();
@@ -112,7 +113,7 @@ TEST_F(ReportPrinting, WithoutPrinterOffersADatedPdfInDocuments) {
 TEST_F(ReportPrinting, UnwritableFileIsReportedNotSwallowed) {
   const QString path = folder_.filePath(QStringLiteral("no-such-folder/report.pdf"));
   MessageBoxAnswerer messages;
-  const bool printed = PrintReportWithDialog(nullptr, page_, [&](QPrintDialog& dialog) {
+  const bool printed = PrintReportWithDialog(nullptr, page_, 5, [&](QPrintDialog& dialog) {
     dialog.printer()->setOutputFileName(path);
     return true;
   });

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QLabel>
 #include <QPixmap>
 #include <QSignalSpy>
 
@@ -63,38 +64,67 @@ TEST(AccessibleControls, AModePictureIsNamedByItsHeadingNotByItsObjectName) {
   EXPECT_EQ(iface->text(QAccessible::Description), QStringLiteral("Щелкните для выбора режима"));
 }
 
-TEST(AccessibleControls, AnOptionToggleIsACheckableCheckBoxWhoseStateTheWindowSets) {
+// Named by its question and described by its answer, a toggle is never heard contradicting
+// itself ("Расположение на открытом воздухе — не отмечен").
+TEST(AccessibleControls, AnOptionToggleIsAButtonNamedByItsQuestionAndDescribedByItsAnswer) {
   QWidget window;
-  auto* toggle = new ClickableLabel(QStringLiteral("Объект\nтруба"), &window);
-  toggle->setObjectName(QStringLiteral("Con_Lab"));
+  auto* toggle = new ClickableLabel(QStringLiteral("Расположение\nна открытом воздухе"), &window);
+  toggle->setObjectName(QStringLiteral("Stat_Lab"));
   toggle->SetKeyboardActivation(true);
-  PresentAsToggle(toggle, true);
+  PresentAsQuestion(toggle, QStringLiteral("Расположение"));
+  SetAnswer(toggle, QStringLiteral("на открытом воздухе"));
 
   QAccessibleInterface* iface = Interface(toggle);
   ASSERT_NE(iface, nullptr);
-  EXPECT_EQ(iface->role(), QAccessible::CheckBox);
-  EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Объект труба")) << "one line, as read";
-  EXPECT_TRUE(iface->state().checkable);
-  EXPECT_TRUE(iface->state().checked);
+  EXPECT_EQ(iface->role(), QAccessible::Button);
+  EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Расположение"));
+  EXPECT_EQ(iface->text(QAccessible::Description), QStringLiteral("на открытом воздухе"));
+  EXPECT_FALSE(iface->state().checkable) << "no checked state to contradict the answer";
   EXPECT_TRUE(iface->state().focusable);
+  EXPECT_FALSE(iface->state().disabled);
 
-  // The state-change event reaches only a running bridge; the bus test sees it.
-  SetToggleChecked(toggle, false);
-  EXPECT_FALSE(iface->state().checked);
-  EXPECT_FALSE(IsToggleChecked(toggle));
-
-  toggle->setText(QStringLiteral("Объект\nплоскость"));
-  EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Объект плоскость"));
+  // The change events reach only a running bridge; the bus test sees them.
+  toggle->setText(QStringLiteral("Расположение\nв помещении"));
+  SetAnswer(toggle, QStringLiteral("в помещении"));
+  EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Расположение")) << "the name stays the question";
+  EXPECT_EQ(iface->text(QAccessible::Description), QStringLiteral("в помещении"));
+  EXPECT_EQ(AnswerOf(toggle), QStringLiteral("в помещении"));
 
   QAccessibleActionInterface* actions = iface->actionInterface();
   ASSERT_NE(actions, nullptr);
-  const QStringList names = actions->actionNames();
-  EXPECT_TRUE(names.contains(QAccessibleActionInterface::pressAction()));
-  EXPECT_TRUE(names.contains(QAccessibleActionInterface::toggleAction()));
+  EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
   QSignalSpy clicked(toggle, &ClickableLabel::clicked);
-  actions->doAction(QAccessibleActionInterface::toggleAction());
   actions->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(clicked.count(), 2);
+  EXPECT_EQ(clicked.count(), 1);
+
+  SetAnswer(toggle, QStringLiteral("в помещении"), true);  // an answer the mode fixes
+  EXPECT_TRUE(iface->state().readOnly);
+  EXPECT_TRUE(iface->state().disabled);
+  SetAnswer(toggle, QStringLiteral("в помещении"), false);
+  EXPECT_FALSE(iface->state().readOnly);
+}
+
+TEST(AccessibleControls, APressedButtonIsToldAsCheckedAndAHeadingAsAHeading) {
+  QWidget window;
+  auto* picture = new ClickableLabel(QStringLiteral("Режим 1"), &window);
+  PresentAsButton(picture);
+  QAccessibleInterface* iface = Interface(picture);
+  ASSERT_NE(iface, nullptr);
+  EXPECT_FALSE(iface->state().checked);
+  SetButtonPressed(picture, true);
+  EXPECT_TRUE(iface->state().checkable);
+  EXPECT_TRUE(iface->state().checked);
+  EXPECT_EQ(iface->role(), QAccessible::Button);
+  SetButtonPressed(picture, false);
+  EXPECT_FALSE(iface->state().checked);
+
+  auto* heading = new QLabel(&window);
+  PresentAsHeading(heading);  // before the label has text: setting it asks for the interface
+  heading->setText(QStringLiteral("Расчет толщины изоляции\nпо нормам"));
+  QAccessibleInterface* headingIface = Interface(heading);
+  ASSERT_NE(headingIface, nullptr);
+  EXPECT_EQ(headingIface->role(), QAccessible::Heading);
+  EXPECT_EQ(headingIface->text(QAccessible::Name), QStringLiteral("Расчет толщины изоляции по нормам"));
 }
 
 TEST(AccessibleControls, ALabelPresentedAsNothingStaysTextWithoutActions) {

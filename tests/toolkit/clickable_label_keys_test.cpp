@@ -1,9 +1,8 @@
-// Clickable labels and the keyboard: Tab reaches them only when the window asks for it, Space
-// and Enter click them, and a focus frame shows only while they have the focus.
+// Clickable labels and the keyboard: Tab reaches them only when the window asks for it, and Space
+// and Enter click them. (The focus frame is the window's focus ring.)
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest/QTest>
@@ -26,13 +25,6 @@ struct LabelWindow {
     label->setAlignment(Qt::AlignCenter);
   }
 };
-
-QImage Rendered(QWidget* widget) {
-  QImage image(widget->size(), QImage::Format_ARGB32);
-  image.fill(Qt::white);
-  widget->render(&image);
-  return image;
-}
 
 struct ActivationKey {
   const char* name;
@@ -103,34 +95,6 @@ TEST(ClickableLabelKeys, AMouseClickClicksButLeavesNoFocusBehind) {
   QTest::mouseClick(w.label, Qt::LeftButton, Qt::NoModifier, w.label->rect().center());
   EXPECT_EQ(clicked.count(), 1);
   EXPECT_FALSE(w.label->hasFocus());
-}
-
-TEST(ClickableLabelKeys, TheFocusFrameIsDrawnOnlyWhileFocused) {
-  LabelWindow w;
-  ASSERT_TRUE(ShowActive(&w.window));
-  const QImage before = Rendered(w.label);
-
-  w.label->SetKeyboardActivation(true);
-  EXPECT_EQ(Rendered(w.label), before) << "activation alone must not change the look";
-
-  w.before->setFocus();
-  QTest::keyClick(w.before, Qt::Key_Tab);
-  ASSERT_TRUE(w.label->hasFocus());
-  const QImage focused = Rendered(w.label);
-  const QColor frame = w.label->palette().color(QPalette::Highlight);
-  const int middleY = w.label->height() / 2;
-  const int middleX = w.label->width() / 2;
-  for (const QPoint edge : {QPoint(0, middleY), QPoint(1, middleY), QPoint(w.label->width() - 1, middleY),
-                            QPoint(middleX, 0), QPoint(middleX, w.label->height() - 1)}) {
-    EXPECT_EQ(focused.pixelColor(edge), frame) << edge.x() << "," << edge.y();
-    EXPECT_NE(before.pixelColor(edge), frame) << edge.x() << "," << edge.y();
-  }
-  // Inside the frame the label is drawn as before.
-  const QRect inside = w.label->rect().adjusted(2, 2, -2, -2);
-  EXPECT_EQ(focused.copy(inside), before.copy(inside));
-
-  w.before->setFocus();
-  EXPECT_EQ(Rendered(w.label), before) << "the frame goes with the focus";
 }
 
 TEST(ClickableLabelKeys, TurningActivationOffDropsTheFocus) {

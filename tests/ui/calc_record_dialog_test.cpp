@@ -146,7 +146,7 @@ TEST_F(CalcRecordDialogTest, CopyPutsTheWholeTextOnTheClipboard) {
   EXPECT_TRUE(seen.text.contains(QStringLiteral("93,7")));
 }
 
-TEST_F(CalcRecordDialogTest, PrintsThroughThePrintDialogIntoADatedPdfByDefault) {
+TEST_F(CalcRecordDialogTest, PrintsThroughThePrintDialogIntoAPdfNamedByModeAndTimeByDefault) {
   CalculateMode1WorkedExample();
   QTemporaryDir folder;
   const QString pdf = folder.filePath(QStringLiteral("record.pdf"));
@@ -160,9 +160,9 @@ TEST_F(CalcRecordDialogTest, PrintsThroughThePrintDialogIntoADatedPdfByDefault) 
       [](QWidget* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("RecordPrint"))->click(); });
   ASSERT_EQ(printDialog.answeredCount(), 1);
 
-  const QString dated = QStringLiteral("Лавиор-ход-расчета-%1.pdf")
-                            .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-  EXPECT_EQ(QFileInfo(offered).fileName(), dated);
+  const QRegularExpression named(QStringLiteral("^Лавиор-ход-расчета-режим1-%1_\\d{2}-\\d{2}-\\d{2}\\.pdf$")
+                                     .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+  EXPECT_TRUE(named.match(QFileInfo(offered).fileName()).hasMatch()) << offered.toStdString();
   ASSERT_TRUE(QFileInfo(pdf).size() > 0);
   const PdfInfo info = ReadPdfInfo(pdf);
   EXPECT_GE(info.pages, 1);
@@ -172,6 +172,47 @@ TEST_F(CalcRecordDialogTest, PrintsThroughThePrintDialogIntoADatedPdfByDefault) 
   const QString text = words.join(QLatin1Char(' '));
   EXPECT_TRUE(text.contains(QStringLiteral("Ход расчета"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("93,7"))) << text.toStdString();
+  const QString caption = QStringLiteral("Лавиор, ход расчета, режим 1, %1")
+                              .arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+  EXPECT_EQ(text.count(caption), info.pages) << "every sheet says what it belongs to";
+}
+
+// Mode 5's record is the longest: it takes more than one sheet, and no sheet may carry nothing but
+// its caption and number.
+TEST_F(CalcRecordDialogTest, EverySheetOfTheLongestRecordCarriesRecordText) {
+  ClickMode(5);
+  Calculate();
+  ExpectBoxes({QStringLiteral("Ширина канала недостаточна")});
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath(QStringLiteral("mode5.pdf"));
+  ModalAnswerer printDialog(QPrintDialog::staticMetaObject, PrintInto(pdf));
+  OpenDialog(
+      [this] { Click("RecordButton"); },
+      [](QWidget* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("RecordPrint"))->click(); });
+  ASSERT_EQ(printDialog.answeredCount(), 1);
+
+  const int pages = ReadPdfInfo(pdf).pages;
+  EXPECT_GE(pages, 2);
+  const QStringList footWords = QStringLiteral("Лавиор, ход расчета, режим 5, %1 из")
+                                    .arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")))
+                                    .split(QLatin1Char(' '));
+  std::vector<int> recordWords(static_cast<std::size_t>(pages) + 1, 0);
+  std::vector<QStringList> sheetText(static_cast<std::size_t>(pages) + 1);
+  for (const PdfWord& word : PdfWords(pdf)) {
+    ASSERT_GE(word.page, 1);
+    ASSERT_LE(word.page, pages);
+    sheetText[static_cast<std::size_t>(word.page)] << word.text;
+    const bool isFoot = footWords.contains(word.text) ||
+                        QRegularExpression(QStringLiteral("^\\d+$")).match(word.text).hasMatch();
+    if (!isFoot) ++recordWords[static_cast<std::size_t>(word.page)];
+  }
+  for (int page = 1; page <= pages; ++page) {
+    SCOPED_TRACE(page);
+    const QString text = sheetText[static_cast<std::size_t>(page)].join(QLatin1Char(' '));
+    EXPECT_GT(recordWords[static_cast<std::size_t>(page)], 0) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("%1 из %2").arg(page).arg(pages))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("режим 5"))) << text.toStdString();
+  }
 }
 
 TEST_F(CalcRecordDialogTest, CancellingThePrintDialogPrintsNothing) {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest/QTest>
@@ -14,7 +15,9 @@
 #include "print_dialog_answers.h"
 #include "report/report_form.h"
 #include "toolkit/accessible_controls.h"
+#include "toolkit/announcement.h"
 #include "toolkit/clickable_label.h"
+#include "toolkit/focus_ring.h"
 #include "toolkit/help_viewer.h"
 #include "ui/menu_table.h"
 #include "ui/pick_list_items.h"
@@ -270,7 +273,7 @@ TEST_P(TabOrderTest, PicturesFieldsTogglesButtonsResultLineThenTheMenu) {
 INSTANTIATE_TEST_SUITE_P(EveryMode, TabOrderTest, ::testing::ValuesIn(kTabOrders),
                          [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
 
-TEST_F(KeyboardTest, SpaceAndEnterFlipEveryShownToggleAndItsCheckedState) {
+TEST_F(KeyboardTest, SpaceAndEnterFlipEveryShownToggleAndTheAnswerItIsReadWith) {
   for (const TabOrderCase& screen : kTabOrders) {
     ChooseMode(screen.mode);
     for (const char* name : screen.toggles) {
@@ -281,7 +284,9 @@ TEST_F(KeyboardTest, SpaceAndEnterFlipEveryShownToggleAndItsCheckedState) {
       const QString before = toggle->text();
       for (int key : {Qt::Key_Space, Qt::Key_Return}) {
         FlipWithKey(name, key);
-        EXPECT_EQ(IsToggleChecked(toggle), toggle->text() == QString::fromUtf8(row.textFor1));
+        // What is read is the caption's answer, the line after the question.
+        EXPECT_EQ(AnswerOf(toggle), toggle->text().section(u'\n', 1).simplified());
+        EXPECT_EQ(toggle->accessibleName(), QString::fromUtf8(row.question));
       }
       // Mode 2 is always indoors: there the location toggle stays; the others flip and back.
       EXPECT_EQ(toggle->text(), before);
@@ -305,6 +310,74 @@ TEST_F(KeyboardTest, PickListsOpenFromTheirFieldsAndEscClosesThemUnchanged) {
   EXPECT_FALSE(list->isVisible()) << "a list dismissed by key does not lie over its field";
   EXPECT_EQ(Edit(23)->text(), QStringLiteral("219"));
   EXPECT_EQ(FocusedName(), QStringLiteral("Edit23"));
+}
+
+// Opening a list and taking what it highlights never changes a value: the list opens on the
+// field's own value, whatever was chosen from it before (here 133 for the pipe of mode 4), and
+// with nothing highlighted when it does not hold the field's text.
+TEST_F(KeyboardTest, AListOpensOnItsFieldsValueSoOpenAndEnterKeepIt) {
+  struct OpenCase {
+    int mode;
+    int slot;
+    OpenKey open;
+  };
+  const OpenCase cases[] = {{4, 3, OpenKey::Space},    {5, 23, OpenKey::Space}, {5, 23, OpenKey::Enter},
+                            {5, 24, OpenKey::AltDown}, {5, 24, OpenKey::Space}, {1, 3, OpenKey::Enter}};
+  ChooseMode(1);
+  FlipWithKey("Con_Lab", Qt::Key_Space);  // mode 1 a pipe, so that its diameter field shows
+  ChooseMode(4);
+  PickWithKeys(3, QStringLiteral("133"), OpenKey::Space);
+  PickWithKeys(3, QStringLiteral("108"), OpenKey::Space);
+  for (const OpenCase& open : cases) {
+    SCOPED_TRACE("mode " + std::to_string(open.mode) + " Edit" + std::to_string(open.slot));
+    ChooseMode(open.mode);
+    const QString before = Edit(open.slot)->text();
+    TabTo(QStringLiteral("Edit%1").arg(open.slot));
+    OpenList(open.open);
+    QComboBox* list = List(FindField(open.slot)->pickList == FieldList::Diameters ? "DiaList" : "TempList");
+    ASSERT_TRUE(list->view()->isVisible());
+    EXPECT_EQ(list->view()->currentIndex().data().toString(), before);
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    EXPECT_EQ(Edit(open.slot)->text(), before);
+    EXPECT_FALSE(list->isVisible());
+  }
+
+  ChooseMode(5);
+  Edit(24)->setText(QStringLiteral("77"));  // a value the list does not hold
+  TabTo(QStringLiteral("Edit24"));
+  OpenList(OpenKey::Space);
+  ASSERT_TRUE(List("TempList")->view()->isVisible());
+  EXPECT_FALSE(List("TempList")->view()->currentIndex().isValid()) << "nothing highlighted";
+  QTest::keyClick(List("TempList")->view(), Qt::Key_Return);
+  EXPECT_EQ(Edit(24)->text(), QStringLiteral("77"));
+  QTest::keyClick(List("TempList")->view(), Qt::Key_Escape);
+  EXPECT_FALSE(List("TempList")->isVisible());
+}
+
+// After a mode's key the keys go on in the mode's first field, after a page's key in the page;
+// the focus never falls back onto the window, where nothing is read.
+TEST_F(KeyboardTest, ModeAndPageKeysPutTheFocusWhereTheWorkIs) {
+  struct KeyCase {
+    int key;
+    const char* focused;
+  };
+  const KeyCase cases[] = {{Qt::Key_1, "Edit1"}, {Qt::Key_5, "Edit17"}, {Qt::Key_6, "Memo1"},
+                           {Qt::Key_4, "Edit1"}, {Qt::Key_8, "Memo3"},  {Qt::Key_3, "Edit1"},
+                           {Qt::Key_2, "Edit1"}, {Qt::Key_7, "Memo2"}};
+  for (const KeyCase& keyCase : cases) {
+    SCOPED_TRACE(keyCase.focused);
+    Press(keyCase.key, Qt::AltModifier);
+    EXPECT_EQ(FocusedName(), QString::fromUtf8(keyCase.focused));
+  }
+  // From a toggle that the next screen hides, and from the first field of mode 5, which no
+  // other mode shows.
+  ChooseMode(1);
+  TabTo(QStringLiteral("TimeLab"));
+  Press(Qt::Key_4, Qt::AltModifier);
+  EXPECT_EQ(FocusedName(), QStringLiteral("Edit1"));
+  Press(Qt::Key_5, Qt::AltModifier);
+  Press(Qt::Key_6, Qt::AltModifier);
+  EXPECT_EQ(FocusedName(), QStringLiteral("Memo1"));
 }
 
 TEST_F(KeyboardTest, EnterOnTheFocusedPrintButtonPrints) {
@@ -390,6 +463,109 @@ TEST_F(KeyboardTest, CtrlCCopiesTheResultLineAndItsSelection) {
   TabTo(QStringLiteral("Regim1"));
   EXPECT_EQ(result->textInteractionFlags(), Qt::NoTextInteraction)
       << "unfocused, it is drawn as a plain label";
+}
+
+// A double-click on a number of the result line takes the whole number with its decimal comma,
+// ready to copy; on a word it takes the word.
+TEST_F(KeyboardTest, DoubleClickOnTheResultLineSelectsTheWholeNumber) {
+  ChooseMode(1);
+  TabTo(QStringLiteral("Con_Lab"));
+  Press(Qt::Key_Space);
+  TabTo(QStringLiteral("Edit1"));
+  Press(Qt::Key_Return);
+  QLabel* result = Label("Res_Pan");
+  ASSERT_EQ(result->text(), ResultLineFor("93,7"));
+
+  // Where each character is drawn: the line is centred in the panel.
+  const QFontMetrics metrics(result->font());
+  const QString text = result->text();
+  const int left =
+      result->contentsRect().left() + (result->contentsRect().width() - metrics.horizontalAdvance(text)) / 2;
+  const auto middleOf = [&](qsizetype at) {
+    return QPoint(
+        left + (metrics.horizontalAdvance(text.left(at)) + metrics.horizontalAdvance(text.left(at + 1))) / 2,
+        result->height() / 2);
+  };
+  struct ClickCase {
+    const char* on;
+    qsizetype at;
+    const char* selected;
+  };
+  const ClickCase cases[] = {{"the units", text.indexOf(u'9'), "93,7"},
+                             {"the tenths", text.indexOf(u'7'), "93,7"},
+                             {"a word", 2, "Толщина"}};
+  for (const ClickCase& click : cases) {
+    SCOPED_TRACE(click.on);
+    TabTo(QStringLiteral("Regim1"));
+    // As the pointer does it: a click, then the second press, which comes as the double-click,
+    // and its release.
+    QTest::mouseClick(result, Qt::LeftButton, Qt::NoModifier, middleOf(click.at));
+    QTest::mouseDClick(result, Qt::LeftButton, Qt::NoModifier, middleOf(click.at));
+    QTest::mouseRelease(result, Qt::LeftButton, Qt::NoModifier, middleOf(click.at));
+    EXPECT_EQ(result->selectedText(), QString::fromUtf8(click.selected));
+  }
+}
+
+// Every stop of a mode screen, the menu and an information page, reached with Tab, shows the one
+// focus ring, and the ring stands out on both sides (3:1 at least against what lies beyond it
+// outside and inside the control).
+TEST_F(KeyboardTest, EveryStopShowsAFocusRingThatStandsOutOnBothSides) {
+  auto* ring = Form().findChild<FocusRing*>();
+  ASSERT_NE(ring, nullptr);
+  const auto checkStop = [&](QWidget* stop) {
+    SCOPED_TRACE(stop->objectName().toStdString());
+    ASSERT_TRUE(ring->isVisible());
+    ASSERT_EQ(ring->Target(), stop);
+    const QRect edge(stop->mapTo(&Form(), QPoint(0, 0)), stop->size());
+    EXPECT_EQ(ring->geometry(), edge.adjusted(-4, -4, 4, 4));
+    const QImage focused = Form().grab().toImage();
+    ring->hide();
+    const QImage unfocused = Form().grab().toImage();
+    ring->show();
+    const QPoint middle = edge.center();
+    const QPoint outward[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    const QPoint edgePixel[] = {{edge.left(), middle.y()},
+                                {edge.right(), middle.y()},
+                                {middle.x(), edge.top()},
+                                {middle.x(), edge.bottom()}};
+    for (int side = 0; side < 4; ++side) {
+      SCOPED_TRACE(side);
+      const QPoint innerBand = edgePixel[side] + outward[side];
+      const QPoint outerBand = edgePixel[side] + outward[side] * 3;
+      const QPoint beyond = edgePixel[side] + outward[side] * 5;
+      EXPECT_GE(ContrastRatio(focused.pixelColor(innerBand), unfocused.pixelColor(edgePixel[side])), 3.0);
+      EXPECT_GE(ContrastRatio(focused.pixelColor(outerBand), unfocused.pixelColor(beyond)), 3.0);
+    }
+  };
+  for (int mode : {3, 5}) {
+    ChooseMode(mode);
+    Form().setFocus();
+    QSet<QWidget*> seen;
+    for (int press = 0; press < 40; ++press) {
+      Press(Qt::Key_Tab);
+      if (seen.contains(Focused())) break;
+      seen.insert(Focused());
+      checkStop(Focused());
+    }
+    EXPECT_GE(seen.size(), 20);
+  }
+  Press(Qt::Key_7, Qt::AltModifier);
+  checkStop(Find(QStringLiteral("Memo2")));
+}
+
+// The result of a calculation is said without moving the focus, after the messages of its boxes.
+TEST_F(KeyboardTest, EveryNewResultIsAnnouncedWithTheMessagesOfItsBoxes) {
+  auto* announcement = Label("Res_Pan")->findChild<Announcement*>();
+  ASSERT_NE(announcement, nullptr);
+  ChooseMode(5);
+  Press(Qt::Key_Return);
+  ExpectBoxTexts({"Ширина канала недостаточна"});
+  EXPECT_TRUE(announcement->isVisible());
+  EXPECT_EQ(announcement->Line(), QStringLiteral("Ширина канала недостаточна. ") + ResultLineFor("22,1"));
+  EXPECT_EQ(FocusedName(), QStringLiteral("Edit17")) << "the focus stays where it was";
+  ChooseMode(1);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(announcement->Line(), ResultLineFor("173,3"));
 }
 
 // Keys that need the menu or the pictures do nothing while the title screen stands, as the

@@ -1,7 +1,10 @@
 // The print button end to end: the report of the current mode through the real print dialog.
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include "print_dialog_answers.h"
@@ -47,6 +50,39 @@ TEST_F(ReportButtonTest, PrintsTheLastCalculationOfTheMode) {
   EXPECT_TRUE(text.contains(QStringLiteral("146,0")));
   EXPECT_TRUE(text.contains(QStringLiteral("350,0")));
   EXPECT_FALSE(text.contains(QStringLiteral("450,0")));
+}
+
+// Each report is offered a name of its own (its mode and the time) in the folder the last one
+// went to, and the dialog offers no copy count, as a PDF file has one copy.
+TEST_F(ReportButtonTest, TheDialogOffersANewNameInTheLastFolderAndNoCopies) {
+  struct Offer {
+    QString file;
+    bool copiesOffered = true;
+  };
+  const auto printMode = [this](int mode, const QString& into) {
+    Offer offer;
+    ClickMode(mode);
+    ModalAnswerer answerer(QPrintDialog::staticMetaObject, [&](QWidget* dialog) {
+      offer.file = static_cast<QPrintDialog*>(dialog)->printer()->outputFileName();
+      auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+      // Shown disabled at one copy, as the dialog lays it out, or not there at all.
+      offer.copiesOffered = copies != nullptr && (copies->isEnabled() || copies->value() != 1);
+      PrintInto(into)(dialog);
+    });
+    Click("RepButton");
+    EXPECT_EQ(answerer.answeredCount(), 1);
+    return offer;
+  };
+  const Offer first = printMode(1, folder_.filePath(QStringLiteral("first.pdf")));
+  const Offer second = printMode(3, folder_.filePath(QStringLiteral("second.pdf")));
+  EXPECT_TRUE(QFileInfo(first.file).fileName().startsWith(QStringLiteral("Лавиор-отчет-режим1-")))
+      << first.file.toStdString();
+  EXPECT_TRUE(QFileInfo(second.file).fileName().startsWith(QStringLiteral("Лавиор-отчет-режим3-")))
+      << second.file.toStdString();
+  EXPECT_EQ(QFileInfo(second.file).absolutePath(), QFileInfo(folder_.path()).absoluteFilePath());
+  EXPECT_FALSE(first.copiesOffered);
+  EXPECT_FALSE(second.copiesOffered);
+  EXPECT_TRUE(QFile::exists(folder_.filePath(QStringLiteral("second.pdf"))));
 }
 
 TEST_F(ReportButtonTest, CancellingPrintsNothing) {

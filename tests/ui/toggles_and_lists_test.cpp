@@ -1,9 +1,13 @@
 // Option toggles, the recommended-temperature hint and the pick lists.
 
+#include <algorithm>
+#include <functional>
+
 #include <QAbstractItemView>
 #include <QtTest/QTest>
 
-#include "toolkit/control_properties.h"
+#include "toolkit/accessible_controls.h"
+#include "toolkit/clickable_label.h"
 #include "ui/pick_list_items.h"
 #include "ui/toggle_table.h"
 #include "window_fixture.h"
@@ -21,24 +25,35 @@ const ToggleCase kFlippableToggles[] = {
     {3, Toggle::Covering}, {5, Toggle::Hours},
 };
 
-// The two texts of each toggle, for state 1 and state 0, as the user reads them.
+// The two texts of each toggle, for state 1 and state 0, as the user reads them, and as a screen
+// reader says them: the question as the name, the answer as the description.
 struct ToggleTexts {
   Toggle toggle;
   const char* on;
   const char* off;
+  const char* question;
+  const char* answerOn;
+  const char* answerOff;
 };
 const ToggleTexts kToggleTexts[] = {
-    {Toggle::Object, "Объект\nтруба", "Объект\nплоскость"},
-    {Toggle::Location, "Расположение\nв помещении", "Расположение\nна открытом воздухе"},
-    {Toggle::Covering, "Покрытие\nметалл", "Покрытие\nнеметалл"},
-    {Toggle::Hours, "Число часов работы\nсвыше 5000 в год", "Число часов работы\nне более 5000 в год"},
+    {Toggle::Object, "Объект\nтруба", "Объект\nплоскость", "Объект", "труба", "плоскость"},
+    {Toggle::Location, "Расположение\nв помещении", "Расположение\nна открытом воздухе", "Расположение",
+     "в помещении", "на открытом воздухе"},
+    {Toggle::Covering, "Покрытие\nметалл", "Покрытие\nнеметалл", "Покрытие", "металл", "неметалл"},
+    {Toggle::Hours, "Число часов работы\nсвыше 5000 в год", "Число часов работы\nне более 5000 в год",
+     "Число часов работы в год", "свыше 5000 в год", "не более 5000 в год"},
 };
 
+const ToggleTexts& TextsOf(Toggle toggle) {
+  return *std::ranges::find(kToggleTexts, toggle, &ToggleTexts::toggle);
+}
+
 QString TextOf(Toggle toggle, int state) {
-  for (const ToggleTexts& texts : kToggleTexts) {
-    if (texts.toggle == toggle) return QString::fromUtf8(state == 1 ? texts.on : texts.off);
-  }
-  return {};
+  return QString::fromUtf8(state == 1 ? TextsOf(toggle).on : TextsOf(toggle).off);
+}
+
+QString AnswerFor(Toggle toggle, int state) {
+  return QString::fromUtf8(state == 1 ? TextsOf(toggle).answerOn : TextsOf(toggle).answerOff);
 }
 
 const QString kHint35 = QStringLiteral("Рекомендуется +35С");
@@ -50,7 +65,7 @@ const QString kHint60 = QStringLiteral("Рекомендуется +60С");
 
 class ToggleTest : public WindowTest, public ::testing::WithParamInterface<ToggleCase> {};
 
-TEST_P(ToggleTest, ClickFlipsTextTagAndTheCurrentModesFlagOnly) {
+TEST_P(ToggleTest, ClickFlipsTextSpokenAnswerAndTheCurrentModesFlagOnly) {
   const auto [mode, toggle] = GetParam();
   const ToggleRow& toggleRow = ToggleOf(toggle);
   ClickMode(mode);
@@ -60,7 +75,10 @@ TEST_P(ToggleTest, ClickFlipsTextTagAndTheCurrentModesFlagOnly) {
     SCOPED_TRACE(state);
     Click(toggleRow.labelName);
     EXPECT_EQ(Label(toggleRow.labelName)->text(), TextOf(toggle, state));
-    EXPECT_EQ(TagOf(Label(toggleRow.labelName)), state);
+    auto* label = Find<ClickableLabel>(QString::fromUtf8(toggleRow.labelName));
+    EXPECT_EQ(label->accessibleName(), QString::fromUtf8(TextsOf(toggle).question));
+    EXPECT_EQ(AnswerOf(label), AnswerFor(toggle, state));
+    EXPECT_FALSE(IsAnswerFixed(label));
     ModeFlags expected = before;
     expected[static_cast<std::size_t>(mode)] = state;
     EXPECT_EQ(FlagsOf(Engine(), toggleRow.option), expected);
@@ -84,14 +102,18 @@ INSTANTIATE_TEST_SUITE_P(ShownToggles, ToggleTest, ::testing::ValuesIn(kFlippabl
                                   std::to_string(info.param.mode);
                          });
 
-TEST_F(WindowTest, Mode2IsAlwaysIndoors) {
+TEST_F(WindowTest, Mode2IsAlwaysIndoorsAndSaysSo) {
   ClickMode(2);
   for (int click = 0; click < 2; ++click) {
     Click("Stat_Lab");
     EXPECT_EQ(Label("Stat_Lab")->text(), QStringLiteral("Расположение\nв помещении"));
-    EXPECT_EQ(TagOf(Label("Stat_Lab")), 1);
+    auto* label = Find<ClickableLabel>(QStringLiteral("Stat_Lab"));
+    EXPECT_EQ(AnswerOf(label), QStringLiteral("в помещении"));
+    EXPECT_TRUE(IsAnswerFixed(label)) << "told as read only";
     EXPECT_EQ(Engine().Indoor[2], 1);
   }
+  ClickMode(3);  // the same toggle is free again where the location can be chosen
+  EXPECT_FALSE(IsAnswerFixed(Find<ClickableLabel>(QStringLiteral("Stat_Lab"))));
 }
 
 TEST_F(WindowTest, ObjectToggleShowsAndHidesTheDiameterField) {
@@ -117,6 +139,8 @@ TEST_F(WindowTest, Mode3HintFollowsLocationCoveringAndCoolant) {
   Click("Stat_Lab");  // outdoors again, non-metal
   EXPECT_EQ(HintOf7(), kHint60);
   EXPECT_EQ(Edit(slot::SurfaceTemp)->toolTip(), kHint60);
+  // A screen reader says the degrees in full; the hint shows as it is.
+  EXPECT_EQ(Edit(slot::SurfaceTemp)->accessibleDescription(), QStringLiteral("Рекомендуется +60 °C"));
 }
 
 TEST_F(WindowTest, Mode3IndoorHintReadsTheCoolantAsTyped) {
@@ -182,18 +206,36 @@ TEST_F(WindowTest, ChannelListsOpenOverTheirFields) {
   }
 }
 
-TEST_F(WindowTest, ShownListStaysUntilAChoiceAndWritesIntoItsOwnField) {
+// A list dismissed without a choice (a click elsewhere closes its drop-down) goes with its closed
+// box, and no screen change leaves one behind.
+TEST_F(WindowTest, ListClosedWithoutAChoiceGoesAndNoScreenChangeLeavesOne) {
   ClickMode(4);
   Click(Edit(slot::PipeDiameter));
+  ASSERT_TRUE(List("DiaList")->isVisible());
   List("DiaList")->hidePopup();  // the user clicks elsewhere
+  EXPECT_FALSE(List("DiaList")->isVisible());
+  EXPECT_EQ(Edit(slot::PipeDiameter)->text(), QStringLiteral("108"));
+
+  struct ScreenChange {
+    const char* name;
+    std::function<void()> change;
+  };
+  const ScreenChange changes[] = {{"another mode", [this] { ClickMode(5); }},
+                                  {"the same mode", [this] { ClickMode(4); }},
+                                  {"an information page", [this] { Click("Label1"); }}};
+  for (const ScreenChange& change : changes) {
+    SCOPED_TRACE(change.name);
+    ClickMode(4);
+    Click(Edit(slot::PipeDiameter));
+    ASSERT_TRUE(List("DiaList")->isVisible());
+    change.change();
+    EXPECT_FALSE(List("DiaList")->isVisible());
+    EXPECT_FALSE(List("DiaList")->view()->isVisible());
+  }
   ClickMode(5);
-  Form().Screen().Hide();
-  EXPECT_TRUE(List("DiaList")->isVisible());
-  EXPECT_EQ(List("DiaList")->pos(), QPoint(597, 105));
-  ClickMode(5);
-  Choose(List("DiaList"), QStringLiteral("1220"));  // mode 5 filled the list anew
-  EXPECT_EQ(Edit(slot::PipeDiameter)->text(), QStringLiteral("1220"));
-  EXPECT_EQ(Edit(slot::ChannelPipeDiameter)->text(), QStringLiteral("108"));
+  PickDiameter(slot::ChannelPipeDiameter, QStringLiteral("1220"));  // mode 5 filled the list anew
+  EXPECT_EQ(Edit(slot::ChannelPipeDiameter)->text(), QStringLiteral("1220"));
+  EXPECT_EQ(Edit(slot::PipeDiameter)->text(), QStringLiteral("108"));
 }
 
 TEST_F(WindowTest, ReadOnlyFieldsTakeNoTyping) {

@@ -8,6 +8,7 @@
 
 #include "fields/field_table.h"
 #include "toolkit/control_properties.h"
+#include "toolkit/focus_ring.h"
 #include "window_fixture.h"
 
 namespace {
@@ -106,6 +107,25 @@ bool HasField(int slot) {
 }
 
 }  // namespace
+
+// The panels are plain panels in the window's button-face colour, drawn over the background
+// picture, so that their text never lies on its orange: the red result on the button face keeps
+// a contrast of at least 3:1.
+TEST_F(WindowTest, ResultFieldAndTogglePanelsAreOpaqueInTheButtonFace) {
+  ClickMode(1);
+  Calculate();
+  const QColor face = Form().palette().color(QPalette::Button);
+  for (const char* name : {"Res_Pan", "Panel1", "Panel4", "Con_Panel", "Stat_Pan", "TimePan"}) {
+    SCOPED_TRACE(name);
+    QWidget* panel = Find(QString::fromUtf8(name));
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->autoFillBackground());
+    // A point inside the frame, clear of the text: the window's picture, with the panel on it.
+    const QImage shot = Form().grab(panel->geometry()).toImage();
+    EXPECT_EQ(shot.pixelColor(3, panel->height() - 4), face);
+  }
+  EXPECT_GE(ContrastRatio(Label("Res_Pan")->palette().color(QPalette::WindowText), face), 3.0);
+}
 
 TEST_F(WindowTest, EveryFieldIsARaisedPanelHoldingItsEditBoxAndHidden) {
   for (int slot = 1; slot < kFieldSlotLimit; ++slot) {
@@ -265,7 +285,7 @@ TEST_F(WindowTest, PickListsAreHiddenFixedListsOfTheirItems) {
   }
 }
 
-TEST_F(WindowTest, ModePicturesAreShownWithTheirPicturesAndHint) {
+TEST_F(WindowTest, ModePicturesAreShownWithTheirPicturesAndAHintNamingTheirKey) {
   const QRect places[] = {{16, 408, 138, 105},
                           {224, 226, 139, 105},
                           {16, 226, 138, 105},
@@ -278,7 +298,7 @@ TEST_F(WindowTest, ModePicturesAreShownWithTheirPicturesAndHint) {
     EXPECT_EQ(picture->geometry(), places[mode - 1]);
     EXPECT_TRUE(picture->isVisible());
     EXPECT_EQ(picture->pixmap().size(), places[mode - 1].size());
-    EXPECT_EQ(picture->toolTip(), QStringLiteral("Выбор типа расчета"));
+    EXPECT_EQ(picture->toolTip(), QStringLiteral("Выбор типа расчета (Alt+%1)").arg(mode));
   }
 }
 
