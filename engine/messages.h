@@ -9,6 +9,14 @@ inline constexpr const char* NoHeatLoss = "При заданных услови�
 inline constexpr const char* PipeBeyondNorms =
     "Нормы заданы для труб диаметром до 1020 мм\n Трубу большего диаметра рассчитайте\n как плоскую "
     "поверхность";
+// mode 1 under SP 61.13330.2012
+inline constexpr const char* Sp61TemperatureRange =
+    "Температура теплоносителя вне таблицы норм\nСП 61.13330.2012";
+inline constexpr const char* Sp61DiameterRange =
+    "Диаметр трубы меньше наименьшего\nв таблице норм СП 61.13330.2012";
+inline constexpr const char* Sp61TableMissing =
+    "Таблица норм СП 61.13330.2012 не загружена\n Расчет невозможен";
+inline constexpr const char* CoefficientNotPositive = "Коэффициенты K, K рег и α должны быть больше нуля";
 // mode 2
 inline constexpr const char* NoCondensation = "При заданном перепаде температур\n конденсация исключена";
 inline constexpr const char* AirTempRange = "Диапазон температуры воздуха\n от -40С до +50С";
