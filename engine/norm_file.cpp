@@ -11,7 +11,8 @@ namespace {
 constexpr std::string_view kBoreColumn = "dn_mm";
 constexpr std::string_view kDiameterColumn = "outer_diameter_mm";
 constexpr std::string_view kFlatRow = "flat";
-constexpr double kMillimetre = 0.001;
+// Divided, not multiplied by 0.001: 18 / 1000 is the double nearest 0.018, the key a user types.
+constexpr double kMillimetresPerMetre = 1000.0;
 
 std::string_view Trimmed(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
@@ -150,7 +151,7 @@ class Parser {
       }
       table.nominalBores.push_back(*bore);
       lastDiameterMm_ = *diameter;
-      grid.push_back(*diameter * kMillimetre);
+      grid.push_back(*diameter / kMillimetresPerMetre);
     }
     for (std::size_t i = 2; i < cells.size(); ++i) {
       const std::optional<double> norm = NumberAt(cells[i], lineNumber);

@@ -97,6 +97,8 @@ const char* NoteKey(RecordNote note) {
     case RecordNote::RootFinished: return "root_finished";
     case RecordNote::NormBetweenRows: return "norm_between_rows";
     case RecordNote::NormBetweenColumns: return "norm_between_columns";
+    case RecordNote::UncheckedNormCell: return "unchecked_norm_cell";
+    case RecordNote::ChannelNormsBuiltIn: return "channel_norms_built_in";
   }
   return "";
 }
@@ -136,6 +138,57 @@ void WriteLookup(JsonWriter& json, const RecordedLookup& lookup) {
   json.Bool(lookup.betweenColumns);
   json.Key("value");
   json.Number(lookup.value);
+  json.text += '}';
+}
+
+// Written only when the norm base is not the built-in one, so that the record of the default path
+// keeps its keys.
+void WriteNormBase(JsonWriter& json, const NormBaseRecord& base) {
+  json.text += '{';
+  json.Key("document");
+  json.String(base.document);
+  json.Key("code_table");
+  json.String(base.codeTable);
+  json.Key("file");
+  json.String(base.fileName);
+  json.Key("user_table");
+  json.Bool(base.userTable);
+  json.Key("pipe_as_flat");
+  json.Bool(base.pipeAsFlat);
+  json.Key("coefficients");
+  json.Array(base.coefficients, [&](const RecordedCoefficient& coefficient) {
+    json.text += '{';
+    json.Key("key");
+    json.String(coefficient.name.key);
+    json.Key("label");
+    json.String(coefficient.name.label);
+    json.Key("unit");
+    json.String(coefficient.name.unit);
+    json.Key("value");
+    json.Number(coefficient.value);
+    json.Key("source");
+    json.String(coefficient.source);
+    json.Key("source_key");
+    json.String(coefficient.sourceKey);
+    json.text += '}';
+  });
+  json.Key("cells_to_check");
+  json.Array(base.cellsToCheck, [&](const RecordedCellToCheck& cell) {
+    json.text += '{';
+    json.Key("flat_row");
+    json.Bool(cell.flatRow);
+    json.Key("row_key");
+    if (cell.flatRow) {
+      json.text += "null";
+    } else {
+      json.Number(cell.rowKey);
+    }
+    json.Key("column_key");
+    json.Number(cell.columnKey);
+    json.Key("value");
+    json.Number(cell.value);
+    json.text += '}';
+  });
   json.text += '}';
 }
 
@@ -185,6 +238,10 @@ std::string CalcRecordJson(const CalcRecord& record, int mode) {
     json.Key("long_service");
     json.Flag(record.longService);
     json.text += '}';
+    if (record.normBase.document != nullptr) {
+      json.Key("norm_base");
+      WriteNormBase(json, record.normBase);
+    }
     json.Key("inputs");
     json.Array(record.inputs, [&](const Quantity& q) { json.Quantity(q); });
     json.Key("lookups");

@@ -46,6 +46,9 @@ std::string WithUnit(const Quantity& quantity) {
 struct TableTitle {
   std::string_view name;
   const char* title;
+  // The built-in diameter tables name their row key 1,42 the flat-surface row (the channel's
+  // tables too); in the tables of SP 61 1,42 m is the pipe of DN 1400.
+  bool row142IsFlat;
   const char* rowKey;
   const char* columnKey;
   const char* columnUnit;
@@ -53,21 +56,45 @@ struct TableTitle {
 
 constexpr const char* kDiameterKey = "диаметр";
 constexpr std::array kTableTitles = {
-    TableTitle{"NormOutdoorLong", "нормы, на открытом воздухе, свыше 5000 ч в год", kDiameterKey,
+    TableTitle{"NormOutdoorLong", "нормы, на открытом воздухе, свыше 5000 ч в год", true, kDiameterKey,
                "температура теплоносителя", "°C"},
-    TableTitle{"NormOutdoorShort", "нормы, на открытом воздухе, не более 5000 ч в год", kDiameterKey,
+    TableTitle{"NormOutdoorShort", "нормы, на открытом воздухе, не более 5000 ч в год", true, kDiameterKey,
                "температура теплоносителя", "°C"},
-    TableTitle{"NormIndoorLong", "нормы, в помещении, свыше 5000 ч в год", kDiameterKey,
+    TableTitle{"NormIndoorLong", "нормы, в помещении, свыше 5000 ч в год", true, kDiameterKey,
                "температура теплоносителя", "°C"},
-    TableTitle{"NormIndoorShort", "нормы, в помещении, не более 5000 ч в год", kDiameterKey,
+    TableTitle{"NormIndoorShort", "нормы, в помещении, не более 5000 ч в год", true, kDiameterKey,
                "температура теплоносителя", "°C"},
-    TableTitle{"ChannelNormOver5000", "нормы подающей трубы в канале, свыше 5000 ч в год", kDiameterKey,
+    TableTitle{"Sp61OutdoorLong",
+               "нормы СП 61.13330.2012, таблица 2: на открытом воздухе, свыше 5000 ч в год", false,
+               kDiameterKey, "температура теплоносителя", "°C"},
+    TableTitle{"Sp61OutdoorShort",
+               "нормы СП 61.13330.2012, таблица 3: на открытом воздухе, не более 5000 ч в год", false,
+               kDiameterKey, "температура теплоносителя", "°C"},
+    TableTitle{"Sp61IndoorLong", "нормы СП 61.13330.2012, таблица 4: в помещении, свыше 5000 ч в год", false,
+               kDiameterKey, "температура теплоносителя", "°C"},
+    TableTitle{"Sp61IndoorShort", "нормы СП 61.13330.2012, таблица 5: в помещении, не более 5000 ч в год",
+               false, kDiameterKey, "температура теплоносителя", "°C"},
+    TableTitle{
+        "Sp61OutdoorLongFlat",
+        "нормы СП 61.13330.2012, таблица 2, плоская поверхность: на открытом воздухе, свыше 5000 ч в год",
+        false, nullptr, "температура теплоносителя", "°C"},
+    TableTitle{"Sp61OutdoorShortFlat",
+               "нормы СП 61.13330.2012, таблица 3, плоская поверхность: на открытом воздухе, не более 5000 ч "
+               "в год",
+               false, nullptr, "температура теплоносителя", "°C"},
+    TableTitle{"Sp61IndoorLongFlat",
+               "нормы СП 61.13330.2012, таблица 4, плоская поверхность: в помещении, свыше 5000 ч в год",
+               false, nullptr, "температура теплоносителя", "°C"},
+    TableTitle{"Sp61IndoorShortFlat",
+               "нормы СП 61.13330.2012, таблица 5, плоская поверхность: в помещении, не более 5000 ч в год",
+               false, nullptr, "температура теплоносителя", "°C"},
+    TableTitle{"ChannelNormOver5000", "нормы подающей трубы в канале, свыше 5000 ч в год", true, kDiameterKey,
                "температура в подающей трубе", "°C"},
-    TableTitle{"ChannelNormUpTo5000", "нормы подающей трубы в канале, не более 5000 ч в год", kDiameterKey,
-               "температура в подающей трубе", "°C"},
-    TableTitle{"VapourPressureTable", "давление насыщенного пара по температуре", nullptr, "температура",
-               "°C"},
-    TableTitle{"DewPointTable", "точка росы по давлению насыщенного пара", nullptr, "давление пара",
+    TableTitle{"ChannelNormUpTo5000", "нормы подающей трубы в канале, не более 5000 ч в год", true,
+               kDiameterKey, "температура в подающей трубе", "°C"},
+    TableTitle{"VapourPressureTable", "давление насыщенного пара по температуре", false, nullptr,
+               "температура", "°C"},
+    TableTitle{"DewPointTable", "точка росы по давлению насыщенного пара", false, nullptr, "давление пара",
                "мм рт. ст."},
 };
 
@@ -90,6 +117,12 @@ const char* NoteText(RecordNote note) {
     case RecordNote::NormBetweenRows: return "Норма взята между строками таблицы (интерполяция по диаметру).";
     case RecordNote::NormBetweenColumns:
       return "Норма взята между столбцами таблицы (интерполяция по температуре).";
+    case RecordNote::UncheckedNormCell:
+      return "В расчете участвует ячейка таблицы норм, еще не сверенная с официальным текстом свода правил "
+             "(перечислены в разделе «База норм»).";
+    case RecordNote::ChannelNormsBuiltIn:
+      return "Выбрана база норм СП 61.13330.2012, но канальная прокладка рассчитывается по встроенным "
+             "таблицам норм (СНиП 2.04.14-88).";
   }
   return "";
 }
@@ -108,13 +141,34 @@ void AppendFlags(std::string& text, const CalcRecord& record) {
   if (!conditions.empty()) text += "Условия: " + conditions + "\n";
 }
 
+// The norm base when it is not the built-in one: the document, the table and its file, every
+// coefficient with where it comes from, and the cells still to check that took part.
+void AppendNormBase(std::string& text, const NormBaseRecord& base) {
+  if (base.document == nullptr) return;
+  text += "База норм: " + std::string(base.document) + ", " + base.codeTable + " (файл " + base.fileName +
+          (base.userTable ? ", исправленный пользователем)" : ", из поставки программы)") + "\n";
+  for (const RecordedCoefficient& coefficient : base.coefficients) {
+    text += "  " + WithUnit({coefficient.name, coefficient.value}) + " — " + coefficient.source + "\n";
+  }
+  if (base.pipeAsFlat) {
+    text +=
+        "  Труба больше наибольшего диаметра таблицы: толщина по норме на 1 м² поверхности, как для "
+        "плоской поверхности\n";
+  }
+  for (const RecordedCellToCheck& cell : base.cellsToCheck) {
+    const std::string row =
+        cell.flatRow ? "строка плоской поверхности" : "диаметр " + Number(cell.rowKey) + " м";
+    text += "  Ячейка, не сверенная с официальным текстом: " + row + ", " + Number(cell.columnKey) + " °C, " +
+            Number(cell.value) + (cell.flatRow ? " Вт/м²" : " Вт/м") + "\n";
+  }
+}
+
 void AppendLookup(std::string& text, const RecordedLookup& lookup) {
   const TableTitle* title = FindTableTitle(lookup.table);
   text += "Таблица: " + std::string(title != nullptr ? title->title : lookup.table) + "\n";
   std::string keys;
   if (title == nullptr || title->rowKey != nullptr) {
-    const bool flatRow =
-        title != nullptr && title->rowKey == kDiameterKey && lookup.rowKey == kFlatSurfaceNormRow;
+    const bool flatRow = title != nullptr && title->row142IsFlat && lookup.rowKey == kFlatSurfaceNormRow;
     keys = flatRow ? "строка плоской поверхности"
                    : std::string(title != nullptr ? title->rowKey : "строка") + " " + Number(lookup.rowKey) +
                          " м";
@@ -173,6 +227,7 @@ std::string CalcRecordText(const CalcRecord& record, int mode) {
   if (!record.Calculated()) return text + "Расчет в этом режиме еще не выполнялся\n";
 
   AppendFlags(text, record);
+  AppendNormBase(text, record.normBase);
   if (!record.inputs.empty()) text += "Исходные данные:\n";
   for (const Quantity& input : record.inputs) text += "  " + WithUnit(input) + "\n";
   for (const RecordedLookup& lookup : record.lookups) AppendLookup(text, lookup);

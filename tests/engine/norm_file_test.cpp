@@ -109,6 +109,9 @@ TEST(Sp61Norms, ShippedTablesLoadWithoutAMessage) {
   EXPECT_STREQ(table3.file.codeTable, "таблица 3");
   EXPECT_EQ(Interpolate(table3.Pipes(), 0.108, 350.0).value, 139.0);
   EXPECT_EQ(Interpolate(table3.Flat(), 1.0, 100.0).value, 54.0);  // its flat row at 100 °C
+  // The smallest pipe is found at the diameter as typed: 18 mm is 0.018 m to the last bit.
+  EXPECT_EQ(table3.Pipes().At(1, 0), 0.018);
+  EXPECT_TRUE(Interpolate(table3.Pipes(), 0.018, 20.0).Found());
   // Table 3, DN 200 at 100 °C: row 11 (DN 200), column 3 (100 °C).
   EXPECT_TRUE(table3.IsToCheck(false, 11, 3));
   EXPECT_FALSE(table3.IsToCheck(false, 10, 3));

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/calculate.h"
+#include "engine/sp61_norms.h"
 #include "fields/calc_engine.h"
 #include "fields/calc_record_json.h"
 #include "fields/calc_record_text.h"
@@ -265,6 +267,55 @@ TEST(RecordJson, ParsesAndRoundTripsEveryNumber) {
   RecordingDisplay display;
   CalcEngine engine(display);
   EXPECT_EQ(CalcRecordJson(engine.Record(4), 4), R"({"mode":4,"calculated":false})");
+}
+
+// Under SP 61 the record opens with the norm base: the document, its table and file, every
+// coefficient with where it comes from, and the cells still to check that took part. The
+// default path's record has none of it (its keys and texts stay as they were).
+TEST(RecordNormBase, NamedWithEveryCoefficientAndItsSource) {
+  const Sp61Norms norms = LoadSp61Norms(LAVIOR_NORMS_DIR, "");
+  NormLossInputs inputs{.airTemp = 20,
+                        .pipeDiameter = 0.325,
+                        .coolantTemp = 75,
+                        .surface = Surface::Pipe,
+                        .service = Service::Over5000Hours};
+  const CalcOutcome builtIn = Calculate(inputs);
+  inputs.norms = {.base = NormBase::Sp61, .sp61Tables = &norms, .regionFactor = 0.98};
+  const CalcOutcome sp61 = Calculate(inputs);
+
+  const std::string text = CalcRecordText(sp61.record, 1);
+  for (const char* part : {
+           "База норм: СП 61.13330.2012, таблица 2 (файл sp61_outdoor_gt5000.csv, из поставки программы)\n",
+           "  Коэффициент потерь через опоры K = 1,15 — СП 61.13330.2012, табл. В.1: стальная труба на "
+           "подвижных "
+           "опорах, DN 150 и более\n",
+           "  Коэффициент теплоотдачи α = 26 Вт/(м²·К) — СП 61.13330.2012, табл. В.2: на открытом воздухе, "
+           "ветер "
+           "10 м/с, горизонтальная труба\n",
+           "  Районный коэффициент K рег = 0,98 — задан пользователем\n",
+           "  Ячейка, не сверенная с официальным текстом: диаметр 0,325 м, 50 °C, 37 Вт/м\n",
+           "  Ячейка, не сверенная с официальным текстом: диаметр 0,325 м, 100 °C, 64 Вт/м\n",
+           "Таблица: нормы СП 61.13330.2012, таблица 2: на открытом воздухе, свыше 5000 ч в год\n",
+           "  Требуемое сопротивление K·R = ",
+           "  В расчете участвует ячейка таблицы норм, еще не сверенная с официальным текстом",
+       }) {
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  }
+  EXPECT_EQ(CalcRecordText(builtIn.record, 1).find("База норм"), std::string::npos);
+
+  const nlohmann::json json = nlohmann::json::parse(CalcRecordJson(sp61.record, 1));
+  const nlohmann::json& base = json.at("norm_base");
+  EXPECT_EQ(base.at("document"), "СП 61.13330.2012");
+  EXPECT_EQ(base.at("file"), "sp61_outdoor_gt5000.csv");
+  EXPECT_EQ(base.at("user_table"), false);
+  ASSERT_EQ(base.at("coefficients").size(), 3u);
+  EXPECT_EQ(base.at("coefficients")[0].at("source_key"), "sp61_b1_movable_supports_dn150_and_above");
+  EXPECT_EQ(base.at("coefficients")[2].at("value").get<double>(), 0.98);
+  EXPECT_EQ(base.at("coefficients")[2].at("source_key"), "user");
+  ASSERT_EQ(base.at("cells_to_check").size(), 2u);
+  EXPECT_EQ(base.at("cells_to_check")[1].at("value").get<double>(), 64.0);
+  EXPECT_NE(json.at("notes").dump().find("unchecked_norm_cell"), std::string::npos);
+  EXPECT_FALSE(nlohmann::json::parse(CalcRecordJson(builtIn.record, 1)).contains("norm_base"));
 }
 
 }  // namespace
