@@ -41,4 +41,9 @@ inline constexpr const char* ChannelMismatch =
     "Ошибка в исходных данных\nПроверьте соответствие\nдиаметров труб и размеров канала";
 inline constexpr const char* ChannelTooNarrow = "Ширина канала недостаточна";
 inline constexpr const char* ChannelTooLow = "Высота канала недостаточна";
+// the product to order
+inline constexpr const char* NothingToOrder = "Изоляция по этому условию не нужна: заказывать нечего";
+inline constexpr const char* CompactionBelowOne = "Коэффициент уплотнения K c должен быть не меньше 1";
+inline constexpr const char* StockNotRising = "Толщины изделия должны быть больше нуля и возрастать";
+inline constexpr const char* RunNegative = "Длина трубопровода или площадь поверхности не может быть меньше нуля";
 }  // namespace messages
