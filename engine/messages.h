@@ -45,5 +45,9 @@ inline constexpr const char* ChannelTooLow = "Высота канала недо
 inline constexpr const char* NothingToOrder = "Изоляция по этому условию не нужна: заказывать нечего";
 inline constexpr const char* CompactionBelowOne = "Коэффициент уплотнения K c должен быть не меньше 1";
 inline constexpr const char* StockNotRising = "Толщины изделия должны быть больше нуля и возрастать";
-inline constexpr const char* RunNegative = "Длина трубопровода или площадь поверхности не может быть меньше нуля";
+inline constexpr const char* RunNegative =
+    "Длина трубопровода или площадь поверхности не может быть меньше нуля";
+// the check at the installed thickness
+inline constexpr const char* DesignRefused = "Расчет отклонен: проверять нечего";
+inline constexpr const char* InstalledNotALength = "Толщина установленного слоя должна быть не меньше нуля";
 }  // namespace messages
