@@ -67,7 +67,8 @@ void OrderAndCheck(benchmark::State& state, const CalcInputs& calcInputs) {
     std::visit(
         [&](const auto& inputs) {
           if constexpr (!std::is_same_v<std::decay_t<decltype(inputs)>, ChannelInputs>) {
-            const ProductOrder order = OrderProduct(design.thickness, Surface::Pipe, inputs.pipeDiameter, 1.0);
+            const ProductOrder order =
+                OrderProduct(design.thickness, Surface::Pipe, inputs.pipeDiameter, 1.0);
             const InstalledCheck check = CheckInstalled(inputs, design, order.InstalledThickness());
             benchmark::DoNotOptimize(order.material);
             benchmark::DoNotOptimize(check.status);
