@@ -74,13 +74,21 @@ struct RecordedCellToCheck {
 
 // The norm base of mode 1 when it is not the built-in one.
 struct NormBaseRecord {
-  const char* document = nullptr;  // nullptr: the built-in tables and method
-  const char* codeTable;           // the table of the code the norm was read in
-  const char* fileName;            // the data file that holds it
-  bool userTable;                  // read from the user's corrected copy
-  bool pipeAsFlat;                 // a pipe above the tables' largest bore, sized per m² of its surface
+  const char* document = nullptr;   // nullptr: the built-in tables and method
+  const char* codeTable = nullptr;  // the table of the code the norm was read in
+  const char* fileName = nullptr;   // the data file that holds it
+  bool userTable = false;           // read from the user's corrected copy
+  bool pipeAsFlat = false;          // a pipe above the tables' largest bore, sized per m² of its surface
   FixedList<RecordedCoefficient, 3> coefficients;
   FixedList<RecordedCellToCheck, 4> cellsToCheck;
+
+  // Keeps the lists' room uninitialised, as the rest of the record does.
+  void Clear() {
+    document = codeTable = fileName = nullptr;
+    userTable = pipeAsFlat = false;
+    coefficients.Clear();
+    cellsToCheck.Clear();
+  }
 };
 
 // Notes that change nothing on the result line or in the message boxes.
@@ -135,9 +143,7 @@ struct CalcRecord {
   void Start(int calculatedMode) {
     mode = calculatedMode;
     isPipe = indoor = metalCover = longService = -1;
-    normBase.document = nullptr;
-    normBase.coefficients.Clear();
-    normBase.cellsToCheck.Clear();
+    normBase.Clear();
     inputs.Clear();
     lookups.Clear();
     values.Clear();
