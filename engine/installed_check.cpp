@@ -60,6 +60,7 @@ double SettleLayer(InstalledCheck& check, bool pipe, double d, double thickness,
   check.lambda = lambda;
   check.alpha = alpha;
   check.surfaceTemp = freshSurfaceTemp;
+  check.perMetre = pipe;
   return flux;
 }
 

@@ -33,6 +33,7 @@ struct InstalledCheck {
 
   // Modes 1 to 3. The flux is W/m (pipe) or W/m² (flat surface); below zero the heat flows in.
   std::optional<double> heatFlux;
+  bool perMetre = false;                // the flux is per metre of pipe; otherwise per m² of flat surface
   std::optional<double> surfaceTemp;    // °C
   std::optional<double> lambda;         // W/(m·K), the last pass's
   std::optional<double> alpha;          // W/(m²·K), the design's

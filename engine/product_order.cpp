@@ -25,6 +25,7 @@ ProductOrder OrderProduct(double thickness, Surface surface, double pipeDiameter
                           const ProductSettings& settings) {
   ProductOrder order;
   order.compaction = settings.compaction;
+  order.surface = surface;
   order.run = run;
   // Mats spring back when fitted: a K_c below 1 would fit thicker than delivered.
   if (!(settings.compaction >= 1.0) || !std::isfinite(settings.compaction)) {

@@ -30,7 +30,8 @@ enum class OrderStatus {
 // surface) and for the run. Where nothing is ordered the steps after the status are zero.
 struct ProductOrder {
   OrderStatus status = OrderStatus::NothingToOrder;
-  const char* message = nullptr;  // why nothing is ordered, or why the order is refused
+  const char* message = nullptr;    // why nothing is ordered, or why the order is refused
+  Surface surface = Surface::Pipe;  // per metre of pipe, or per m² of flat surface
 
   double thicknessMm = 0.0;      // δ as calculated
   double compaction = 0.0;       // K_c

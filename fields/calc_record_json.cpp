@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "json_string.h"
 
@@ -270,6 +271,112 @@ std::string CalcRecordJson(const CalcRecord& record, int mode) {
     json.Key("notes");
     json.Array(record.notes, [&](RecordNote note) { json.String(NoteKey(note)); });
   }
+  json.text += '}';
+  return json.text;
+}
+
+namespace {
+
+void OptionalNumber(JsonWriter& json, const std::optional<double>& value) {
+  if (value) {
+    json.Number(*value);
+  } else {
+    json.text += "null";
+  }
+}
+
+void OptionalString(JsonWriter& json, const char* value) {
+  if (value != nullptr) {
+    json.String(value);
+  } else {
+    json.text += "null";
+  }
+}
+
+const char* OrderStatusKey(OrderStatus status) {
+  switch (status) {
+    case OrderStatus::Ordered: return "ordered";
+    case OrderStatus::NothingToOrder: return "nothing_to_order";
+    case OrderStatus::Refused: return "refused";
+  }
+  return "";
+}
+
+const char* CheckStatusKey(CheckStatus status) {
+  switch (status) {
+    case CheckStatus::Holds: return "holds";
+    case CheckStatus::Fails: return "fails";
+    case CheckStatus::NotChecked: return "not_checked";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string ProductOrderJson(const ProductOrder& order) {
+  JsonWriter json;
+  json.text += '{';
+  json.Key("status");
+  json.String(OrderStatusKey(order.status));
+  json.Key("message");
+  OptionalString(json, order.message);
+  json.Key("surface");
+  json.String(order.surface == Surface::Pipe ? "pipe" : "flat");
+  for (const auto& [key, value] : {std::pair{"thickness_mm", order.thicknessMm},
+                                   {"compaction", order.compaction},
+                                   {"required_mm", order.requiredMm},
+                                   {"rounded_mm", order.roundedMm},
+                                   {"layer_mm", order.layerMm},
+                                   {"ordered_mm", order.orderedMm},
+                                   {"installed_mm", order.installedMm},
+                                   {"material_per_unit_m3", order.materialPerUnit},
+                                   {"cladding_per_unit_m2", order.claddingPerUnit},
+                                   {"run", order.run},
+                                   {"material_m3", order.material},
+                                   {"cladding_m2", order.cladding}}) {
+    json.Key(key);
+    json.Number(value);
+  }
+  json.Key("layers");
+  json.Integer(order.layers);
+  json.text += '}';
+  return json.text;
+}
+
+std::string InstalledCheckJson(const InstalledCheck& check) {
+  JsonWriter json;
+  json.text += '{';
+  json.Key("status");
+  json.String(CheckStatusKey(check.status));
+  json.Key("reason");
+  OptionalString(json, check.reason);
+  json.Key("installed_thickness");
+  json.Number(check.installedThickness);
+  json.Key("per_metre");
+  json.Bool(check.perMetre);
+  for (const auto& [key, value] : {std::pair{"heat_flux", check.heatFlux},
+                                   {"surface_temp", check.surfaceTemp},
+                                   {"lambda", check.lambda},
+                                   {"alpha", check.alpha},
+                                   {"k_supports", check.supportFactor},
+                                   {"hours_to_freezing_point", check.hoursToFreezingPoint},
+                                   {"hours_to_allowed_ice", check.hoursToAllowedIce}}) {
+    json.Key(key);
+    OptionalNumber(json, value);
+  }
+  json.Key("limit");
+  json.Number(check.limit);
+  json.Key("passes");
+  json.Array(check.passes, [&](const auto& pass) {
+    json.text += '[';
+    for (std::size_t i = 0; i < pass.size(); ++i) {
+      if (i > 0) json.text += ',';
+      json.Number(pass[i]);
+    }
+    json.text += ']';
+  });
+  json.Key("settled");
+  json.Bool(check.settled);
   json.text += '}';
   return json.text;
 }

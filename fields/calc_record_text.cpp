@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/mode_titles.h"
+#include "engine/quantity_names.h"
 #include "engine/tables.h"
 #include "field_text.h"
 
@@ -248,5 +249,87 @@ std::string CalcRecordText(const CalcRecord& record, int mode) {
   if (record.refused) text += "Расчет отклонен.\n";
   if (!record.notes.empty()) text += "Примечания:\n";
   for (RecordNote note : record.notes) text += std::string("  ") + NoteText(note) + "\n";
+  return text;
+}
+
+namespace {
+
+std::string Millimetres(double value) {
+  return Number(value) + " мм";
+}
+
+// "1 слой", "2 слоя", "5 слоев".
+std::string Layers(int count) {
+  const int lastTwo = count % 100;
+  const int last = count % 10;
+  const char* word = (lastTwo >= 11 && lastTwo <= 14) ? "слоев"
+                     : last == 1                      ? "слой"
+                     : (last >= 2 && last <= 4)       ? "слоя"
+                                                      : "слоев";
+  return std::to_string(count) + " " + word;
+}
+
+}  // namespace
+
+std::string ProductOrderText(const ProductOrder& order) {
+  std::string text = "Изделие к заказу:\n";
+  if (order.status == OrderStatus::Refused) return text + "  " + OneLine(order.message) + "\n";
+  text += "  Расчетная толщина δ = " + Millimetres(order.thicknessMm) + "\n";
+  if (order.status == OrderStatus::NothingToOrder) return text + "  " + OneLine(order.message) + "\n";
+  const bool pipe = order.surface == Surface::Pipe;
+  const char* unit = pipe ? "на 1 м трубы" : "на 1 м² поверхности";
+  const char* run = pipe ? " м" : " м²";
+  text += "  Коэффициент уплотнения K c = " + Number(order.compaction) + "\n";
+  text += "  δ·K c = " + Millimetres(order.requiredMm) + ", с точностью 0,1 мм " +
+          Millimetres(order.roundedMm) + "\n";
+  text += "  К заказу: " + Layers(order.layers) + " × " + Millimetres(order.layerMm) + " = " +
+          Millimetres(order.orderedMm) + "\n";
+  text += "  Толщина в конструкции δ и = " + Number(order.orderedMm) + "/" + Number(order.compaction) +
+          " = " + Millimetres(order.installedMm) + "\n";
+  text += "  Материал в состоянии поставки: " + Number(order.materialPerUnit) + " м³ " + unit + "; на " +
+          Number(order.run) + run + ": " + Number(order.material) + " м³\n";
+  text += "  Покровный слой: " + Number(order.claddingPerUnit) + " м² " + unit + "; на " + Number(order.run) +
+          run + ": " + Number(order.cladding) + " м²\n";
+  return text;
+}
+
+std::string InstalledCheckText(const InstalledCheck& check, int mode) {
+  std::string text =
+      "Проверка при установленной толщине " + Millimetres(check.installedThickness * 1000.0) + ":\n";
+  if (check.status == CheckStatus::NotChecked) return text + "  " + OneLine(check.reason) + "\n";
+  if (check.lambda) text += "  " + WithUnit({quantity::Lambda, *check.lambda}) + "\n";
+  if (check.alpha) text += "  " + WithUnit({quantity::Alpha, *check.alpha}) + "\n";
+  if (!check.passes.empty()) {
+    text += "  Приближения: " + std::to_string(check.passes.count) +
+            (check.settled ? ", сошлись" : ", остановлены без схождения") + "\n";
+    int number = 0;
+    for (const auto& pass : check.passes) {
+      text += "    " + std::to_string(++number) + ": λ = " + Number(pass[0]) +
+              " Вт/(м·К), t' = " + Number(pass[1]) + " °C, t п = " + Number(pass[2]) + " °C\n";
+    }
+  }
+  const bool holds = check.Holds();
+  const std::string fluxUnit = check.perMetre ? " Вт/м" : " Вт/м²";
+  std::string verdict;
+  if (mode == 1) {
+    text += "  Плотность теплового потока q = " + Number(*check.heatFlux) + fluxUnit +
+            " (с K = " + Number(check.supportFactor.value_or(1.0)) + ")\n";
+    text += "  Температура поверхности t п = " + Number(*check.surfaceTemp) + " °C\n";
+    verdict = std::string("q ") + (holds ? "не более" : "больше") +
+              " нормы × K рег = " + Number(check.limit) + fluxUnit;
+  } else if (mode == 2 || mode == 3) {
+    text += "  Плотность теплового потока q = " + Number(*check.heatFlux) + fluxUnit + "\n";
+    text += "  Температура поверхности t п = " + Number(*check.surfaceTemp) + " °C\n";
+    verdict = mode == 2 ? std::string("t п ") + (holds ? "не ниже" : "ниже") + " точки росы " +
+                              Number(check.limit) + " °C"
+                        : std::string("t п ") + (holds ? "не выше" : "выше") + " заданной " +
+                              Number(check.limit) + " °C";
+  } else {
+    text += "  Вода остывает до 0 °C за " + Number(*check.hoursToFreezingPoint) + " ч\n";
+    text += "  Допустимая доля воды замерзает за " + Number(*check.hoursToAllowedIce) + " ч\n";
+    verdict = std::string(holds ? "не меньше" : "меньше") + " времени без движения с запасом " +
+              Number(check.limit) + " ч";
+  }
+  text += std::string("  ") + (holds ? "Выполняется: " : "Не выполняется: ") + verdict + "\n";
   return text;
 }
