@@ -1,12 +1,18 @@
 // One calculation of each mode on the worked examples' inputs, its calculation record written
 // as it goes: the pure calculation on typed inputs, and the window's way through a parameter
-// set and the display. Targets: mode 1 under 1,7 µs, mode 5 under 3,1 µs.
+// set and the display. Targets: mode 1 under 1,7 µs, mode 5 under 3,1 µs; the product to order
+// and the check at its installed thickness add under 1 µs to a calculation.
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "engine/calculate.h"
+#include "engine/installed_check.h"
+#include "engine/product_order.h"
+#include "engine/sp61_norms.h"
 #include "fields/calc_engine.h"
 #include "fields/field_table.h"
 #include "fields/field_text.h"
@@ -45,6 +51,36 @@ void Calculation(benchmark::State& state, const CalcInputs& inputs) {
   }
 }
 
+// Mode 1 under SP 61.13330.2012, on the tables as shipped.
+void Sp61Calculation(benchmark::State& state) {
+  const Sp61Norms norms = LoadSp61Norms(LAVIOR_NORMS_DIR, "");
+  NormLossInputs inputs = std::get<NormLossInputs>(kNormLoss);
+  inputs.norms = {.base = NormBase::Sp61, .sp61Tables = &norms};
+  for (auto _ : state) {
+    const CalcOutcome outcome = Calculate(inputs);
+    benchmark::DoNotOptimize(outcome.thickness);
+  }
+}
+
+// What a design adds after its calculation: the order for its thickness and the check of the
+// layer ordered. The inputs are pipes of modes 1 to 4.
+void OrderAndCheck(benchmark::State& state, const CalcInputs& calcInputs) {
+  const CalcOutcome design = Calculate(calcInputs);
+  for (auto _ : state) {
+    std::visit(
+        [&](const auto& inputs) {
+          if constexpr (!std::is_same_v<std::decay_t<decltype(inputs)>, ChannelInputs>) {
+            const ProductOrder order =
+                OrderProduct(design.thickness, Surface::Pipe, inputs.pipeDiameter, 1.0);
+            const InstalledCheck check = CheckInstalled(inputs, design, order.InstalledThickness());
+            benchmark::DoNotOptimize(order.material);
+            benchmark::DoNotOptimize(check.status);
+          }
+        },
+        calcInputs);
+  }
+}
+
 // The window's calculate button: the fields read into the set, the typed inputs built from it,
 // the outcome written back and shown.
 struct WindowInputs {
@@ -77,6 +113,11 @@ BENCHMARK_CAPTURE(Calculation, mode2_condensation, kCondensation);
 BENCHMARK_CAPTURE(Calculation, mode3_surface_temp, kSurfaceTemp);
 BENCHMARK_CAPTURE(Calculation, mode4_freezing, kFreezing);
 BENCHMARK_CAPTURE(Calculation, mode5_channel, kChannel);
+BENCHMARK(Sp61Calculation)->Name("Calculation/mode1_sp61");
+BENCHMARK_CAPTURE(OrderAndCheck, mode1_norm_loss, kNormLoss);
+BENCHMARK_CAPTURE(OrderAndCheck, mode2_condensation, kCondensation);
+BENCHMARK_CAPTURE(OrderAndCheck, mode3_surface_temp, kSurfaceTemp);
+BENCHMARK_CAPTURE(OrderAndCheck, mode4_freezing, kFreezing);
 BENCHMARK_CAPTURE(WindowCalculation, mode1_norm_loss, kWindowNormLoss);
 BENCHMARK_CAPTURE(WindowCalculation, mode5_channel, kWindowChannel);
 

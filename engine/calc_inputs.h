@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <variant>
 
 // What each mode reads, as named quantities in the units of the method: temperatures in °C,
@@ -11,6 +12,22 @@ enum class Location { Outdoors, Indoors };
 enum class Covering { NonMetal, Metal };
 enum class Service { UpTo5000Hours, Over5000Hours };  // operating hours a year
 
+struct Sp61Norms;
+
+// The norms mode 1 sizes to: the built-in tables and method (SNiP 2.04.14-88), or the tables of
+// SP 61.13330.2012 with its coefficients.
+enum class NormBase { SnipBuiltIn, Sp61 };
+
+// The norm base and, under SP 61, its coefficients; one left empty takes the code's default
+// for the placement (sp61_coefficients.h).
+struct NormBaseChoice {
+  NormBase base = NormBase::SnipBuiltIn;
+  const Sp61Norms* sp61Tables = nullptr;     // the tables loaded at start; needed under SP 61
+  std::optional<double> supportFactor = {};  // K, losses through supports and fasteners
+  std::optional<double> outerAlpha = {};     // α, W/(m²·K)
+  std::optional<double> regionFactor = {};   // K_reg, on the norm
+};
+
 // Mode 1: the heat-flux norms.
 struct NormLossInputs {
   double airTemp = 0.0;
@@ -20,6 +37,7 @@ struct NormLossInputs {
   Location location = Location::Outdoors;
   Covering covering = Covering::NonMetal;
   Service service = Service::UpTo5000Hours;
+  NormBaseChoice norms = {};
 };
 
 // Mode 2: no condensation on a cold surface indoors.
@@ -64,6 +82,9 @@ struct ChannelInputs {
   double supplyTemp = 0.0;
   double returnTemp = 0.0;
   Service service = Service::UpTo5000Hours;
+  // The norm base chosen for mode 1: the channel keeps its built-in tables, and its record says
+  // so when another base is chosen.
+  NormBase chosenNormBase = NormBase::SnipBuiltIn;
 };
 
 // The inputs of any mode; the alternative's index + 1 is the mode.

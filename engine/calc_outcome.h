@@ -30,6 +30,9 @@ struct CalcOutcome {
   std::optional<double> lambda;         // W/(m·K) of the mats, as last used (modes 1 to 4)
   std::optional<double> normFlux;       // mode 1: W/m or W/m²; 0 when the lookup failed
   std::optional<double> normDiameter;   // mode 1: the diameter key the norm was read at (1,42 m for a flat surface)
+  std::optional<double> dewPoint;         // mode 2, °C
+  std::optional<double> supportFactor;    // mode 1 under SP 61: K
+  std::optional<double> regionFactor;     // mode 1 under SP 61: K_reg
   std::optional<double> supplyThickness;  // mode 5, m: as computed, also when refused as no result
   std::optional<double> supplyLoss;       // mode 5, W/m
   std::optional<double> returnLoss;       // mode 5, W/m

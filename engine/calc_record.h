@@ -55,13 +55,51 @@ struct RecordedLookup {
   double value;
 };
 
+// A coefficient of the norm base and where its value comes from.
+struct RecordedCoefficient {
+  QuantityName name;
+  double value;
+  const char* source;     // in words: the code's table and the case it applies to, or the user
+  const char* sourceKey;  // the same for machines
+};
+
+// A norm cell that took part in the calculation while it still waits to be compared with the
+// official text of the code.
+struct RecordedCellToCheck {
+  bool flatRow;      // the flat-surface row
+  double rowKey;     // outer diameter, m; unused in the flat-surface row
+  double columnKey;  // coolant temperature, °C
+  double value;
+};
+
+// The norm base of mode 1 when it is not the built-in one.
+struct NormBaseRecord {
+  const char* document = nullptr;   // nullptr: the built-in tables and method
+  const char* codeTable = nullptr;  // the table of the code the norm was read in
+  const char* fileName = nullptr;   // the data file that holds it
+  bool userTable = false;           // read from the user's corrected copy
+  bool pipeAsFlat = false;          // a pipe above the tables' largest bore, sized per m² of its surface
+  FixedList<RecordedCoefficient, 3> coefficients;
+  FixedList<RecordedCellToCheck, 4> cellsToCheck;
+
+  // Keeps the lists' room uninitialised, as the rest of the record does.
+  void Clear() {
+    document = codeTable = fileName = nullptr;
+    userTable = pipeAsFlat = false;
+    coefficients.Clear();
+    cellsToCheck.Clear();
+  }
+};
+
 // Notes that change nothing on the result line or in the message boxes.
 enum class RecordNote {
-  NegativeThickness,   // no insulation is needed for this condition
-  PassLimitReached,    // the iteration stopped at its pass limit, unsettled
-  RootFinished,        // the damped steps did not settle; the solver bisected the root itself
-  NormBetweenRows,     // the norm was interpolated between two diameters
-  NormBetweenColumns,  // the norm was interpolated between two temperatures
+  NegativeThickness,    // no insulation is needed for this condition
+  PassLimitReached,     // the iteration stopped at its pass limit, unsettled
+  RootFinished,         // the damped steps did not settle; the solver bisected the root itself
+  NormBetweenRows,      // the norm was interpolated between two diameters
+  NormBetweenColumns,   // the norm was interpolated between two temperatures
+  UncheckedNormCell,    // a norm cell still to compare with the official text took part
+  ChannelNormsBuiltIn,  // another norm base is chosen, but the channel keeps its built-in tables
 };
 
 struct CalcRecord {
@@ -75,6 +113,8 @@ struct CalcRecord {
   int indoor = -1;
   int metalCover = -1;
   int longService = -1;
+
+  NormBaseRecord normBase;  // mode 1 under a norm base other than the built-in one
 
   FixedList<Quantity, 10> inputs;
   FixedList<RecordedLookup, 2> lookups;
@@ -103,6 +143,7 @@ struct CalcRecord {
   void Start(int calculatedMode) {
     mode = calculatedMode;
     isPipe = indoor = metalCover = longService = -1;
+    normBase.Clear();
     inputs.Clear();
     lookups.Clear();
     values.Clear();

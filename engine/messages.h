@@ -9,6 +9,14 @@ inline constexpr const char* NoHeatLoss = "При заданных услови�
 inline constexpr const char* PipeBeyondNorms =
     "Нормы заданы для труб диаметром до 1020 мм\n Трубу большего диаметра рассчитайте\n как плоскую "
     "поверхность";
+// mode 1 under SP 61.13330.2012
+inline constexpr const char* Sp61TemperatureRange =
+    "Температура теплоносителя вне таблицы норм\nСП 61.13330.2012";
+inline constexpr const char* Sp61DiameterRange =
+    "Диаметр трубы меньше наименьшего\nв таблице норм СП 61.13330.2012";
+inline constexpr const char* Sp61TableMissing =
+    "Таблица норм СП 61.13330.2012 не загружена\n Расчет невозможен";
+inline constexpr const char* CoefficientNotPositive = "Коэффициенты K, K рег и α должны быть больше нуля";
 // mode 2
 inline constexpr const char* NoCondensation = "При заданном перепаде температур\n конденсация исключена";
 inline constexpr const char* AirTempRange = "Диапазон температуры воздуха\n от -40С до +50С";
@@ -33,4 +41,13 @@ inline constexpr const char* ChannelMismatch =
     "Ошибка в исходных данных\nПроверьте соответствие\nдиаметров труб и размеров канала";
 inline constexpr const char* ChannelTooNarrow = "Ширина канала недостаточна";
 inline constexpr const char* ChannelTooLow = "Высота канала недостаточна";
+// the product to order
+inline constexpr const char* NothingToOrder = "Изоляция по этому условию не нужна: заказывать нечего";
+inline constexpr const char* CompactionBelowOne = "Коэффициент уплотнения K c должен быть не меньше 1";
+inline constexpr const char* StockNotRising = "Толщины изделия должны быть больше нуля и возрастать";
+inline constexpr const char* RunNegative =
+    "Длина трубопровода или площадь поверхности не может быть меньше нуля";
+// the check at the installed thickness
+inline constexpr const char* DesignRefused = "Расчет отклонен: проверять нечего";
+inline constexpr const char* InstalledNotALength = "Толщина установленного слоя должна быть не меньше нуля";
 }  // namespace messages

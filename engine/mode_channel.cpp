@@ -30,6 +30,7 @@ CalcOutcome Calculate(const ChannelInputs& in) {
   CalcOutcome outcome;
   Calculation calc(outcome, 5);
   CalcRecord& record = calc.Record();
+  if (in.chosenNormBase != NormBase::SnipBuiltIn) record.Note(RecordNote::ChannelNormsBuiltIn);
   const double alpha = physics::kSurfaceAlpha.channel;
   outcome.alpha = alpha;
   const double groundTemp = in.groundTemp;

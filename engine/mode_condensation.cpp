@@ -54,6 +54,7 @@ CalcOutcome Calculate(const CondensationInputs& in) {
     return outcome;
   }
   const double dewPoint = dew.value;
+  outcome.dewPoint = dewPoint;
   const double lambda = physics::kFixedInsulationLambda;
   outcome.lambda = lambda;
   calc.Value(quantity::DewPoint, dewPoint);

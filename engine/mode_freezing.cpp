@@ -2,10 +2,28 @@
 
 #include "calculate.h"
 #include "calculation.h"
+#include "freezing_terms.h"
 #include "messages.h"
 #include "physical_constants.h"
 #include "quantity_names.h"
 #include "rounded_pi.h"
+
+FreezingTerms FreezingTermsOf(const FreezingInputs& in) {
+  const double d = in.pipeDiameter;
+  const double meanDifferenceTwice = (in.waterTemp + physics::kFreezingTemp) - 2.0 * in.airTemp;
+  const double innerDiameter = d - 2.0 * in.wallThicknessMm * 0.001;
+  const double waterArea = kPi * innerDiameter * innerDiameter * 0.25;
+  const double steelArea = kPi * d * d * 0.25 - waterArea;
+  // Heat per metre given up while cooling to the freezing point, over the mean difference to the air.
+  const double coolingCapacity = (in.waterTemp - physics::kFreezingTemp) * 2.0 *
+                                 (waterArea * physics::kWaterDensity * physics::kWaterHeat +
+                                  steelArea * physics::kSteelDensity * physics::kSteelHeat) /
+                                 meanDifferenceTwice;
+  // Latent heat of the share that may freeze, over the difference to the air.
+  const double freezingCapacity = physics::kFrozenShare * waterArea * physics::kWaterDensity *
+                                  physics::kLatentHeat / (physics::kFreezingTemp - in.airTemp);
+  return {innerDiameter, coolingCapacity, freezingCapacity};
+}
 
 CalcOutcome Calculate(const FreezingInputs& in) {
   CalcOutcome outcome;
@@ -49,17 +67,10 @@ CalcOutcome Calculate(const FreezingInputs& in) {
   calc.Value(quantity::Alpha, alpha);
   calc.Value(quantity::Lambda, lambda);
 
-  const double innerDiameter = d - 2.0 * wallMm * 0.001;
-  const double waterArea = kPi * innerDiameter * innerDiameter * 0.25;
-  const double steelArea = kPi * d * d * 0.25 - waterArea;
-  // Heat per metre given up while cooling to the freezing point, over the mean difference to the air.
-  const double coolingCapacity = (waterTemp - physics::kFreezingTemp) * 2.0 *
-                                 (waterArea * physics::kWaterDensity * physics::kWaterHeat +
-                                  steelArea * physics::kSteelDensity * physics::kSteelHeat) /
-                                 meanDifferenceTwice;
-  // Latent heat of the share that may freeze, over the difference to the air.
-  const double freezingCapacity = physics::kFrozenShare * waterArea * physics::kWaterDensity *
-                                  physics::kLatentHeat / (physics::kFreezingTemp - airTemp);
+  const FreezingTerms terms = FreezingTermsOf(in);
+  const double innerDiameter = terms.innerDiameter;
+  const double coolingCapacity = terms.cooling;
+  const double freezingCapacity = terms.freezing;
   const double resistance = physics::kTimeMargin * in.stopHours / (coolingCapacity + freezingCapacity);
   calc.Value(quantity::InnerDiameter, innerDiameter);
   calc.Value(quantity::CoolingTerm, coolingCapacity);

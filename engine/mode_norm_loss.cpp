@@ -9,12 +9,15 @@
 #include "physical_constants.h"
 #include "quantity_names.h"
 #include "rounded_pi.h"
+#include "sp61_coefficients.h"
+#include "sp61_norms.h"
 #include "tables.h"
 
 namespace {
 
 // A flat surface has no outer diameter; its passes show none.
 constexpr double kNoOuterDiameter = std::numeric_limits<double>::quiet_NaN();
+constexpr const char* kSp61Document = "СП 61.13330.2012";
 
 const KeyedTable& NormTable(Location location, Service service) {
   const bool longService = service == Service::Over5000Hours;
@@ -28,51 +31,11 @@ double OuterAlphaForNorms(Location location, Covering covering) {
   return covering == Covering::Metal ? alpha.indoorsMetal : alpha.indoorsNonMetal;
 }
 
-}  // namespace
-
-CalcOutcome Calculate(const NormLossInputs& in) {
-  CalcOutcome outcome;
-  Calculation calc(outcome, 1);
+// The layer that lets the heat flux q (W/m, or W/m² for a flat surface) through, with λ at the
+// mean temperature of the layer, and the end of the calculation. d is the pipe's outer diameter.
+void SizeLayer(Calculation& calc, CalcOutcome& outcome, bool pipe, double d, double airTemp,
+               double coolantTemp, double q, double alpha) {
   CalcRecord& record = calc.Record();
-  const double airTemp = in.airTemp;
-  const double coolantTemp = in.coolantTemp;
-  const bool pipe = in.surface == Surface::Pipe;
-  record.isPipe = pipe ? 1 : 0;
-  record.indoor = in.location == Location::Indoors ? 1 : 0;
-  record.metalCover = in.covering == Covering::Metal ? 1 : 0;
-  record.longService = in.service == Service::Over5000Hours ? 1 : 0;
-  calc.Input(quantity::AirTemp, airTemp);
-  if (pipe) calc.Input(quantity::PipeDiameter, in.pipeDiameter);
-  calc.Input(quantity::CoolantTemp, coolantTemp);
-  if (airTemp >= coolantTemp) {
-    calc.Refuse(messages::NoHeatLoss);
-    return outcome;
-  }
-  double surfaceTemp = airTemp;
-  // A flat surface reads the norm tables at their flat-surface row.
-  const double d = pipe ? in.pipeDiameter : kFlatSurfaceNormRow;
-  outcome.normDiameter = d;
-  const double alpha = OuterAlphaForNorms(in.location, in.covering);
-  outcome.alpha = alpha;
-  calc.Value(quantity::Alpha, alpha);
-
-  const TableLookup norm = calc.Lookup(NormTable(in.location, in.service), d, coolantTemp,
-                                       pipe ? quantity::NormFluxPipe : quantity::NormFluxFlat);
-  outcome.normFlux = norm.value;
-  if (!norm.Found()) {
-    calc.RefuseAfterMessage(norm.failure);
-    return outcome;
-  }
-  // Between the last pipe row and the flat-surface row the table would give a pipe the norm of
-  // a flat surface.
-  if (pipe && d > kLargestNormPipe) {
-    outcome.normFlux = 0.0;
-    calc.RefuseAfterMessage(messages::PipeBeyondNorms);
-    return outcome;
-  }
-  calc.NoteNormInterpolation();
-
-  const double q = norm.value;
   // λ depends on the mean layer temperature, which depends on the thickness: relax the surface
   // temperature halfway each pass until it settles.
   for (const QuantityName& column : {quantity::Lambda, quantity::OuterDiameter, quantity::Thickness,
@@ -80,6 +43,7 @@ CalcOutcome Calculate(const NormLossInputs& in) {
     record.passColumns.Add(column);
   }
   record.iterated = true;
+  double surfaceTemp = airTemp;
   double outer = d;
   double lambda = 0.0;
   double thickness = 0.0;
@@ -111,8 +75,140 @@ CalcOutcome Calculate(const NormLossInputs& in) {
   if (pipe) calc.Result(quantity::OuterDiameter, outer);
   if (!Calculation::IsShowableThickness(thickness)) {
     calc.Refuse(messages::Infeasible);
-    return outcome;
+    return;
   }
   calc.Finish(thickness);
+}
+
+// The built-in tables and method: the norm is the heat flux through the layer.
+void SizeToBuiltInNorms(Calculation& calc, CalcOutcome& outcome, const NormLossInputs& in) {
+  const bool pipe = in.surface == Surface::Pipe;
+  // A flat surface reads the norm tables at their flat-surface row.
+  const double d = pipe ? in.pipeDiameter : kFlatSurfaceNormRow;
+  outcome.normDiameter = d;
+  const double alpha = OuterAlphaForNorms(in.location, in.covering);
+  outcome.alpha = alpha;
+  calc.Value(quantity::Alpha, alpha);
+
+  const TableLookup norm = calc.Lookup(NormTable(in.location, in.service), d, in.coolantTemp,
+                                       pipe ? quantity::NormFluxPipe : quantity::NormFluxFlat);
+  outcome.normFlux = norm.value;
+  if (!norm.Found()) {
+    calc.RefuseAfterMessage(norm.failure);
+    return;
+  }
+  // Between the last pipe row and the flat-surface row the table would give a pipe the norm of
+  // a flat surface.
+  if (pipe && d > kLargestNormPipe) {
+    outcome.normFlux = 0.0;
+    calc.RefuseAfterMessage(messages::PipeBeyondNorms);
+    return;
+  }
+  calc.NoteNormInterpolation();
+  SizeLayer(calc, outcome, pipe, d, in.airTemp, in.coolantTemp, norm.value, alpha);
+}
+
+// Records the cells still to check among those the lookup weighed: the bracket's closing row
+// and column, and the ones before them when the key lies between.
+void NoteCellsToCheck(Calculation& calc, const Sp61Table& table, bool flatRow, const TableLookup& at) {
+  CalcRecord& record = calc.Record();
+  const RecordedLookup& lookup = *(record.lookups.end() - 1);
+  for (int row = lookup.betweenRows ? at.row - 1 : at.row; row <= at.row; ++row) {
+    for (int column = lookup.betweenColumns ? at.column - 1 : at.column; column <= at.column; ++column) {
+      if (!table.IsToCheck(flatRow, row, column)) continue;
+      const std::size_t r = static_cast<std::size_t>(row - (at.row - 1));
+      const std::size_t c = static_cast<std::size_t>(column - (at.column - 1));
+      record.normBase.cellsToCheck.Add(
+          {flatRow, lookup.rowKeys[r], lookup.columnKeys[c], lookup.cells[r][c]});
+      record.Note(RecordNote::UncheckedNormCell);
+    }
+  }
+}
+
+// SP 61.13330.2012: the allowed total resistance R = (t_c − t_a)/(q_n·K_reg), raised by K for
+// the supports, ln(D/d)/(2πλ) + 1/(παD) = K·R. The layer then lets q_n·K_reg/K through, and is
+// sized as the built-in method sizes it for that flux. Flat surfaces and pipes above the
+// tables' largest bore read the W/m² row: δ = λ(K·R − 1/α).
+void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const NormLossInputs& in) {
+  CalcRecord& record = calc.Record();
+  const bool pipe = in.surface == Surface::Pipe;
+  const double d = in.pipeDiameter;
+  outcome.normDiameter = pipe ? d : kFlatSurfaceNormRow;
+  const Sp61Norms* norms = in.norms.sp61Tables;
+  const Sp61Table* table = norms != nullptr ? &norms->For(in.location, in.service) : nullptr;
+  if (table == nullptr || !table->Loaded()) {
+    calc.Refuse(messages::Sp61TableMissing);
+    return;
+  }
+  NormBaseRecord& base = record.normBase;
+  base.document = kSp61Document;
+  base.codeTable = table->file.codeTable;
+  base.fileName = table->file.fileName;
+  base.userTable = table->origin == TableOrigin::User;
+  const Sp61Coefficients coefficients = ResolveSp61Coefficients(in, pipe);
+  for (const RecordedCoefficient& coefficient :
+       {coefficients.supportFactor, coefficients.outerAlpha, coefficients.regionFactor}) {
+    base.coefficients.Add(coefficient);
+  }
+  const double supportFactor = coefficients.supportFactor.value;
+  const double alpha = coefficients.outerAlpha.value;
+  const double regionFactor = coefficients.regionFactor.value;
+  outcome.alpha = alpha;
+  outcome.supportFactor = supportFactor;
+  outcome.regionFactor = regionFactor;
+  calc.Value(quantity::Alpha, alpha);
+  for (double coefficient : {supportFactor, alpha, regionFactor}) {
+    if (!(coefficient > 0.0 && std::isfinite(coefficient))) {
+      calc.Refuse(messages::CoefficientNotPositive);
+      return;
+    }
+  }
+
+  const KeyedTable pipes = table->Pipes();
+  const double largestPipe = pipes.At(pipes.rows - 1, 0);
+  base.pipeAsFlat = pipe && d > largestPipe;
+  const bool perMetre = pipe && !base.pipeAsFlat;
+  const TableLookup norm = perMetre ? calc.Lookup(pipes, d, in.coolantTemp, quantity::NormFluxPipe)
+                                    : calc.Lookup(table->Flat(), 1.0, in.coolantTemp, quantity::NormFluxFlat);
+  outcome.normFlux = norm.value;
+  if (!norm.Found()) {
+    calc.RefuseAfterMessage(norm.failure);
+    return;
+  }
+  calc.NoteNormInterpolation();
+  NoteCellsToCheck(calc, *table, !perMetre, norm);
+
+  const double normResistance = (in.coolantTemp - in.airTemp) / (norm.value * regionFactor);
+  const double layerFlux = norm.value * regionFactor / supportFactor;
+  calc.Value(perMetre ? quantity::NormResistancePipe : quantity::NormResistanceFlat, normResistance);
+  calc.Value(perMetre ? quantity::DesignResistancePipe : quantity::DesignResistanceFlat,
+             supportFactor * normResistance);
+  calc.Value(perMetre ? quantity::LayerFluxPipe : quantity::LayerFluxFlat, layerFlux);
+  SizeLayer(calc, outcome, perMetre, d, in.airTemp, in.coolantTemp, layerFlux, alpha);
+}
+
+}  // namespace
+
+CalcOutcome Calculate(const NormLossInputs& in) {
+  CalcOutcome outcome;
+  Calculation calc(outcome, 1);
+  CalcRecord& record = calc.Record();
+  const bool pipe = in.surface == Surface::Pipe;
+  record.isPipe = pipe ? 1 : 0;
+  record.indoor = in.location == Location::Indoors ? 1 : 0;
+  record.metalCover = in.covering == Covering::Metal ? 1 : 0;
+  record.longService = in.service == Service::Over5000Hours ? 1 : 0;
+  calc.Input(quantity::AirTemp, in.airTemp);
+  if (pipe) calc.Input(quantity::PipeDiameter, in.pipeDiameter);
+  calc.Input(quantity::CoolantTemp, in.coolantTemp);
+  if (in.airTemp >= in.coolantTemp) {
+    calc.Refuse(messages::NoHeatLoss);
+    return outcome;
+  }
+  if (in.norms.base == NormBase::Sp61) {
+    SizeToSp61(calc, outcome, in);
+  } else {
+    SizeToBuiltInNorms(calc, outcome, in);
+  }
   return outcome;
 }

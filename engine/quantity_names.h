@@ -42,6 +42,19 @@ inline constexpr QuantityName CoolingTerm{"cooling_term", "Остывание C 
 inline constexpr QuantityName FreezingTerm{"freezing_term", "Замерзание C зам", "Вт·ч/(м·К)"};
 inline constexpr QuantityName RequiredResistance{"required_resistance", "Требуемое сопротивление R",
                                                  "м·К/Вт"};
+// mode 1 under SP 61.13330.2012: per metre of pipe, or per m² of flat surface
+inline constexpr QuantityName SupportFactor{"k_supports", "Коэффициент потерь через опоры K", "-"};
+inline constexpr QuantityName RegionFactor{"k_region", "Районный коэффициент K рег", "-"};
+inline constexpr QuantityName NormResistancePipe{
+    "norm_resistance", "Сопротивление по норме R = (t т − t в)/(q·K рег)", "м·К/Вт"};
+inline constexpr QuantityName NormResistanceFlat{
+    "norm_resistance", "Сопротивление по норме R = (t т − t в)/(q·K рег)", "м²·К/Вт"};
+inline constexpr QuantityName DesignResistancePipe{"design_resistance", "Требуемое сопротивление K·R",
+                                                   "м·К/Вт"};
+inline constexpr QuantityName DesignResistanceFlat{"design_resistance", "Требуемое сопротивление K·R",
+                                                   "м²·К/Вт"};
+inline constexpr QuantityName LayerFluxPipe{"layer_flux", "Поток через слой q сл = q·K рег/K", "Вт/м"};
+inline constexpr QuantityName LayerFluxFlat{"layer_flux", "Поток через слой q сл = q·K рег/K", "Вт/м²"};
 inline constexpr QuantityName ChannelAlpha{"channel_alpha", "Теплоотдача в канале α к", "Вт/(м²·К)"};
 inline constexpr QuantityName ChannelSurfaceResistance{"channel_surface_resistance",
                                                        "Сопротивление поверхности канала R к", "м·К/Вт"};

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "json_string.h"
 
@@ -97,6 +98,8 @@ const char* NoteKey(RecordNote note) {
     case RecordNote::RootFinished: return "root_finished";
     case RecordNote::NormBetweenRows: return "norm_between_rows";
     case RecordNote::NormBetweenColumns: return "norm_between_columns";
+    case RecordNote::UncheckedNormCell: return "unchecked_norm_cell";
+    case RecordNote::ChannelNormsBuiltIn: return "channel_norms_built_in";
   }
   return "";
 }
@@ -136,6 +139,57 @@ void WriteLookup(JsonWriter& json, const RecordedLookup& lookup) {
   json.Bool(lookup.betweenColumns);
   json.Key("value");
   json.Number(lookup.value);
+  json.text += '}';
+}
+
+// Written only when the norm base is not the built-in one, so that the record of the default path
+// keeps its keys.
+void WriteNormBase(JsonWriter& json, const NormBaseRecord& base) {
+  json.text += '{';
+  json.Key("document");
+  json.String(base.document);
+  json.Key("code_table");
+  json.String(base.codeTable);
+  json.Key("file");
+  json.String(base.fileName);
+  json.Key("user_table");
+  json.Bool(base.userTable);
+  json.Key("pipe_as_flat");
+  json.Bool(base.pipeAsFlat);
+  json.Key("coefficients");
+  json.Array(base.coefficients, [&](const RecordedCoefficient& coefficient) {
+    json.text += '{';
+    json.Key("key");
+    json.String(coefficient.name.key);
+    json.Key("label");
+    json.String(coefficient.name.label);
+    json.Key("unit");
+    json.String(coefficient.name.unit);
+    json.Key("value");
+    json.Number(coefficient.value);
+    json.Key("source");
+    json.String(coefficient.source);
+    json.Key("source_key");
+    json.String(coefficient.sourceKey);
+    json.text += '}';
+  });
+  json.Key("cells_to_check");
+  json.Array(base.cellsToCheck, [&](const RecordedCellToCheck& cell) {
+    json.text += '{';
+    json.Key("flat_row");
+    json.Bool(cell.flatRow);
+    json.Key("row_key");
+    if (cell.flatRow) {
+      json.text += "null";
+    } else {
+      json.Number(cell.rowKey);
+    }
+    json.Key("column_key");
+    json.Number(cell.columnKey);
+    json.Key("value");
+    json.Number(cell.value);
+    json.text += '}';
+  });
   json.text += '}';
 }
 
@@ -185,6 +239,10 @@ std::string CalcRecordJson(const CalcRecord& record, int mode) {
     json.Key("long_service");
     json.Flag(record.longService);
     json.text += '}';
+    if (record.normBase.document != nullptr) {
+      json.Key("norm_base");
+      WriteNormBase(json, record.normBase);
+    }
     json.Key("inputs");
     json.Array(record.inputs, [&](const Quantity& q) { json.Quantity(q); });
     json.Key("lookups");
@@ -213,6 +271,112 @@ std::string CalcRecordJson(const CalcRecord& record, int mode) {
     json.Key("notes");
     json.Array(record.notes, [&](RecordNote note) { json.String(NoteKey(note)); });
   }
+  json.text += '}';
+  return json.text;
+}
+
+namespace {
+
+void OptionalNumber(JsonWriter& json, const std::optional<double>& value) {
+  if (value) {
+    json.Number(*value);
+  } else {
+    json.text += "null";
+  }
+}
+
+void OptionalString(JsonWriter& json, const char* value) {
+  if (value != nullptr) {
+    json.String(value);
+  } else {
+    json.text += "null";
+  }
+}
+
+const char* OrderStatusKey(OrderStatus status) {
+  switch (status) {
+    case OrderStatus::Ordered: return "ordered";
+    case OrderStatus::NothingToOrder: return "nothing_to_order";
+    case OrderStatus::Refused: return "refused";
+  }
+  return "";
+}
+
+const char* CheckStatusKey(CheckStatus status) {
+  switch (status) {
+    case CheckStatus::Holds: return "holds";
+    case CheckStatus::Fails: return "fails";
+    case CheckStatus::NotChecked: return "not_checked";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string ProductOrderJson(const ProductOrder& order) {
+  JsonWriter json;
+  json.text += '{';
+  json.Key("status");
+  json.String(OrderStatusKey(order.status));
+  json.Key("message");
+  OptionalString(json, order.message);
+  json.Key("surface");
+  json.String(order.surface == Surface::Pipe ? "pipe" : "flat");
+  for (const auto& [key, value] : {std::pair{"thickness_mm", order.thicknessMm},
+                                   {"compaction", order.compaction},
+                                   {"required_mm", order.requiredMm},
+                                   {"rounded_mm", order.roundedMm},
+                                   {"layer_mm", order.layerMm},
+                                   {"ordered_mm", order.orderedMm},
+                                   {"installed_mm", order.installedMm},
+                                   {"material_per_unit_m3", order.materialPerUnit},
+                                   {"cladding_per_unit_m2", order.claddingPerUnit},
+                                   {"run", order.run},
+                                   {"material_m3", order.material},
+                                   {"cladding_m2", order.cladding}}) {
+    json.Key(key);
+    json.Number(value);
+  }
+  json.Key("layers");
+  json.Integer(order.layers);
+  json.text += '}';
+  return json.text;
+}
+
+std::string InstalledCheckJson(const InstalledCheck& check) {
+  JsonWriter json;
+  json.text += '{';
+  json.Key("status");
+  json.String(CheckStatusKey(check.status));
+  json.Key("reason");
+  OptionalString(json, check.reason);
+  json.Key("installed_thickness");
+  json.Number(check.installedThickness);
+  json.Key("per_metre");
+  json.Bool(check.perMetre);
+  for (const auto& [key, value] : {std::pair{"heat_flux", check.heatFlux},
+                                   {"surface_temp", check.surfaceTemp},
+                                   {"lambda", check.lambda},
+                                   {"alpha", check.alpha},
+                                   {"k_supports", check.supportFactor},
+                                   {"hours_to_freezing_point", check.hoursToFreezingPoint},
+                                   {"hours_to_allowed_ice", check.hoursToAllowedIce}}) {
+    json.Key(key);
+    OptionalNumber(json, value);
+  }
+  json.Key("limit");
+  json.Number(check.limit);
+  json.Key("passes");
+  json.Array(check.passes, [&](const auto& pass) {
+    json.text += '[';
+    for (std::size_t i = 0; i < pass.size(); ++i) {
+      if (i > 0) json.text += ',';
+      json.Number(pass[i]);
+    }
+    json.text += ']';
+  });
+  json.Key("settled");
+  json.Bool(check.settled);
   json.text += '}';
   return json.text;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/iteration_limits.h"
 #include "engine/mode_titles.h"
+#include "engine/quantity_names.h"
 #include "engine/tables.h"
 #include "field_text.h"
 
@@ -48,6 +49,9 @@ std::string WithUnit(const Quantity& quantity) {
 struct TableTitle {
   std::string_view name;
   const char* title;
+  // The built-in diameter tables name their row key 1,42 the flat-surface row (the channel's
+  // tables too); in the tables of SP 61 1,42 m is the pipe of DN 1400.
+  bool row142IsFlat;
   const char* rowKey;
   const char* columnKey;
   const char* columnUnit;
@@ -55,21 +59,45 @@ struct TableTitle {
 
 constexpr const char* kDiameterKey = "диаметр";
 constexpr std::array kTableTitles = {
-    TableTitle{"NormOutdoorLong", "нормы, на открытом воздухе, свыше 5000 ч в год", kDiameterKey,
+    TableTitle{"NormOutdoorLong", "нормы, на открытом воздухе, свыше 5000 ч в год", true, kDiameterKey,
                "температура теплоносителя", "°C"},
-    TableTitle{"NormOutdoorShort", "нормы, на открытом воздухе, не более 5000 ч в год", kDiameterKey,
+    TableTitle{"NormOutdoorShort", "нормы, на открытом воздухе, не более 5000 ч в год", true, kDiameterKey,
                "температура теплоносителя", "°C"},
-    TableTitle{"NormIndoorLong", "нормы, в помещении, свыше 5000 ч в год", kDiameterKey,
+    TableTitle{"NormIndoorLong", "нормы, в помещении, свыше 5000 ч в год", true, kDiameterKey,
                "температура теплоносителя", "°C"},
-    TableTitle{"NormIndoorShort", "нормы, в помещении, не более 5000 ч в год", kDiameterKey,
+    TableTitle{"NormIndoorShort", "нормы, в помещении, не более 5000 ч в год", true, kDiameterKey,
                "температура теплоносителя", "°C"},
-    TableTitle{"ChannelNormOver5000", "нормы подающей трубы в канале, свыше 5000 ч в год", kDiameterKey,
+    TableTitle{"Sp61OutdoorLong",
+               "нормы СП 61.13330.2012, таблица 2: на открытом воздухе, свыше 5000 ч в год", false,
+               kDiameterKey, "температура теплоносителя", "°C"},
+    TableTitle{"Sp61OutdoorShort",
+               "нормы СП 61.13330.2012, таблица 3: на открытом воздухе, не более 5000 ч в год", false,
+               kDiameterKey, "температура теплоносителя", "°C"},
+    TableTitle{"Sp61IndoorLong", "нормы СП 61.13330.2012, таблица 4: в помещении, свыше 5000 ч в год", false,
+               kDiameterKey, "температура теплоносителя", "°C"},
+    TableTitle{"Sp61IndoorShort", "нормы СП 61.13330.2012, таблица 5: в помещении, не более 5000 ч в год",
+               false, kDiameterKey, "температура теплоносителя", "°C"},
+    TableTitle{
+        "Sp61OutdoorLongFlat",
+        "нормы СП 61.13330.2012, таблица 2, плоская поверхность: на открытом воздухе, свыше 5000 ч в год",
+        false, nullptr, "температура теплоносителя", "°C"},
+    TableTitle{"Sp61OutdoorShortFlat",
+               "нормы СП 61.13330.2012, таблица 3, плоская поверхность: на открытом воздухе, не более 5000 ч "
+               "в год",
+               false, nullptr, "температура теплоносителя", "°C"},
+    TableTitle{"Sp61IndoorLongFlat",
+               "нормы СП 61.13330.2012, таблица 4, плоская поверхность: в помещении, свыше 5000 ч в год",
+               false, nullptr, "температура теплоносителя", "°C"},
+    TableTitle{"Sp61IndoorShortFlat",
+               "нормы СП 61.13330.2012, таблица 5, плоская поверхность: в помещении, не более 5000 ч в год",
+               false, nullptr, "температура теплоносителя", "°C"},
+    TableTitle{"ChannelNormOver5000", "нормы подающей трубы в канале, свыше 5000 ч в год", true, kDiameterKey,
                "температура в подающей трубе", "°C"},
-    TableTitle{"ChannelNormUpTo5000", "нормы подающей трубы в канале, не более 5000 ч в год", kDiameterKey,
-               "температура в подающей трубе", "°C"},
-    TableTitle{"VapourPressureTable", "давление насыщенного пара по температуре", nullptr, "температура",
-               "°C"},
-    TableTitle{"DewPointTable", "точка росы по давлению насыщенного пара", nullptr, "давление пара",
+    TableTitle{"ChannelNormUpTo5000", "нормы подающей трубы в канале, не более 5000 ч в год", true,
+               kDiameterKey, "температура в подающей трубе", "°C"},
+    TableTitle{"VapourPressureTable", "давление насыщенного пара по температуре", false, nullptr,
+               "температура", "°C"},
+    TableTitle{"DewPointTable", "точка росы по давлению насыщенного пара", false, nullptr, "давление пара",
                "мм рт. ст."},
 };
 
@@ -95,6 +123,12 @@ const char* NoteText(RecordNote note) {
     case RecordNote::NormBetweenRows: return "Норма взята между строками таблицы (интерполяция по диаметру).";
     case RecordNote::NormBetweenColumns:
       return "Норма взята между столбцами таблицы (интерполяция по температуре).";
+    case RecordNote::UncheckedNormCell:
+      return "В расчете участвует ячейка таблицы норм, еще не сверенная с официальным текстом свода правил "
+             "(перечислены в разделе «База норм»).";
+    case RecordNote::ChannelNormsBuiltIn:
+      return "Выбрана база норм СП 61.13330.2012, но канальная прокладка рассчитывается по встроенным "
+             "таблицам норм (СНиП 2.04.14-88).";
   }
   return "";
 }
@@ -113,13 +147,34 @@ void AppendFlags(std::string& text, const CalcRecord& record) {
   if (!conditions.empty()) text += "Условия: " + conditions + "\n";
 }
 
+// The norm base when it is not the built-in one: the document, the table and its file, every
+// coefficient with where it comes from, and the cells still to check that took part.
+void AppendNormBase(std::string& text, const NormBaseRecord& base) {
+  if (base.document == nullptr) return;
+  text += "База норм: " + std::string(base.document) + ", " + base.codeTable + " (файл " + base.fileName +
+          (base.userTable ? ", исправленный пользователем)" : ", из поставки программы)") + "\n";
+  for (const RecordedCoefficient& coefficient : base.coefficients) {
+    text += "  " + WithUnit({coefficient.name, coefficient.value}) + " — " + coefficient.source + "\n";
+  }
+  if (base.pipeAsFlat) {
+    text +=
+        "  Труба больше наибольшего диаметра таблицы: толщина по норме на 1 м² поверхности, как для "
+        "плоской поверхности\n";
+  }
+  for (const RecordedCellToCheck& cell : base.cellsToCheck) {
+    const std::string row =
+        cell.flatRow ? "строка плоской поверхности" : "диаметр " + Number(cell.rowKey) + " м";
+    text += "  Ячейка, не сверенная с официальным текстом: " + row + ", " + Number(cell.columnKey) + " °C, " +
+            Number(cell.value) + (cell.flatRow ? " Вт/м²" : " Вт/м") + "\n";
+  }
+}
+
 void AppendLookup(std::string& text, const RecordedLookup& lookup) {
   const TableTitle* title = FindTableTitle(lookup.table);
   text += "Таблица: " + std::string(title != nullptr ? title->title : lookup.table) + "\n";
   std::string keys;
   if (title == nullptr || title->rowKey != nullptr) {
-    const bool flatRow =
-        title != nullptr && title->rowKey == kDiameterKey && lookup.rowKey == kFlatSurfaceNormRow;
+    const bool flatRow = title != nullptr && title->row142IsFlat && lookup.rowKey == kFlatSurfaceNormRow;
     keys = flatRow ? "строка плоской поверхности"
                    : std::string(title != nullptr ? title->rowKey : "строка") + " " + Number(lookup.rowKey) +
                          " м";
@@ -178,6 +233,7 @@ std::string CalcRecordText(const CalcRecord& record, int mode) {
   if (!record.Calculated()) return text + "Расчет в этом режиме еще не выполнялся\n";
 
   AppendFlags(text, record);
+  AppendNormBase(text, record.normBase);
   if (!record.inputs.empty()) text += "Исходные данные:\n";
   for (const Quantity& input : record.inputs) text += "  " + WithUnit(input) + "\n";
   for (const RecordedLookup& lookup : record.lookups) AppendLookup(text, lookup);
@@ -198,5 +254,87 @@ std::string CalcRecordText(const CalcRecord& record, int mode) {
   if (record.refused) text += "Расчет отклонен.\n";
   if (!record.notes.empty()) text += "Примечания:\n";
   for (RecordNote note : record.notes) text += std::string("  ") + NoteText(note) + "\n";
+  return text;
+}
+
+namespace {
+
+std::string Millimetres(double value) {
+  return Number(value) + " мм";
+}
+
+// "1 слой", "2 слоя", "5 слоев".
+std::string Layers(int count) {
+  const int lastTwo = count % 100;
+  const int last = count % 10;
+  const char* word = (lastTwo >= 11 && lastTwo <= 14) ? "слоев"
+                     : last == 1                      ? "слой"
+                     : (last >= 2 && last <= 4)       ? "слоя"
+                                                      : "слоев";
+  return std::to_string(count) + " " + word;
+}
+
+}  // namespace
+
+std::string ProductOrderText(const ProductOrder& order) {
+  std::string text = "Изделие к заказу:\n";
+  if (order.status == OrderStatus::Refused) return text + "  " + OneLine(order.message) + "\n";
+  text += "  Расчетная толщина δ = " + Millimetres(order.thicknessMm) + "\n";
+  if (order.status == OrderStatus::NothingToOrder) return text + "  " + OneLine(order.message) + "\n";
+  const bool pipe = order.surface == Surface::Pipe;
+  const char* unit = pipe ? "на 1 м трубы" : "на 1 м² поверхности";
+  const char* run = pipe ? " м" : " м²";
+  text += "  Коэффициент уплотнения K c = " + Number(order.compaction) + "\n";
+  text += "  δ·K c = " + Millimetres(order.requiredMm) + ", с точностью 0,1 мм " +
+          Millimetres(order.roundedMm) + "\n";
+  text += "  К заказу: " + Layers(order.layers) + " × " + Millimetres(order.layerMm) + " = " +
+          Millimetres(order.orderedMm) + "\n";
+  text += "  Толщина в конструкции δ и = " + Number(order.orderedMm) + "/" + Number(order.compaction) +
+          " = " + Millimetres(order.installedMm) + "\n";
+  text += "  Материал в состоянии поставки: " + Number(order.materialPerUnit) + " м³ " + unit + "; на " +
+          Number(order.run) + run + ": " + Number(order.material) + " м³\n";
+  text += "  Покровный слой: " + Number(order.claddingPerUnit) + " м² " + unit + "; на " + Number(order.run) +
+          run + ": " + Number(order.cladding) + " м²\n";
+  return text;
+}
+
+std::string InstalledCheckText(const InstalledCheck& check, int mode) {
+  std::string text =
+      "Проверка при установленной толщине " + Millimetres(check.installedThickness * 1000.0) + ":\n";
+  if (check.status == CheckStatus::NotChecked) return text + "  " + OneLine(check.reason) + "\n";
+  if (check.lambda) text += "  " + WithUnit({quantity::Lambda, *check.lambda}) + "\n";
+  if (check.alpha) text += "  " + WithUnit({quantity::Alpha, *check.alpha}) + "\n";
+  if (!check.passes.empty()) {
+    text += "  Приближения: " + std::to_string(check.passes.count) +
+            (check.settled ? ", сошлись" : ", остановлены без схождения") + "\n";
+    int number = 0;
+    for (const auto& pass : check.passes) {
+      text += "    " + std::to_string(++number) + ": λ = " + Number(pass[0]) +
+              " Вт/(м·К), t' = " + Number(pass[1]) + " °C, t п = " + Number(pass[2]) + " °C\n";
+    }
+  }
+  const bool holds = check.Holds();
+  const std::string fluxUnit = check.perMetre ? " Вт/м" : " Вт/м²";
+  std::string verdict;
+  if (mode == 1) {
+    text += "  Плотность теплового потока q = " + Number(*check.heatFlux) + fluxUnit +
+            " (с K = " + Number(check.supportFactor.value_or(1.0)) + ")\n";
+    text += "  Температура поверхности t п = " + Number(*check.surfaceTemp) + " °C\n";
+    verdict = std::string("q ") + (holds ? "не более" : "больше") +
+              " нормы × K рег = " + Number(check.limit) + fluxUnit;
+  } else if (mode == 2 || mode == 3) {
+    text += "  Плотность теплового потока q = " + Number(*check.heatFlux) + fluxUnit + "\n";
+    text += "  Температура поверхности t п = " + Number(*check.surfaceTemp) + " °C\n";
+    verdict = mode == 2 ? std::string("t п ") + (holds ? "не ниже" : "ниже") + " точки росы " +
+                              Number(check.limit) + " °C"
+                        : std::string("t п ") + (holds ? "не выше" : "выше") + " заданной " +
+                              Number(check.limit) + " °C";
+  } else {
+    text += "  Вода остывает до 0 °C за " + Number(*check.hoursToFreezingPoint) + " ч\n";
+    text += "  Допустимая доля воды замерзает за " + Number(*check.hoursToAllowedIce) + " ч\n";
+    verdict = std::string(holds ? "не меньше" : "меньше") + " времени без движения с запасом " +
+              Number(check.limit) + " ч";
+  }
+  text += std::string("  ") + (holds ? "Выполняется: " : "Не выполняется: ") + verdict + "\n";
   return text;
 }

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/calculate.h"
+#include "engine/installed_check.h"
+#include "engine/product_order.h"
+#include "engine/sp61_norms.h"
 #include "fields/calc_engine.h"
 #include "fields/calc_record_json.h"
 #include "fields/calc_record_text.h"
@@ -265,6 +269,112 @@ TEST(RecordJson, ParsesAndRoundTripsEveryNumber) {
   RecordingDisplay display;
   CalcEngine engine(display);
   EXPECT_EQ(CalcRecordJson(engine.Record(4), 4), R"({"mode":4,"calculated":false})");
+}
+
+// Under SP 61 the record opens with the norm base: the document, its table and file, every
+// coefficient with where it comes from, and the cells still to check that took part. The
+// default path's record has none of it (its keys and texts stay as they were).
+TEST(RecordNormBase, NamedWithEveryCoefficientAndItsSource) {
+  const Sp61Norms norms = LoadSp61Norms(LAVIOR_NORMS_DIR, "");
+  NormLossInputs inputs{.airTemp = 20,
+                        .pipeDiameter = 0.325,
+                        .coolantTemp = 75,
+                        .surface = Surface::Pipe,
+                        .service = Service::Over5000Hours};
+  const CalcOutcome builtIn = Calculate(inputs);
+  inputs.norms = {.base = NormBase::Sp61, .sp61Tables = &norms, .regionFactor = 0.98};
+  const CalcOutcome sp61 = Calculate(inputs);
+
+  const std::string text = CalcRecordText(sp61.record, 1);
+  for (const char* part : {
+           "База норм: СП 61.13330.2012, таблица 2 (файл sp61_outdoor_gt5000.csv, из поставки программы)\n",
+           "  Коэффициент потерь через опоры K = 1,15 — СП 61.13330.2012, табл. В.1: стальная труба на "
+           "подвижных "
+           "опорах, DN 150 и более\n",
+           "  Коэффициент теплоотдачи α = 26 Вт/(м²·К) — СП 61.13330.2012, табл. В.2: на открытом воздухе, "
+           "ветер "
+           "10 м/с, горизонтальная труба\n",
+           "  Районный коэффициент K рег = 0,98 — задан пользователем\n",
+           "  Ячейка, не сверенная с официальным текстом: диаметр 0,325 м, 50 °C, 37 Вт/м\n",
+           "  Ячейка, не сверенная с официальным текстом: диаметр 0,325 м, 100 °C, 64 Вт/м\n",
+           "Таблица: нормы СП 61.13330.2012, таблица 2: на открытом воздухе, свыше 5000 ч в год\n",
+           "  Требуемое сопротивление K·R = ",
+           "  В расчете участвует ячейка таблицы норм, еще не сверенная с официальным текстом",
+       }) {
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  }
+  EXPECT_EQ(CalcRecordText(builtIn.record, 1).find("База норм"), std::string::npos);
+
+  const nlohmann::json json = nlohmann::json::parse(CalcRecordJson(sp61.record, 1));
+  const nlohmann::json& base = json.at("norm_base");
+  EXPECT_EQ(base.at("document"), "СП 61.13330.2012");
+  EXPECT_EQ(base.at("file"), "sp61_outdoor_gt5000.csv");
+  EXPECT_EQ(base.at("user_table"), false);
+  ASSERT_EQ(base.at("coefficients").size(), 3u);
+  EXPECT_EQ(base.at("coefficients")[0].at("source_key"), "sp61_b1_movable_supports_dn150_and_above");
+  EXPECT_EQ(base.at("coefficients")[2].at("value").get<double>(), 0.98);
+  EXPECT_EQ(base.at("coefficients")[2].at("source_key"), "user");
+  ASSERT_EQ(base.at("cells_to_check").size(), 2u);
+  EXPECT_EQ(base.at("cells_to_check")[1].at("value").get<double>(), 64.0);
+  EXPECT_NE(json.at("notes").dump().find("unchecked_norm_cell"), std::string::npos);
+  EXPECT_FALSE(nlohmann::json::parse(CalcRecordJson(builtIn.record, 1)).contains("norm_base"));
+}
+
+// The order and the check as the record shows them, on the SP 61 pipe of 108 mm at 350 °C:
+// 138,4 mm → 2 × 90 mm, fitted 150 mm, q = 132,96 W/m ≤ 139 (installed_check_test has the hand
+// calculation).
+TEST(RecordOrderAndCheck, StepByStepInWords) {
+  const Sp61Norms norms = LoadSp61Norms(LAVIOR_NORMS_DIR, "");
+  const NormLossInputs inputs{.airTemp = 20,
+                              .pipeDiameter = 0.108,
+                              .coolantTemp = 350,
+                              .surface = Surface::Pipe,
+                              .norms = {.base = NormBase::Sp61, .sp61Tables = &norms}};
+  const CalcOutcome design = Calculate(inputs);
+  const ProductOrder order = OrderProduct(design.thickness, Surface::Pipe, 0.108, 100.0);
+  const std::string orderText = ProductOrderText(order);
+  for (const char* part :
+       {"Изделие к заказу:\n", "  Коэффициент уплотнения K c = 1,2\n", ", с точностью 0,1 мм 166,1 мм\n",
+        "  К заказу: 2 слоя × 90 мм = 180 мм\n", "  Толщина в конструкции δ и = 180/1,2 = 150 мм\n",
+        "  Материал в состоянии поставки: 0,145896 м³ на 1 м трубы; на 100 м: 14,5896 м³\n",
+        "  Покровный слой: 1,28177 м² на 1 м трубы; на 100 м: 128,177 м²\n"}) {
+    EXPECT_NE(orderText.find(part), std::string::npos) << part << "\n" << orderText;
+  }
+  EXPECT_EQ(
+      ProductOrderText(OrderProduct(-0.01, Surface::Pipe, 0.108, 1.0)),
+      "Изделие к заказу:\n  Расчетная толщина δ = -10 мм\n  Изоляция по этому условию не нужна: заказывать "
+      "нечего\n");
+
+  const std::string holds = InstalledCheckText(CheckInstalled(inputs, design, order.InstalledThickness()), 1);
+  for (const char* part : {"Проверка при установленной толщине 150 мм:\n", "  Приближения: 6, сошлись\n",
+                           "  Плотность теплового потока q = 132,958 Вт/м (с K = 1,2)\n",
+                           "  Выполняется: q не более нормы × K рег = 139 Вт/м\n"}) {
+    EXPECT_NE(holds.find(part), std::string::npos) << part << "\n" << holds;
+  }
+  const std::string fails = InstalledCheckText(CheckInstalled(inputs, design, 0.120), 1);
+  EXPECT_NE(fails.find("  Не выполняется: q больше нормы × K рег = 139 Вт/м\n"), std::string::npos) << fails;
+
+  // The same as JSON: every step a key, numbers bit for bit.
+  const nlohmann::json orderJson = nlohmann::json::parse(ProductOrderJson(order));
+  EXPECT_EQ(orderJson.at("status"), "ordered");
+  EXPECT_EQ(orderJson.at("layers"), 2);
+  EXPECT_EQ(orderJson.at("layer_mm").get<double>(), 90.0);
+  EXPECT_EQ(orderJson.at("material_m3").get<double>(), order.material);
+  const InstalledCheck check = CheckInstalled(inputs, design, order.InstalledThickness());
+  const nlohmann::json checkJson = nlohmann::json::parse(InstalledCheckJson(check));
+  EXPECT_EQ(checkJson.at("status"), "holds");
+  EXPECT_EQ(checkJson.at("heat_flux").get<double>(), *check.heatFlux);
+  EXPECT_EQ(checkJson.at("k_supports").get<double>(), 1.2);
+  EXPECT_TRUE(checkJson.at("hours_to_freezing_point").is_null());
+  EXPECT_EQ(checkJson.at("passes").size(), static_cast<std::size_t>(check.passes.count));
+
+  const FreezingInputs standing{
+      .airTemp = -20, .pipeDiameter = 0.108, .wallThicknessMm = 5, .waterTemp = 20, .stopHours = 20};
+  const std::string freezing = InstalledCheckText(CheckInstalled(standing, Calculate(standing), 0.010), 4);
+  for (const char* part : {"  Вода остывает до 0 °C за 5,32", "  Допустимая доля воды замерзает за 11,98",
+                           "  Не выполняется: меньше времени без движения с запасом 23 ч\n"}) {
+    EXPECT_NE(freezing.find(part), std::string::npos) << part << "\n" << freezing;
+  }
 }
 
 }  // namespace

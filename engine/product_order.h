@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "calc_inputs.h"
+
+// What to order for a calculated layer of mats: the product's stock thickness (in layers above
+// the largest), the thickness it settles to when fitted, and the material and covering it takes.
+
+// Defaults until the maker's data sheet says otherwise: stitched mineral-wool mats, 40 to 120 mm
+// in steps of 10 mm, compacted by 1.2 when fitted.
+inline constexpr double kDefaultCompaction = 1.2;
+inline constexpr std::array<double, 9> kDefaultStockThicknessesMm = {40, 50, 60, 70, 80, 90, 100, 110, 120};
+
+struct ProductSettings {
+  double compaction = kDefaultCompaction;  // K_c: thickness as delivered over thickness as fitted
+  // Rising; the caller keeps a list of its own alive while the order is made.
+  std::span<const double> stockThicknessesMm = kDefaultStockThicknessesMm;
+};
+
+enum class OrderStatus {
+  Ordered,
+  NothingToOrder,  // the layer is zero, negative or no number: no insulation is needed
+  Refused          // the product settings or the run cannot be used; message says why
+};
+
+// The order, step by step: δ·K_c, rounded to 0,1 mm, up to the stock; the layers; the fitted
+// thickness; the material as delivered and the covering, per metre of pipe (or m² of flat
+// surface) and for the run. Where nothing is ordered the steps after the status are zero.
+struct ProductOrder {
+  OrderStatus status = OrderStatus::NothingToOrder;
+  const char* message = nullptr;    // why nothing is ordered, or why the order is refused
+  Surface surface = Surface::Pipe;  // per metre of pipe, or per m² of flat surface
+
+  double thicknessMm = 0.0;      // δ as calculated
+  double compaction = 0.0;       // K_c
+  double requiredMm = 0.0;       // δ·K_c
+  double roundedMm = 0.0;        // δ·K_c to 0,1 mm, which is rounded up to the stock
+  int layers = 0;                // 1 up to the largest stock thickness
+  double layerMm = 0.0;          // the stock thickness of each layer
+  double orderedMm = 0.0;        // layers × layer
+  double installedMm = 0.0;      // ordered / K_c, the layer as fitted
+  double materialPerUnit = 0.0;  // m³ as delivered per metre of pipe, or per m² of flat surface
+  double claddingPerUnit = 0.0;  // m² of covering per metre of pipe, or per m²
+  double run = 0.0;              // m of pipe, or m² of flat surface
+  double material = 0.0;         // m³ for the run
+  double cladding = 0.0;         // m² for the run
+
+  bool Ordered() const { return status == OrderStatus::Ordered; }
+  double InstalledThickness() const { return installedMm / 1000.0; }  // m
+};
+
+// thickness: the layer a mode gives, m; pipeDiameter: the bare pipe's outer diameter, m (unused
+// for a flat surface); run: the pipe's length, m, or the surface's area, m².
+ProductOrder OrderProduct(double thickness, Surface surface, double pipeDiameter, double run,
+                          const ProductSettings& settings = {});

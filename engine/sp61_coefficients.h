@@ -1,0 +1,16 @@
+#pragma once
+
+#include "calc_inputs.h"
+#include "calc_record.h"
+
+// The coefficients of SP 61.13330.2012 that mode 1 applies under that norm base, each the
+// user's value when given, else the code's default for the placement.
+struct Sp61Coefficients {
+  RecordedCoefficient supportFactor;  // K, Table В.1
+  RecordedCoefficient outerAlpha;     // α, Table В.2
+  RecordedCoefficient regionFactor;   // K_reg
+};
+
+// pipe: sized as a pipe (also one above the tables' largest bore, whose supports and surface are
+// still a pipe's); pipeDiameter decides K.
+Sp61Coefficients ResolveSp61Coefficients(const NormLossInputs& inputs, bool pipe);

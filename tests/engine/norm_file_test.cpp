@@ -1,0 +1,162 @@
+// The norm tables of SP 61.13330.2012 read from data files: what a file must look like, what the
+// user is told when it does not, and a corrected user table taking the shipped one's place.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/norm_file.h"
+#include "engine/sp61_norms.h"
+
+namespace {
+
+const std::string kShippedNorms = LAVIOR_NORMS_DIR;
+const std::string kFixtures = LAVIOR_NORM_FIXTURES_DIR;
+
+struct BrokenFile {
+  const char* name;
+  const char* text;
+  const char* error;  // the whole message: file, line, what is wrong
+};
+
+const BrokenFile kBrokenFiles[] = {
+    {"Empty", "\n\n", "t.csv, строка 2: файл пуст: нет строки заголовка"},
+    {"HeaderOfOtherColumns", "dn,d,20,100\n",
+     "t.csv, строка 1: заголовок должен быть dn_mm, outer_diameter_mm и не менее двух температур"},
+    {"OneTemperatureOnly", "dn_mm,outer_diameter_mm,20\n",
+     "t.csv, строка 1: заголовок должен быть dn_mm, outer_diameter_mm и не менее двух температур"},
+    {"TemperaturesNotRising", "dn_mm,outer_diameter_mm,100,100\n",
+     "t.csv, строка 1: температуры заголовка должны возрастать: 100"},
+    {"CellMissing", "dn_mm,outer_diameter_mm,20,100\n100,108,10\n",
+     "t.csv, строка 2: значений 3, а столбцов в заголовке 4"},
+    {"CellTooMany", "dn_mm,outer_diameter_mm,20,100\n100,108,10,40,7\n",
+     "t.csv, строка 2: значений 5, а столбцов в заголовке 4"},
+    {"NormNotANumber", "dn_mm,outer_diameter_mm,20,100\n100,108,1O,40\n", "t.csv, строка 2: «1O» не число"},
+    {"DecimalCommaWithCommas", "dn_mm,outer_diameter_mm,20,100\n100,108,\"10,5\",40\n",
+     "t.csv, строка 2: значений 5, а столбцов в заголовке 4"},
+    {"BoreNotRising", "dn_mm,outer_diameter_mm,20,100\n100,108,10,40\n100,219,20,60\n",
+     "t.csv, строка 3: DN должен возрастать от строки к строке"},
+    {"DiameterNotRising", "dn_mm,outer_diameter_mm,20,100\n100,108,10,40\n200,108,20,60\n",
+     "t.csv, строка 3: наружный диаметр должен возрастать от строки к строке и быть больше нуля"},
+    {"NormZero", "dn_mm,outer_diameter_mm,20,100\n100,108,0,40\n",
+     "t.csv, строка 2: норма должна быть больше нуля: 0"},
+    {"NoPipeRow", "dn_mm,outer_diameter_mm,20,100\nflat,flat,15,45\n",
+     "t.csv, строка 2: нет ни одной строки трубы"},
+    {"NoFlatRow", "dn_mm,outer_diameter_mm,20,100\n100,108,10,40\n",
+     "t.csv, строка 2: нет последней строки flat (плоская поверхность)"},
+    {"LineAfterFlat", "dn_mm,outer_diameter_mm,20,100\n100,108,10,40\nflat,flat,15,45\n200,219,20,60\n",
+     "t.csv, строка 4: после строки flat (плоская поверхность) строк быть не должно"},
+    {"FlatRowHalfNamed", "dn_mm,outer_diameter_mm,20,100\n100,108,10,40\nflat,1420,15,45\n",
+     "t.csv, строка 3: в строке flat второй столбец тоже должен быть flat"},
+};
+
+class BrokenNormFile : public testing::TestWithParam<BrokenFile> {};
+
+TEST_P(BrokenNormFile, SaysWhichLineAndWhat) {
+  const NormFileRead read = ParseNormFile(GetParam().text, "t.csv");
+  EXPECT_FALSE(read.Read());
+  EXPECT_EQ(read.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BrokenNormFile, testing::ValuesIn(kBrokenFiles),
+                         [](const testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
+
+// A file saved by a Russian spreadsheet: byte-order mark, CR LF, semicolons and decimal commas.
+TEST(NormFile, ReadsASpreadsheetsSemicolonsAndDecimalCommas) {
+  const NormFileRead read = ParseNormFile(
+      "\xEF\xBB\xBF"
+      "dn_mm;outer_diameter_mm;20;100\r\n100;108;10,5;40\r\nflat;flat;15;45\r\n\r\n",
+      "t.csv");
+  ASSERT_TRUE(read.Read()) << read.error;
+  const KeyedTable pipes = read.table.Pipes("p", "c", "r");
+  EXPECT_EQ(pipes.rows, 2);
+  EXPECT_EQ(pipes.columns, 3);
+  EXPECT_EQ(pipes.At(1, 0), 0.108);  // the outer diameter in metres
+  EXPECT_EQ(pipes.At(0, 2), 100.0);
+  EXPECT_EQ(pipes.At(1, 1), 10.5);
+  const KeyedTable flat = read.table.Flat("f", "c");
+  EXPECT_EQ(flat.At(1, 0), 1.0);
+  EXPECT_EQ(flat.At(1, 2), 45.0);
+}
+
+// The loaded cells interpolate as the built-in tables do: halfway between two bores and two
+// temperatures of the fixture table the norm is the mean of its four cells, (10 + 40 + 20 + 60)/4.
+TEST(NormFile, LoadedCellsInterpolateLikeTheBuiltInTables) {
+  const NormFileRead read = ReadNormFile(kFixtures + "/shipped/sp61_outdoor_gt5000.csv");
+  ASSERT_TRUE(read.Read()) << read.error;
+  const TableLookup mid = Interpolate(read.table.Pipes("p", "c", "r"), (0.108 + 0.219) / 2, 60.0);
+  ASSERT_TRUE(mid.Found());
+  EXPECT_DOUBLE_EQ(mid.value, 32.5);
+  EXPECT_STREQ(Interpolate(read.table.Pipes("p", "c", "r"), 0.05, 60.0).failure, "r");
+}
+
+TEST(NormFile, AFileThatIsNotThereSaysSo) {
+  const NormFileRead read = ReadNormFile(kFixtures + "/nowhere.csv");
+  EXPECT_EQ(read.error, kFixtures + "/nowhere.csv: файл не открывается");
+}
+
+// The tables as shipped: all four read, every listed cell to check found, and the norm the
+// issue quotes: outdoors, not more than 5000 h, DN 100 (108 mm) at 350 °C is 139 W/m.
+TEST(Sp61Norms, ShippedTablesLoadWithoutAMessage) {
+  const Sp61Norms norms = LoadSp61Norms(kShippedNorms, "");
+  EXPECT_TRUE(norms.messages.empty()) << norms.messages.front();
+  int cellsToCheck = 0;
+  for (const Sp61Table& table : norms.tables) {
+    EXPECT_EQ(table.origin, TableOrigin::Shipped) << table.file.fileName;
+    cellsToCheck += static_cast<int>(table.cellsToCheck.size());
+  }
+  EXPECT_EQ(cellsToCheck, 11);  // the rows of sp61_cells_to_check.csv
+  const Sp61Table& table3 = norms.For(Location::Outdoors, Service::UpTo5000Hours);
+  EXPECT_STREQ(table3.file.codeTable, "таблица 3");
+  EXPECT_EQ(Interpolate(table3.Pipes(), 0.108, 350.0).value, 139.0);
+  EXPECT_EQ(Interpolate(table3.Flat(), 1.0, 100.0).value, 54.0);  // its flat row at 100 °C
+  // The smallest pipe is found at the diameter as typed: 18 mm is 0.018 m to the last bit.
+  EXPECT_EQ(table3.Pipes().At(1, 0), 0.018);
+  EXPECT_TRUE(Interpolate(table3.Pipes(), 0.018, 20.0).Found());
+  // Table 3, DN 200 at 100 °C: row 11 (DN 200), column 3 (100 °C).
+  EXPECT_TRUE(table3.IsToCheck(false, 11, 3));
+  EXPECT_FALSE(table3.IsToCheck(false, 10, 3));
+}
+
+// The user's folder: a corrected table wins; a broken one, or one with other keys, is named
+// with its line and the shipped table stays in use.
+TEST(Sp61Norms, CorrectedUserTableWinsAndBrokenOnesFallBack) {
+  const std::string shipped = kFixtures + "/shipped";
+  const std::string user = kFixtures + "/user";
+  const Sp61Norms norms = LoadSp61Norms(shipped, user);
+
+  const Sp61Table& corrected = norms.For(Location::Outdoors, Service::UpTo5000Hours);
+  EXPECT_EQ(corrected.origin, TableOrigin::User);
+  EXPECT_EQ(Interpolate(corrected.Pipes(), 0.108, 20.0).value, 11.0);  // the corrected cell
+  // Its corrected cell is no longer to check; the flat cell it left as shipped still is.
+  EXPECT_FALSE(corrected.IsToCheck(false, 1, 1));
+  EXPECT_TRUE(corrected.IsToCheck(true, 1, 2));
+
+  const Sp61Table& notANumber = norms.For(Location::Indoors, Service::Over5000Hours);
+  EXPECT_EQ(notANumber.origin, TableOrigin::Shipped);
+  EXPECT_EQ(Interpolate(notANumber.Pipes(), 0.219, 50.0).value, 22.0);
+  EXPECT_TRUE(notANumber.IsToCheck(false, 1, 1));
+  EXPECT_EQ(norms.For(Location::Indoors, Service::UpTo5000Hours).origin, TableOrigin::Shipped);
+  EXPECT_EQ(norms.For(Location::Outdoors, Service::Over5000Hours).origin, TableOrigin::Shipped);
+
+  const std::vector<std::string> expected = {
+      user +
+          "/sp61_outdoor_gt5000.csv, строка 3: наружный диаметр должен возрастать от строки к строке и быть "
+          "больше нуля; используется таблица из поставки",
+      user + "/sp61_indoor_gt5000.csv, строка 3: «2x» не число; используется таблица из поставки",
+      user +
+          "/sp61_indoor_le5000.csv: температуры, DN или диаметры не те, что в таблице из поставки; "
+          "используется таблица из поставки",
+  };
+  EXPECT_EQ(norms.messages, expected);
+}
+
+// Without the shipped files nothing is made up: each table is missing and says so.
+TEST(Sp61Norms, MissingShippedFilesLeaveTheTablesOut) {
+  const Sp61Norms norms = LoadSp61Norms(kFixtures + "/nowhere", "");
+  for (const Sp61Table& table : norms.tables) EXPECT_FALSE(table.Loaded());
+  ASSERT_EQ(norms.messages.size(), 5u);  // four tables and the list of cells to check
+  EXPECT_EQ(norms.messages[0],
+            kFixtures + "/nowhere/sp61_outdoor_gt5000.csv: файл не открывается; таблица недоступна");
+}
+
+}  // namespace
