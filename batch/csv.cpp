@@ -118,17 +118,25 @@ bool CsvReader::Next(InputRecord& record) {
 }
 
 void AppendCsvCell(std::string& out, std::string_view cell, char separator) {
+  // Nearly every cell is plain text: one pass finds out, and it is copied whole.
+  const auto special = [separator](char c) {
+    return c == separator || c == '"' || c == '\r' || c == '\n' || c == '\0';
+  };
+  if (std::none_of(cell.begin(), cell.end(), special)) {
+    out.append(cell);
+    return;
+  }
   const bool quoted = NeedsQuotes(cell, separator);
   if (quoted) out += '"';
-  // A NUL would end the text for many readers: written as U+FFFD, the row's error says why.
-  static constexpr std::string_view kQuoteOrNul("\"\0", 2);
-  const std::string_view special = quoted ? kQuoteOrNul : kQuoteOrNul.substr(1);
-  for (std::size_t start = 0; start < cell.size();) {
-    const std::size_t end = std::min(cell.find_first_of(special, start), cell.size());
-    out.append(cell.substr(start, end - start));
-    if (end == cell.size()) break;
-    out += cell[end] == '"' ? "\"\"" : "\xEF\xBF\xBD";
-    start = end + 1;
+  for (char c : cell) {
+    if (c == '"' && quoted) {
+      out += "\"\"";
+    } else if (c == '\0') {
+      // A NUL would end the text for many readers: written as U+FFFD, the row's error says why.
+      out += "\xEF\xBF\xBD";
+    } else {
+      out += c;
+    }
   }
   if (quoted) out += '"';
 }

@@ -4,10 +4,18 @@
 
 #include "heat_transfer.h"
 #include "iteration_limits.h"
+#include "quantity_names.h"
 
 void Calculation::Message(const char* message, MessagePlace place) {
   record_.boxes.Add(message);
   outcome_.messages.Add({message, place});
+}
+
+void Calculation::ObjectAndAir(Surface surface, Covering covering, double airTemp, double pipeDiameter) {
+  record_.isPipe = surface == Surface::Pipe ? 1 : 0;
+  record_.metalCover = covering == Covering::Metal ? 1 : 0;
+  Input(quantity::AirTemp, airTemp);
+  if (surface == Surface::Pipe) Input(quantity::PipeDiameter, pipeDiameter);
 }
 
 void Calculation::Refuse(const char* message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc_inputs.h"
 #include "calc_outcome.h"
 #include "keyed_table.h"
 
@@ -15,6 +16,10 @@ class Calculation {
   void Input(const QuantityName& name, double value) { record_.inputs.Add({name, value}); }
   void Value(const QuantityName& name, double value) { record_.values.Add({name, value}); }
   void Result(const QuantityName& name, double value) { record_.results.Add({name, value}); }
+
+  // The object's options and the first inputs modes 1 to 3 share: the air, and the diameter of a
+  // pipe.
+  void ObjectAndAir(Surface surface, Covering covering, double airTemp, double pipeDiameter);
 
   // The common refusal: the result line drops to zero, then the message is shown.
   void Refuse(const char* message);

@@ -14,10 +14,7 @@ CalcOutcome Calculate(const CondensationInputs& in) {
   const double mediumTemp = in.mediumTemp;
   const double humidity = in.humidity;
   const bool pipe = in.surface == Surface::Pipe;
-  calc.Record().isPipe = pipe ? 1 : 0;
-  calc.Record().metalCover = in.covering == Covering::Metal ? 1 : 0;
-  calc.Input(quantity::AirTemp, airTemp);
-  if (pipe) calc.Input(quantity::PipeDiameter, in.pipeDiameter);
+  calc.ObjectAndAir(in.surface, in.covering, airTemp, in.pipeDiameter);
   calc.Input(quantity::MediumTemp, mediumTemp);
   calc.Input(quantity::Humidity, humidity);
   if (airTemp < mediumTemp) {

@@ -193,13 +193,9 @@ CalcOutcome Calculate(const NormLossInputs& in) {
   CalcOutcome outcome;
   Calculation calc(outcome, 1);
   CalcRecord& record = calc.Record();
-  const bool pipe = in.surface == Surface::Pipe;
-  record.isPipe = pipe ? 1 : 0;
+  calc.ObjectAndAir(in.surface, in.covering, in.airTemp, in.pipeDiameter);
   record.indoor = in.location == Location::Indoors ? 1 : 0;
-  record.metalCover = in.covering == Covering::Metal ? 1 : 0;
   record.longService = in.service == Service::Over5000Hours ? 1 : 0;
-  calc.Input(quantity::AirTemp, in.airTemp);
-  if (pipe) calc.Input(quantity::PipeDiameter, in.pipeDiameter);
   calc.Input(quantity::CoolantTemp, in.coolantTemp);
   if (in.airTemp >= in.coolantTemp) {
     calc.Refuse(messages::NoHeatLoss);

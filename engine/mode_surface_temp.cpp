@@ -14,10 +14,7 @@ CalcOutcome Calculate(const SurfaceTempInputs& in) {
   const double coolantTemp = in.coolantTemp;
   const double surfaceTemp = in.surfaceTemp;
   const bool pipe = in.surface == Surface::Pipe;
-  calc.Record().isPipe = pipe ? 1 : 0;
-  calc.Record().metalCover = in.covering == Covering::Metal ? 1 : 0;
-  calc.Input(quantity::AirTemp, airTemp);
-  if (pipe) calc.Input(quantity::PipeDiameter, in.pipeDiameter);
+  calc.ObjectAndAir(in.surface, in.covering, airTemp, in.pipeDiameter);
   calc.Input(quantity::CoolantTemp, coolantTemp);
   calc.Input(quantity::GivenSurfaceTemp, surfaceTemp);
   if (airTemp >= surfaceTemp) {
