@@ -6,8 +6,9 @@
 // indoors, a metal covering, more than 5000 hours a year.
 enum class ModeOption { Object, Location, Covering, Hours };
 
-// The per-mode flags that hold the option.
-inline ModeFlags& FlagsOf(CalcEngine& engine, ModeOption option) {
+// The per-mode flags that hold the option, of an engine or of a const one.
+template <typename Engine>
+auto& FlagsOf(Engine& engine, ModeOption option) {
   switch (option) {
     case ModeOption::Object: return engine.IsPipe;
     case ModeOption::Location: return engine.Indoor;
@@ -15,9 +16,6 @@ inline ModeFlags& FlagsOf(CalcEngine& engine, ModeOption option) {
     case ModeOption::Hours: break;
   }
   return engine.LongService;
-}
-inline const ModeFlags& FlagsOf(const CalcEngine& engine, ModeOption option) {
-  return FlagsOf(const_cast<CalcEngine&>(engine), option);
 }
 
 // The option's flag in one mode.
