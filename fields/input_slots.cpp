@@ -51,11 +51,21 @@ constexpr SlotBinding<ChannelInputs> kChannelSlots[] = {
 };
 // clang-format on
 
-std::span<const SlotBinding<NormLossInputs>> SlotsOf(const NormLossInputs&) { return kNormLossSlots; }
-std::span<const SlotBinding<CondensationInputs>> SlotsOf(const CondensationInputs&) { return kCondensationSlots; }
-std::span<const SlotBinding<SurfaceTempInputs>> SlotsOf(const SurfaceTempInputs&) { return kSurfaceTempSlots; }
-std::span<const SlotBinding<FreezingInputs>> SlotsOf(const FreezingInputs&) { return kFreezingSlots; }
-std::span<const SlotBinding<ChannelInputs>> SlotsOf(const ChannelInputs&) { return kChannelSlots; }
+std::span<const SlotBinding<NormLossInputs>> SlotsOf(const NormLossInputs&) {
+  return kNormLossSlots;
+}
+std::span<const SlotBinding<CondensationInputs>> SlotsOf(const CondensationInputs&) {
+  return kCondensationSlots;
+}
+std::span<const SlotBinding<SurfaceTempInputs>> SlotsOf(const SurfaceTempInputs&) {
+  return kSurfaceTempSlots;
+}
+std::span<const SlotBinding<FreezingInputs>> SlotsOf(const FreezingInputs&) {
+  return kFreezingSlots;
+}
+std::span<const SlotBinding<ChannelInputs>> SlotsOf(const ChannelInputs&) {
+  return kChannelSlots;
+}
 
 template <typename Option>
 void SetFromFlag(Option& option, int flag) {
@@ -65,6 +75,30 @@ void SetFromFlag(Option& option, int flag) {
 template <typename Option>
 int FlagOf(const Option& option) {
   return option == static_cast<Option>(1) ? 1 : 0;
+}
+
+// Hands the member that holds the option to use, when the mode's inputs have one (mode 2 has
+// no location, modes 4 and 5 no object or covering).
+template <typename Inputs, typename Use>
+void UseOption(Inputs& in, ModeOption option, Use use) {
+  switch (option) {
+    case ModeOption::Object:
+      if constexpr (requires { in.surface; }) use(in.surface);
+      break;
+    case ModeOption::Location:
+      if constexpr (requires { in.location; }) use(in.location);
+      break;
+    case ModeOption::Covering:
+      if constexpr (requires { in.covering; }) use(in.covering);
+      break;
+    case ModeOption::Hours:
+      if constexpr (requires { in.service; }) use(in.service);
+      break;
+  }
+}
+
+std::size_t ModeIndex(int mode) {
+  return static_cast<std::size_t>(mode < kFirstMode || mode > kLastMode ? kFirstMode : mode);
 }
 
 }  // namespace
@@ -78,14 +112,6 @@ CalcInputs BlankInputs(int mode) {
     default: return NormLossInputs{};
   }
 }
-
-namespace {
-
-std::size_t ModeIndex(int mode) {
-  return static_cast<std::size_t>(mode < kFirstMode || mode > kLastMode ? kFirstMode : mode);
-}
-
-}  // namespace
 
 const SlotValues& InitialSet(int mode) {
   static const std::array<SlotValues, kModeCount> initial = [] {
@@ -130,45 +156,18 @@ bool SetInputField(CalcInputs& inputs, int slot, double value) {
 
 void SetInputOption(CalcInputs& inputs, ModeOption option, int flag) {
   std::visit(
-      [option, flag](auto& in) {
-        switch (option) {
-          case ModeOption::Object:
-            if constexpr (requires { in.surface; }) SetFromFlag(in.surface, flag);
-            break;
-          case ModeOption::Location:
-            if constexpr (requires { in.location; }) SetFromFlag(in.location, flag);
-            break;
-          case ModeOption::Covering:
-            if constexpr (requires { in.covering; }) SetFromFlag(in.covering, flag);
-            break;
-          case ModeOption::Hours:
-            if constexpr (requires { in.service; }) SetFromFlag(in.service, flag);
-            break;
-        }
-      },
+      [option, flag](auto& in) { UseOption(in, option, [flag](auto& held) { SetFromFlag(held, flag); }); },
       inputs);
 }
 
 int InputOptionFlag(const CalcInputs& inputs, ModeOption option) {
-  return std::visit(
-      [option](const auto& in) {
-        switch (option) {
-          case ModeOption::Object:
-            if constexpr (requires { in.surface; }) return FlagOf(in.surface);
-            break;
-          case ModeOption::Location:
-            if constexpr (requires { in.location; }) return FlagOf(in.location);
-            break;
-          case ModeOption::Covering:
-            if constexpr (requires { in.covering; }) return FlagOf(in.covering);
-            break;
-          case ModeOption::Hours:
-            if constexpr (requires { in.service; }) return FlagOf(in.service);
-            break;
-        }
-        return -1;
+  int flag = -1;
+  std::visit(
+      [option, &flag](const auto& in) {
+        UseOption(in, option, [&flag](const auto& held) { flag = FlagOf(held); });
       },
       inputs);
+  return flag;
 }
 
 CalcInputs InputsFromSet(int mode, const SlotValues& set, int isPipe, int indoor, int metalCover,
