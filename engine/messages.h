@@ -47,7 +47,10 @@ inline constexpr const char* CompactionBelowOne = "Коэффициент упл
 inline constexpr const char* StockNotRising = "Толщины изделия должны быть больше нуля и возрастать";
 inline constexpr const char* RunNegative =
     "Длина трубопровода или площадь поверхности не может быть меньше нуля";
+inline constexpr const char* DesignRefusedNothingToOrder = "Расчет отклонен: заказывать нечего";
 // the check at the installed thickness
 inline constexpr const char* DesignRefused = "Расчет отклонен: проверять нечего";
+inline constexpr const char* ChannelNotChecked =
+    "Для канала проверка при установленной толщине не выполняется";
 inline constexpr const char* InstalledNotALength = "Толщина установленного слоя должна быть не меньше нуля";
 }  // namespace messages
