@@ -47,6 +47,7 @@ inline constexpr const char* CompactionBelowOne = "Коэффициент упл
 inline constexpr const char* StockNotRising = "Толщины изделия должны быть больше нуля и возрастать";
 inline constexpr const char* RunNegative =
     "Длина трубопровода или площадь поверхности не может быть меньше нуля";
+inline constexpr const char* TooManyLayers = "Слой толще 20 слоев изделия: заказ не составляется";
 inline constexpr const char* DesignRefusedNothingToOrder = "Расчет отклонен: заказывать нечего";
 // the check at the installed thickness
 inline constexpr const char* DesignRefused = "Расчет отклонен: проверять нечего";

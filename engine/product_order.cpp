@@ -8,6 +8,8 @@
 namespace {
 
 constexpr double kMillimetresPerMetre = 1000.0;
+// No mat layer is built of more: a thicker result is a design to look at again, not an order.
+constexpr int kMaxOrderedLayers = 20;
 
 bool UsableStock(std::span<const double> stockMm) {
   if (stockMm.empty()) return false;
@@ -57,7 +59,13 @@ ProductOrder OrderProduct(double thickness, Surface surface, double pipeDiameter
 
   // The fewest layers of one stock thickness that reach it, then the thinnest such thickness.
   const std::span<const double> stock = settings.stockThicknessesMm;
-  order.layers = static_cast<int>(std::ceil(order.roundedMm / stock.back()));
+  const double fewestLayers = std::ceil(order.roundedMm / stock.back());
+  if (fewestLayers > kMaxOrderedLayers) {
+    order.status = OrderStatus::Refused;
+    order.message = messages::TooManyLayers;
+    return order;
+  }
+  order.layers = static_cast<int>(fewestLayers);
   for (;;) {
     for (double layer : stock) {
       if (order.layers * layer >= order.roundedMm) {

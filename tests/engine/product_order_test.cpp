@@ -129,4 +129,21 @@ TEST(OrderRefused, SettingsThatCannotBeUsed) {
   }
 }
 
+// Twenty layers of the largest stock (20 × 120 mm = 2400 mm to order, 2000 mm fitted) is the most
+// an order is made of; a layer any thicker, up to one no count of layers could hold, is refused
+// at once rather than counted out.
+TEST(OrderRefused, ALayerThickerThanTwentyStockLayers) {
+  const ProductOrder most = OrderProduct(2.0, Surface::Pipe, 0.108, 1.0);
+  EXPECT_EQ(most.status, OrderStatus::Ordered);
+  EXPECT_EQ(most.layers, 20);
+  EXPECT_EQ(most.layerMm, 120.0);
+  for (double thickness : {2.0001, 1e6, 1e300}) {
+    SCOPED_TRACE(thickness);
+    const ProductOrder order = OrderProduct(thickness, Surface::Pipe, 0.108, 1.0);
+    EXPECT_EQ(order.status, OrderStatus::Refused);
+    EXPECT_STREQ(order.message, messages::TooManyLayers);
+    EXPECT_EQ(order.layers, 0);
+  }
+}
+
 }  // namespace

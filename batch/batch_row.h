@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch_header.h"
+#include "engine/calc_inputs.h"
+#include "engine/design.h"
+#include "input_record.h"
+
+// One data row of a pipe list: its cells understood by the header, calculated exactly as the
+// window's calculate button would, and the result cells written after the input cells. Shared by
+// lavior-calc and the pipe-list window, so a list gives the same results in both.
+
+// The result cells of a row, as texts (numbers with a decimal comma).
+struct RowResults {
+  std::string result;
+  std::string messages;
+  std::string thicknessMm;
+  std::string thicknessM;
+  std::string norm;
+  std::string supplyLoss;
+  std::string returnLoss;
+  std::string error;
+};
+
+struct ResultColumn {
+  const char* name;
+  std::string RowResults::*cell;
+  bool numeric;
+};
+
+// The result columns, in the order they follow the input columns.
+std::span<const ResultColumn> ResultColumns();
+
+// An input cell the row gives: trimmed, not empty, pointing into the row's record.
+struct GivenCell {
+  const BatchColumn* column;
+  std::string_view text;
+};
+
+struct RowCalculation {
+  std::string error;                        // why the row was not computed, or ""
+  std::optional<std::size_t> errorColumn;   // the header column to blame, where one is
+  int mode = 0;                             // 0 until the mode cell is understood
+  std::vector<GivenCell> given;             // valid while the record is
+  CalcInputs inputs;                        // valid when computed
+  Design design;                            // valid when computed
+  RowResults results;
+
+  bool Computed() const { return error.empty(); }
+};
+
+bool IsBlankRow(const InputRecord& record);
+
+// Understands and calculates one data row; `into` is reused from row to row so a long list
+// allocates nothing once its longest row has been seen.
+void CalculateRow(const BatchHeader& header, const InputRecord& record, RowCalculation& into);
+
+// The value of a cell that is one whole number text in the window's reading, or none.
+std::optional<double> CellNumber(std::string_view cell);

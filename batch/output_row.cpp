@@ -1,0 +1,49 @@
+#include "output_row.h"
+
+#include "number_cell.h"
+
+std::vector<OutputCell>& OutputRowAssembler::HeaderRow() {
+  cells_.clear();
+  for (const HeaderColumn& column : header_.columns) cells_.push_back({column.name, std::nullopt});
+  for (const ResultColumn& column : ResultColumns()) cells_.push_back({column.name, std::nullopt});
+  return cells_;
+}
+
+std::vector<OutputCell>& OutputRowAssembler::Row(const InputRecord& record, const RowResults& results) {
+  cells_.clear();
+  const std::size_t width = header_.columns.size();
+  for (std::size_t i = 0; i < width; ++i) {
+    if (i + 1 == width && record.cells.size() > width && !SurplusIsEmpty(record)) {
+      joined_.clear();
+      for (std::size_t j = i; j < record.cells.size(); ++j) {
+        if (j > i) joined_ += ';';
+        joined_ += record.cells[j].text;
+      }
+      cells_.push_back({joined_, std::nullopt});
+    } else if (i < record.cells.size()) {
+      const InputCell& cell = record.cells[i];
+      cells_.push_back({cell.text, InputNumber(cell, header_.columns[i])});
+    } else {
+      cells_.push_back({std::string_view(), std::nullopt});
+    }
+  }
+  for (const ResultColumn& column : ResultColumns()) {
+    const std::string& text = results.*(column.cell);
+    cells_.push_back({text, column.numeric && numbers_ ? CellNumber(text) : std::nullopt});
+  }
+  return cells_;
+}
+
+bool OutputRowAssembler::SurplusIsEmpty(const InputRecord& record) const {
+  for (std::size_t j = header_.columns.size(); j < record.cells.size(); ++j) {
+    if (!TrimCell(record.cells[j].text).empty()) return false;
+  }
+  return true;
+}
+
+// Inputs of the calculation are numbers wherever they read as one; other columns where the
+// input workbook had a number.
+std::optional<double> OutputRowAssembler::InputNumber(const InputCell& cell, const HeaderColumn& column) const {
+  if (!numbers_ || (column.input == nullptr && !cell.isNumber)) return std::nullopt;
+  return CellNumber(cell.text);
+}
