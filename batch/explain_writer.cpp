@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/design.h"
 #include "fields/calc_record_json.h"
 #include "fields/json_string.h"
 
@@ -30,13 +31,19 @@ void ExplainWriter::RowKeys(std::int64_t line, std::int64_t dataRow) {
   buffer_ += ",\"error\":";
 }
 
-bool ExplainWriter::Computed(std::int64_t line, std::int64_t dataRow, const CalcRecord& record) {
+bool ExplainWriter::Computed(std::int64_t line, std::int64_t dataRow, const Design& design) {
   if (failed_) return false;
   RowKeys(line, dataRow);
   buffer_ += "null,";
-  // The record's own object, opened by the row's keys.
+  // The record's own object, opened by the row's keys and closed after the order and the check.
+  const CalcRecord& record = design.outcome.record;
   const std::string json = CalcRecordJson(record, record.mode);
-  buffer_.append(json, 1);
+  buffer_.append(json, 1, json.size() - 2);
+  buffer_ += ",\"order\":";
+  buffer_ += ProductOrderJson(design.order);
+  buffer_ += ",\"check\":";
+  buffer_ += InstalledCheckJson(design.check);
+  buffer_ += '}';
   return EndLine();
 }
 
