@@ -41,17 +41,6 @@ constexpr std::array<ResultColumn, 20> kResultColumns = {{
     {"error", &RowResults::error, false},
 }};
 
-// Numbers with a decimal comma, rounded as printf rounds, empty when there is no finite value.
-// Written in place: this runs for several cells of every row.
-void SetDecimal(std::string& cell, double value, int decimals) {
-  cell.clear();
-  if (!std::isfinite(value)) return;
-  char text[400];  // a double's largest fixed form with six decimals fits
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
-  cell.assign(text, end);
-  if (const std::size_t point = cell.find('.'); point != std::string::npos) cell[point] = ',';
-}
-
 std::string CellCountError(std::size_t cells, std::size_t width) {
   return std::to_string(cells) + " cells, the header has " + std::to_string(width);
 }
@@ -177,21 +166,22 @@ void FillResults(const CalcOutcome& outcome, RowResults& results) {
   results.result = ThicknessLine(outcome.thickness);
   for (const OutcomeMessage& message : outcome.messages) {
     if (!results.messages.empty()) results.messages += " | ";
-    for (const char* c = message.text; *c != '\0'; ++c) {
-      if (*c == '\n') {
-        results.messages += "\\n";
-      } else {
-        results.messages += *c;
-      }
+    // Line breaks written as \n, the runs between them copied whole.
+    std::string_view text = message.text;
+    for (std::size_t lineEnd = text.find('\n'); lineEnd != std::string_view::npos; lineEnd = text.find('\n')) {
+      results.messages.append(text.substr(0, lineEnd));
+      results.messages += "\\n";
+      text.remove_prefix(lineEnd + 1);
     }
+    results.messages.append(text);
   }
   if (outcome.Refused()) return;
   // The same rounding as the result line.
-  SetDecimal(results.thicknessMm, outcome.thickness * 1000.0, 1);
-  SetDecimal(results.thicknessM, outcome.thickness, 6);
-  if (outcome.normFlux) SetDecimal(results.norm, *outcome.normFlux, 1);
-  if (outcome.supplyLoss) SetDecimal(results.supplyLoss, *outcome.supplyLoss, 2);
-  if (outcome.returnLoss) SetDecimal(results.returnLoss, *outcome.returnLoss, 2);
+  SetDecimalCell(results.thicknessMm, outcome.thickness * 1000.0, 1);
+  SetDecimalCell(results.thicknessM, outcome.thickness, 6);
+  if (outcome.normFlux) SetDecimalCell(results.norm, *outcome.normFlux, 1);
+  if (outcome.supplyLoss) SetDecimalCell(results.supplyLoss, *outcome.supplyLoss, 2);
+  if (outcome.returnLoss) SetDecimalCell(results.returnLoss, *outcome.returnLoss, 2);
 }
 
 // The row's norm base goes to the modes that read it: mode 1 sizes to it, mode 5 says in its
@@ -223,20 +213,20 @@ void FillDesign(const RowCalculation& row, RowResults& results) {
   if (row.mode == 1 || row.mode == 5) {
     results.normBase = NormDocument(row.mode == 1 ? row.settings.base : NormBase::SnipBuiltIn);
   }
-  if (outcome.supportFactor) SetDecimal(results.supportFactor, *outcome.supportFactor, 2);
-  if (outcome.alpha) SetDecimal(results.alphaUsed, *outcome.alpha, 2);
+  if (outcome.supportFactor) SetDecimalCell(results.supportFactor, *outcome.supportFactor, 2);
+  if (outcome.alpha) SetDecimalCell(results.alphaUsed, *outcome.alpha, 2);
   const ProductOrder& order = row.design.order;
   if (order.Ordered()) {
-    SetDecimal(results.layers, order.layers, 0);
-    SetDecimal(results.layerMm, order.layerMm, 1);
-    SetDecimal(results.orderMm, order.orderedMm, 1);
-    SetDecimal(results.installedMm, order.installedMm, 1);
-    SetDecimal(results.materialM3, order.material, 4);
-    SetDecimal(results.claddingM2, order.cladding, 3);
+    SetDecimalCell(results.layers, order.layers, 0);
+    SetDecimalCell(results.layerMm, order.layerMm, 1);
+    SetDecimalCell(results.orderMm, order.orderedMm, 1);
+    SetDecimalCell(results.installedMm, order.installedMm, 1);
+    SetDecimalCell(results.materialM3, order.material, 4);
+    SetDecimalCell(results.claddingM2, order.cladding, 3);
   }
   const InstalledCheck& check = row.design.check;
-  if (check.heatFlux) SetDecimal(results.installedFlux, *check.heatFlux, 1);
-  if (check.surfaceTemp) SetDecimal(results.installedSurfaceTemp, *check.surfaceTemp, 1);
+  if (check.heatFlux) SetDecimalCell(results.installedFlux, *check.heatFlux, 1);
+  if (check.surfaceTemp) SetDecimalCell(results.installedSurfaceTemp, *check.surfaceTemp, 1);
   if (outcome.Refused()) return;
   // A layer that needs nothing ordered says so; the check then is of the bare surface.
   results.check = CheckVerdict(check, row.mode);
