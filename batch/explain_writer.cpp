@@ -34,15 +34,14 @@ void ExplainWriter::RowKeys(std::int64_t line, std::int64_t dataRow) {
 bool ExplainWriter::Computed(std::int64_t line, std::int64_t dataRow, const Design& design) {
   if (failed_) return false;
   RowKeys(line, dataRow);
-  buffer_ += "null,";
-  // The record's own object, opened by the row's keys and closed after the order and the check.
+  buffer_ += "null";
+  // The record's own members after the row's keys, then the order and the check.
   const CalcRecord& record = design.outcome.record;
-  const std::string json = CalcRecordJson(record, record.mode);
-  buffer_.append(json, 1, json.size() - 2);
+  AppendCalcRecordMembers(buffer_, record, record.mode);
   buffer_ += ",\"order\":";
-  buffer_ += ProductOrderJson(design.order);
+  AppendProductOrderJson(buffer_, design.order);
   buffer_ += ",\"check\":";
-  buffer_ += InstalledCheckJson(design.check);
+  AppendInstalledCheckJson(buffer_, design.check);
   buffer_ += '}';
   return EndLine();
 }
