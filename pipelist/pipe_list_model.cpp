@@ -107,11 +107,17 @@ QVariant PipeListModel::data(const QModelIndex& index, int role) const {
   const RowState& state = states_[static_cast<std::size_t>(row)];
   const bool result = IsResultColumn(column);
   const bool atFault = !result && state.errorColumn && *state.errorColumn == static_cast<std::size_t>(column);
+  const std::string_view resultName =
+      result ? ResultColumns()[static_cast<std::size_t>(column - InputColumnCount())].name : "";
+  // A row lavior-calc refuses has no result line: the reason stands there, beside the inputs,
+  // as well as in its error column.
+  const bool reasonShown = resultName == "result" && !state.error.empty();
   const bool errorCell =
-      result && state.Refused() && ResultColumns()[static_cast<std::size_t>(column - InputColumnCount())].name ==
-                                       std::string_view(state.error.empty() ? "messages" : "error");
+      reasonShown || (state.Refused() && resultName == (state.error.empty() ? "messages" : "error"));
   switch (role) {
     case Qt::DisplayRole:
+      if (reasonShown) return QStringLiteral("Не рассчитана: ") + Text(state.error);
+      return Text(CellText(row, column));
     case Qt::EditRole: return Text(CellText(row, column));
     case kSortRole: {
       const bool numeric = result ? ResultColumns()[static_cast<std::size_t>(column - InputColumnCount())].numeric

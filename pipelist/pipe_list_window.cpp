@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QTimer>
@@ -77,7 +78,7 @@ PipeListWindow::PipeListWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("PipeListWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   setAcceptDrops(true);
-  resize(1100, 640);
+  resize(QSize(1100, 640).boundedTo(screen()->availableSize()));
 
   model_ = new PipeListModel(this);
   model_->NewList();
@@ -415,7 +416,7 @@ void PipeListWindow::Copy() {
     QStringList cells;
     for (int column = left; column <= right; ++column) {
       if (view_->isColumnHidden(column)) continue;
-      cells << proxy_->index(row, column).data(Qt::DisplayRole).toString();
+      cells << proxy_->index(row, column).data(Qt::EditRole).toString();
     }
     text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
   }

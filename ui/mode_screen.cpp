@@ -30,7 +30,7 @@ constexpr ControlRect kRepButtonRect{678, 485, 105, 25};
 constexpr ControlRect kResPanRect{416, 517, 365, 22};
 // The free strip under the result line, 416 to 783 across: small buttons from the right, the
 // list button rightmost, the middle place for a third.
-constexpr int kSmallButtonTop = 555;
+constexpr int kSmallButtonTop = 550;  // the focus ring below needs the window's last pixels
 constexpr int kSmallButtonHeight = 18;
 constexpr int kSmallButtonWidth = 96;
 constexpr int kSmallButtonGap = 4;

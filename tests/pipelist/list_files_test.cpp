@@ -87,7 +87,9 @@ TEST_P(ListFilesTest, TheWindowSavesWhatLaviorCalcWrites) {
   ASSERT_TRUE(Open(Temp("calc-of-window.csv"), fromCalc));
   Save(fromCalc, Temp("from-calc.csv"));
   EXPECT_EQ(ReadAll(Temp("from-calc.csv")), ReadAll(Temp("again.csv")));
-  if (input.endsWith(QStringLiteral(".xlsx"))) EXPECT_EQ(ReadAll(Temp("again.csv")), expected);
+  if (input.endsWith(QStringLiteral(".xlsx"))) {
+    EXPECT_EQ(ReadAll(Temp("again.csv")), expected);
+  }
   EXPECT_EQ(Cell(reopened, 3, "thickness_mm"), "68,3");  // lavior-calc's result for the row
 }
 

@@ -107,6 +107,12 @@ TEST_F(PipeListModelTest, ARefusedRowShowsWhyAndMarksTheCellAtFault) {
   EXPECT_TRUE(other.data(Qt::AccessibleDescriptionRole).toString().contains(QStringLiteral("is not a number")));
   EXPECT_TRUE(model_.headerData(0, Qt::Vertical, Qt::ToolTipRole).toString().contains(QStringLiteral("не рассчитана")));
   EXPECT_EQ(TotalsOf(model_.States()).refused, 1);
+  // The reason stands beside the inputs too, where a computed row shows its result line; the
+  // result cell itself stays empty, as lavior-calc writes it.
+  const QModelIndex line = model_.index(0, ColumnNamed(model_, "result"));
+  EXPECT_TRUE(line.data().toString().startsWith(QStringLiteral("Не рассчитана: column 'air_temp'")));
+  EXPECT_EQ(Cell(model_, 0, "result"), "");
+  EXPECT_TRUE(line.data(Qt::BackgroundRole).isValid());
   // The other rows keep their results.
   EXPECT_EQ(Cell(model_, 1, "thickness_mm"), "109,0");
 }
