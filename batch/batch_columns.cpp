@@ -1,14 +1,15 @@
 #include "batch_columns.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "fields/field_table.h"
 
 namespace {
 
-// The mode and the four option flags are the batch file's own; every other column types into
-// the field that the field table names it for.
+// The mode, the four option flags and the design settings are the batch file's own; every other
+// column types into the field that the field table names it for.
 std::vector<BatchColumn> MakeColumns() {
   std::vector<BatchColumn> columns = {
       {"mode", "режим", ColumnKind::Mode, 0, ModeOption::Object},
@@ -20,9 +21,20 @@ std::vector<BatchColumn> MakeColumns() {
   for (const FieldRow& field : FieldTable) {
     if (field.batchColumn.english != nullptr) {
       columns.push_back(
-          {field.batchColumn.english, field.batchColumn.russian, ColumnKind::Field, field.slot, ModeOption::Object});
+          {field.batchColumn.english, field.batchColumn.russian, ColumnKind::Field, field.slot});
     }
   }
+  const BatchColumn design[] = {
+      {"norms", "нормы", ColumnKind::NormBase},
+      {"k_supports", "k_опор", ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::SupportFactor},
+      {"k_region", "k_района", ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::RegionFactor},
+      {"alpha", "альфа", ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::OuterAlpha},
+      {"kc", "k_уплотнения", ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::Compaction},
+      {"stock_mm", "толщины_мм", ColumnKind::StockList},
+      {"length_m", "длина_м", ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::PipeLength},
+      {"area_m2", "площадь_м2", ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::SurfaceArea},
+  };
+  columns.insert(columns.end(), std::begin(design), std::end(design));
   return columns;
 }
 

@@ -5,16 +5,22 @@
 
 #include "fields/mode_option.h"
 
-// The columns a batch file may have: the mode, the four option flags, and the input fields by
-// the slot they feed; the field columns are named in the field table (fields/field_table.h).
-enum class ColumnKind { Mode, Flag, Field };
+// The columns a batch file may have: the mode, the four option flags, the input fields by the
+// slot they feed (named in the field table, fields/field_table.h), and the design settings of a
+// row: its norm base, coefficients, product and run. An empty design cell means the default; a
+// list does not take the window's settings.
+enum class ColumnKind { Mode, Flag, Field, NormBase, DesignNumber, StockList };
+
+// The design settings a row may give as one number.
+enum class DesignNumber { None, SupportFactor, RegionFactor, OuterAlpha, Compaction, PipeLength, SurfaceArea };
 
 struct BatchColumn {
   const char* name;
   const char* russianName;  // folded: lower case, no blanks around
   ColumnKind kind;
-  int slot;                     // Field: the slot and field number
-  ModeOption option;            // Flag: the option it sets
+  int slot = 0;                              // Field: the slot and field number
+  ModeOption option = ModeOption::Object;    // Flag: the option it sets
+  DesignNumber design = DesignNumber::None;  // DesignNumber: the setting it gives
 };
 
 // Every input column: the mode, the options, then the fields in slot order.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "batch_row.h"
 #include "column_aliases.h"
 
 namespace {
@@ -60,6 +61,10 @@ std::size_t EditDistance(const std::u32string& a, const std::u32string& b, std::
 std::string NearMiss(std::string_view folded) {
   // Names far longer than any input's cannot be near one.
   if (folded.size() > 64) return "";
+  // A list written by lavior-calc is read again with its result columns (`norm` beside `norms`).
+  for (const ResultColumn& column : ResultColumns()) {
+    if (folded == column.name) return "";
+  }
   struct Candidate {
     const char* name;
     std::u32string points;

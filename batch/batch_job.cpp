@@ -47,7 +47,7 @@ BatchRun RunBatch(RecordSource& input, ResultWriter& output, const BatchOptions&
     if (const std::string note = input.TakeNote(); !note.empty()) say(note);
     if (IsBlankRow(record)) continue;
     ++dataRow;
-    CalculateRow(header, record, row);
+    CalculateRow(header, record, options.sp61Tables, row);
     if (row.Computed()) {
       const CalcOutcome& outcome = row.design.outcome;
       if (options.hook) {
@@ -60,7 +60,7 @@ BatchRun RunBatch(RecordSource& input, ResultWriter& output, const BatchOptions&
           run.hookFailed = true;
         }
       }
-      if (options.explain && !options.explain->Computed(record.line, dataRow, outcome.record)) {
+      if (options.explain && !options.explain->Computed(record.line, dataRow, row.design)) {
         return stop(BatchStop::Output, options.explain->Error());
       }
     } else {

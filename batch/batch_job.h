@@ -11,6 +11,7 @@
 class ExplainWriter;
 class RecordSource;
 class ResultWriter;
+struct Sp61Norms;
 
 // A row the calculation ran for, as the reports see it.
 struct ComputedRow {
@@ -29,6 +30,7 @@ struct BatchOptions {
   ComputedRowHook hook;                               // e.g. the report of every row
   ExplainWriter* explain = nullptr;                   // how every row came about, or none
   std::function<void(std::string_view)> diagnostics;  // "line N: ..." lines for standard error
+  const Sp61Norms* sp61Tables = nullptr;              // for rows under SP 61; loaded at start
 };
 
 // Why a run ended before the end of its input.

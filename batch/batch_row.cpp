@@ -3,17 +3,22 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <algorithm>
+#include <variant>
 #include <vector>
 
 #include "fields/field_table.h"
 #include "fields/field_text.h"
 #include "fields/input_slots.h"
+#include "column_aliases.h"
+#include "engine/norm_documents.h"
+#include "fields/check_verdict.h"
 #include "fields/mode_rules.h"
 #include "number_cell.h"
 
 namespace {
 
-constexpr std::array<ResultColumn, 8> kResultColumns = {{
+constexpr std::array<ResultColumn, 20> kResultColumns = {{
     {"result", &RowResults::result, false},
     {"messages", &RowResults::messages, false},
     {"thickness_mm", &RowResults::thicknessMm, true},
@@ -21,22 +26,70 @@ constexpr std::array<ResultColumn, 8> kResultColumns = {{
     {"norm", &RowResults::norm, true},
     {"q_supply", &RowResults::supplyLoss, true},
     {"q_return", &RowResults::returnLoss, true},
+    {"norm_base", &RowResults::normBase, false},
+    {"k_supports", &RowResults::supportFactor, true},
+    {"alpha_used", &RowResults::alphaUsed, true},
+    {"layers", &RowResults::layers, true},
+    {"layer_mm", &RowResults::layerMm, true},
+    {"order_mm", &RowResults::orderMm, true},
+    {"installed_mm", &RowResults::installedMm, true},
+    {"material_m3", &RowResults::materialM3, true},
+    {"cladding_m2", &RowResults::claddingM2, true},
+    {"q_installed", &RowResults::installedFlux, true},
+    {"surface_temp_installed", &RowResults::installedSurfaceTemp, true},
+    {"check", &RowResults::check, false},
     {"error", &RowResults::error, false},
 }};
 
-// Numbers with a decimal comma, rounded as printf rounds, empty when there is no finite value.
-// Written in place: this runs for several cells of every row.
-void SetDecimal(std::string& cell, double value, int decimals) {
-  cell.clear();
-  if (!std::isfinite(value)) return;
-  char text[400];  // a double's largest fixed form with six decimals fits
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
-  cell.assign(text, end);
-  if (const std::size_t point = cell.find('.'); point != std::string::npos) cell[point] = ',';
-}
-
 std::string CellCountError(std::size_t cells, std::size_t width) {
   return std::to_string(cells) + " cells, the header has " + std::to_string(width);
+}
+
+// The norm base a cell names: empty for the built-in tables.
+std::optional<NormBase> NormBaseOfCell(std::string_view cell) {
+  const std::string folded = FoldColumnName(cell);
+  if (folded.empty() || folded == "snip" || folded == "снип") return NormBase::SnipBuiltIn;
+  if (folded == "sp61" || folded == "сп61") return NormBase::Sp61;
+  return std::nullopt;
+}
+
+// Sets a design number; returns why the value cannot be taken, or null. The coefficients of the
+// norm base are left to the calculation, which refuses one that is not above zero as the window
+// does; the product and the run are the list's own and are checked here.
+const char* SetDesignNumber(RowDesignSettings& settings, DesignNumber which, std::optional<double> value) {
+  if (!value) return " is not a number";
+  const double v = *value;
+  switch (which) {
+    case DesignNumber::SupportFactor: settings.supportFactor = v; return nullptr;
+    case DesignNumber::RegionFactor: settings.regionFactor = v; return nullptr;
+    case DesignNumber::OuterAlpha: settings.outerAlpha = v; return nullptr;
+    case DesignNumber::Compaction:
+      if (!(v >= 1.0)) return " is below 1";
+      settings.compaction = v;
+      return nullptr;
+    case DesignNumber::PipeLength:
+    case DesignNumber::SurfaceArea:
+      if (!(v >= 0.0)) return " is below 0";
+      (which == DesignNumber::PipeLength ? settings.pipeLength : settings.surfaceArea) = v;
+      return nullptr;
+    case DesignNumber::None: break;
+  }
+  return nullptr;
+}
+
+// Blank-separated thicknesses, rising and above zero; an empty cell leaves the default stock.
+bool ReadStockList(std::string_view cell, std::vector<double>& stockMm) {
+  stockMm.clear();
+  while (!cell.empty()) {
+    const std::size_t end = std::min(cell.find(' '), cell.size());
+    if (end > 0) {
+      const std::optional<double> thickness = CellNumber(cell.substr(0, end));
+      if (!thickness || !(*thickness > (stockMm.empty() ? 0.0 : stockMm.back()))) return false;
+      stockMm.push_back(*thickness);
+    }
+    cell.remove_prefix(std::min(end + 1, cell.size()));
+  }
+  return true;
 }
 
 // Checks the row's cells; returns the error text or "", and the column to blame.
@@ -73,6 +126,22 @@ std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, 
         }
         if (!cell.empty()) row.given.push_back({column, cell});
         break;
+      case ColumnKind::NormBase:
+        if (const std::optional<NormBase> base = NormBaseOfCell(cell)) {
+          row.settings.base = *base;
+        } else {
+          return refuse(" is not snip or sp61");
+        }
+        break;
+      case ColumnKind::DesignNumber:
+        if (cell.empty()) break;
+        if (const char* why = SetDesignNumber(row.settings, column->design, CellNumber(cell))) return refuse(why);
+        break;
+      case ColumnKind::StockList:
+        if (!ReadStockList(cell, row.settings.stockMm)) {
+          return refuse(" is not a list of rising thicknesses above 0, in mm, between blanks");
+        }
+        break;
     }
   }
   return "";
@@ -97,21 +166,71 @@ void FillResults(const CalcOutcome& outcome, RowResults& results) {
   results.result = ThicknessLine(outcome.thickness);
   for (const OutcomeMessage& message : outcome.messages) {
     if (!results.messages.empty()) results.messages += " | ";
-    for (const char* c = message.text; *c != '\0'; ++c) {
-      if (*c == '\n') {
-        results.messages += "\\n";
-      } else {
-        results.messages += *c;
-      }
+    // Line breaks written as \n, the runs between them copied whole.
+    std::string_view text = message.text;
+    for (std::size_t lineEnd = text.find('\n'); lineEnd != std::string_view::npos; lineEnd = text.find('\n')) {
+      results.messages.append(text.substr(0, lineEnd));
+      results.messages += "\\n";
+      text.remove_prefix(lineEnd + 1);
     }
+    results.messages.append(text);
   }
   if (outcome.Refused()) return;
   // The same rounding as the result line.
-  SetDecimal(results.thicknessMm, outcome.thickness * 1000.0, 1);
-  SetDecimal(results.thicknessM, outcome.thickness, 6);
-  if (outcome.normFlux) SetDecimal(results.norm, *outcome.normFlux, 1);
-  if (outcome.supplyLoss) SetDecimal(results.supplyLoss, *outcome.supplyLoss, 2);
-  if (outcome.returnLoss) SetDecimal(results.returnLoss, *outcome.returnLoss, 2);
+  SetDecimalCell(results.thicknessMm, outcome.thickness * 1000.0, 1);
+  SetDecimalCell(results.thicknessM, outcome.thickness, 6);
+  if (outcome.normFlux) SetDecimalCell(results.norm, *outcome.normFlux, 1);
+  if (outcome.supplyLoss) SetDecimalCell(results.supplyLoss, *outcome.supplyLoss, 2);
+  if (outcome.returnLoss) SetDecimalCell(results.returnLoss, *outcome.returnLoss, 2);
+}
+
+// The row's norm base goes to the modes that read it: mode 1 sizes to it, mode 5 says in its
+// record that the channel keeps its own tables.
+void ApplyNormBase(const RowDesignSettings& settings, const Sp61Norms* sp61Tables, CalcInputs& inputs) {
+  if (auto* normLoss = std::get_if<NormLossInputs>(&inputs)) {
+    normLoss->norms = {settings.base, sp61Tables, settings.supportFactor, settings.outerAlpha,
+                       settings.regionFactor};
+  } else if (auto* channel = std::get_if<ChannelInputs>(&inputs)) {
+    channel->chosenNormBase = settings.base;
+  }
+}
+
+bool IsFlat(const CalcInputs& inputs) {
+  return std::visit(
+      [](const auto& in) {
+        if constexpr (requires { in.surface; }) {
+          return in.surface == Surface::Flat;
+        } else {
+          return false;
+        }
+      },
+      inputs);
+}
+
+// The norm base, the product to order and the check, as the row's design gave them.
+void FillDesign(const RowCalculation& row, RowResults& results) {
+  const CalcOutcome& outcome = row.design.outcome;
+  if (row.mode == 1 || row.mode == 5) {
+    results.normBase = NormDocument(row.mode == 1 ? row.settings.base : NormBase::SnipBuiltIn);
+  }
+  if (outcome.supportFactor) SetDecimalCell(results.supportFactor, *outcome.supportFactor, 2);
+  if (outcome.alpha) SetDecimalCell(results.alphaUsed, *outcome.alpha, 2);
+  const ProductOrder& order = row.design.order;
+  if (order.Ordered()) {
+    SetDecimalCell(results.layers, order.layers, 0);
+    SetDecimalCell(results.layerMm, order.layerMm, 1);
+    SetDecimalCell(results.orderMm, order.orderedMm, 1);
+    SetDecimalCell(results.installedMm, order.installedMm, 1);
+    SetDecimalCell(results.materialM3, order.material, 4);
+    SetDecimalCell(results.claddingM2, order.cladding, 3);
+  }
+  const InstalledCheck& check = row.design.check;
+  if (check.heatFlux) SetDecimalCell(results.installedFlux, *check.heatFlux, 1);
+  if (check.surfaceTemp) SetDecimalCell(results.installedSurfaceTemp, *check.surfaceTemp, 1);
+  if (outcome.Refused()) return;
+  // A layer that needs nothing ordered says so; the check then is of the bare surface.
+  results.check = CheckVerdict(check, row.mode);
+  if (order.status == OrderStatus::NothingToOrder) results.check = std::string(order.message) + "; " + results.check;
 }
 
 }  // namespace
@@ -137,15 +256,27 @@ bool IsBlankRow(const InputRecord& record) {
   return true;
 }
 
-void CalculateRow(const BatchHeader& header, const InputRecord& record, RowCalculation& into) {
+void CalculateRow(const BatchHeader& header, const InputRecord& record, const Sp61Norms* sp61Tables,
+                  RowCalculation& into) {
   for (const ResultColumn& column : kResultColumns) (into.results.*(column.cell)).clear();
   into.errorColumn.reset();
   into.given.clear();
   into.mode = 0;
+  into.settings.base = NormBase::SnipBuiltIn;
+  into.settings.supportFactor = into.settings.regionFactor = into.settings.outerAlpha = std::nullopt;
+  into.settings.compaction = kDefaultCompaction;
+  into.settings.stockMm.clear();
+  into.settings.pipeLength = into.settings.surfaceArea = std::nullopt;
   into.error = record.problem.empty() ? UnderstandRow(header, record, into) : record.problem;
   into.results.error = into.error;
   if (!into.error.empty()) return;
   into.inputs = TypedInputs(into);
-  into.design = DesignFor(into.inputs);
+  ApplyNormBase(into.settings, sp61Tables, into.inputs);
+  ProductSettings product;
+  product.compaction = into.settings.compaction;
+  if (!into.settings.stockMm.empty()) product.stockThicknessesMm = into.settings.stockMm;
+  const double run = (IsFlat(into.inputs) ? into.settings.surfaceArea : into.settings.pipeLength).value_or(1.0);
+  into.design = DesignFor(into.inputs, product, run);
   FillResults(into.design.outcome, into.results);
+  FillDesign(into, into.results);
 }

@@ -9,6 +9,7 @@
 #include "batch_header.h"
 #include "engine/calc_inputs.h"
 #include "engine/design.h"
+#include "engine/product_order.h"
 #include "input_record.h"
 
 // One data row of a pipe list: its cells understood by the header, calculated exactly as the
@@ -24,6 +25,19 @@ struct RowResults {
   std::string norm;
   std::string supplyLoss;
   std::string returnLoss;
+  // The norm base, the product to order and the check at the installed thickness.
+  std::string normBase;
+  std::string supportFactor;
+  std::string alphaUsed;
+  std::string layers;
+  std::string layerMm;
+  std::string orderMm;
+  std::string installedMm;
+  std::string materialM3;
+  std::string claddingM2;
+  std::string installedFlux;
+  std::string installedSurfaceTemp;
+  std::string check;
   std::string error;
 };
 
@@ -42,11 +56,24 @@ struct GivenCell {
   std::string_view text;
 };
 
+// A row's design settings: an empty cell leaves the default.
+struct RowDesignSettings {
+  NormBase base = NormBase::SnipBuiltIn;
+  std::optional<double> supportFactor;
+  std::optional<double> regionFactor;
+  std::optional<double> outerAlpha;
+  double compaction = kDefaultCompaction;
+  std::vector<double> stockMm;  // empty: the default stock
+  std::optional<double> pipeLength;   // m, for a pipe
+  std::optional<double> surfaceArea;  // m², for a flat surface
+};
+
 struct RowCalculation {
   std::string error;                        // why the row was not computed, or ""
   std::optional<std::size_t> errorColumn;   // the header column to blame, where one is
   int mode = 0;                             // 0 until the mode cell is understood
   std::vector<GivenCell> given;             // valid while the record is
+  RowDesignSettings settings;
   CalcInputs inputs;                        // valid when computed
   Design design;                            // valid when computed
   RowResults results;
@@ -57,8 +84,10 @@ struct RowCalculation {
 bool IsBlankRow(const InputRecord& record);
 
 // Understands and calculates one data row; `into` is reused from row to row so a long list
-// allocates nothing once its longest row has been seen.
-void CalculateRow(const BatchHeader& header, const InputRecord& record, RowCalculation& into);
+// allocates nothing once its longest row has been seen. sp61Tables: the tables loaded at start,
+// for rows that choose SP 61 (without them such a row is refused by its calculation).
+void CalculateRow(const BatchHeader& header, const InputRecord& record, const Sp61Norms* sp61Tables,
+                  RowCalculation& into);
 
 // The value of a cell that is one whole number text in the window's reading, or none.
 std::optional<double> CellNumber(std::string_view cell);

@@ -57,10 +57,17 @@ bool CsvReader::Next(InputRecord& record) {
   }
 
   record.line = lines_.LineNumber();
-  record.cells.clear();
   record.problem.clear();
-  record.cells.emplace_back();
-  std::string* cell = &record.cells.back().text;
+  // The cells of the last row are written over, keeping their room; the surplus goes at the end.
+  std::size_t used = 0;
+  const auto nextCell = [&record, &used]() {
+    if (used == record.cells.size()) record.cells.emplace_back();
+    InputCell& next = record.cells[used++];
+    next.text.clear();
+    next.isNumber = false;
+    return &next.text;
+  };
+  std::string* cell = nextCell();
   std::size_t recordSize = 0;
   bool quoted = false;
   std::int64_t quoteLine = 0;
@@ -78,8 +85,7 @@ bool CsvReader::Next(InputRecord& record) {
           quoted = true;
           quoteLine = lines_.LineNumber();
         } else {
-          record.cells.emplace_back();
-          cell = &record.cells.back().text;
+          cell = nextCell();
         }
         ++i;
       } else {
@@ -100,6 +106,7 @@ bool CsvReader::Next(InputRecord& record) {
       }
     }
     if (!quoted) {
+      record.cells.resize(used);
       NoteNul(record);
       return true;
     }
@@ -118,11 +125,13 @@ bool CsvReader::Next(InputRecord& record) {
 }
 
 void AppendCsvCell(std::string& out, std::string_view cell, char separator) {
-  // Nearly every cell is plain text: one pass finds out, and it is copied whole.
-  const auto special = [separator](char c) {
-    return c == separator || c == '"' || c == '\r' || c == '\n' || c == '\0';
+  // Nearly every cell is plain text: one pass finds out, and it is copied whole. The quote, the
+  // line ends and NUL all sort at or below '"', so most characters are passed with two compares.
+  const auto special = [separator](unsigned char c) {
+    return (c <= '"' || c == static_cast<unsigned char>(separator)) &&
+           (c == static_cast<unsigned char>(separator) || c == '"' || c == '\r' || c == '\n' || c == '\0');
   };
-  if (std::none_of(cell.begin(), cell.end(), special)) {
+  if (std::none_of(cell.begin(), cell.end(), [&special](char c) { return special(static_cast<unsigned char>(c)); })) {
     out.append(cell);
     return;
   }

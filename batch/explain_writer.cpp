@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/design.h"
 #include "fields/calc_record_json.h"
 #include "fields/json_string.h"
 
@@ -30,13 +31,18 @@ void ExplainWriter::RowKeys(std::int64_t line, std::int64_t dataRow) {
   buffer_ += ",\"error\":";
 }
 
-bool ExplainWriter::Computed(std::int64_t line, std::int64_t dataRow, const CalcRecord& record) {
+bool ExplainWriter::Computed(std::int64_t line, std::int64_t dataRow, const Design& design) {
   if (failed_) return false;
   RowKeys(line, dataRow);
-  buffer_ += "null,";
-  // The record's own object, opened by the row's keys.
-  const std::string json = CalcRecordJson(record, record.mode);
-  buffer_.append(json, 1);
+  buffer_ += "null";
+  // The record's own members after the row's keys, then the order and the check.
+  const CalcRecord& record = design.outcome.record;
+  AppendCalcRecordMembers(buffer_, record, record.mode);
+  buffer_ += ",\"order\":";
+  AppendProductOrderJson(buffer_, design.order);
+  buffer_ += ",\"check\":";
+  AppendInstalledCheckJson(buffer_, design.check);
+  buffer_ += '}';
   return EndLine();
 }
 

@@ -6,11 +6,12 @@
 
 #include "result_writer.h"
 
-struct CalcRecord;
+struct Design;
 
 // How every row came about, as JSON Lines: one object per output row, in the same order. A
 // computed row is the mode's calculation record (fields/calc_record_json.h) with the row's own
-// keys in front; a row that was not computed has its error instead:
+// keys in front and the product to order and the check at the installed thickness after it
+// ("order", "check"); a row that was not computed has its error instead:
 //
 //   {"line":2,"row":1,"error":null,"mode":1,"calculated":true,...}
 //   {"line":3,"row":2,"error":"column 'mode': '9' is not 1..5","mode":null,"calculated":false}
@@ -19,7 +20,7 @@ class ExplainWriter {
   explicit ExplainWriter(ByteSink& sink);
 
   // line: where the row starts in the input; dataRow: its place among the output rows.
-  bool Computed(std::int64_t line, std::int64_t dataRow, const CalcRecord& record);
+  bool Computed(std::int64_t line, std::int64_t dataRow, const Design& design);
   bool NotComputed(std::int64_t line, std::int64_t dataRow, std::string_view error);
   // Writes out what is still held; false when anything could not be written.
   bool Finish();

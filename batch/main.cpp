@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -17,6 +19,7 @@
 #include "csv.h"
 #include "csv_writer.h"
 #include "explain_writer.h"
+#include "fields/norms_location.h"
 #include "file_identity.h"
 #include "line_reader.h"
 #include "output_file.h"
@@ -212,8 +215,16 @@ int main(int argc, char** argv) {
     input = std::make_unique<CsvReader>(*lines);
   }
 
+  // The norm tables beside the program, and the user's corrected copies; a table that could not be
+  // read is said once, and rows that need it are refused by their calculation.
+  std::error_code noProgramPath;
+  const Sp61Norms sp61Tables =
+      LoadNormsBesideProgram(std::filesystem::read_symlink("/proc/self/exe", noProgramPath).parent_path().string());
+  for (const std::string& message : sp61Tables.messages) Say(message);
+
   std::unique_ptr<ReportSession> reports;
   BatchOptions options;
+  options.sp61Tables = &sp61Tables;
   options.nameColumn = arguments.nameColumn;
   options.diagnostics = [&inputName](std::string_view line) {
     if (line.ends_with('\n')) line.remove_suffix(1);

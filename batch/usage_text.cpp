@@ -29,10 +29,20 @@ lavior-calc — batch calculation of insulation thickness with ЛАВИОР mats
   humidity / влажность (32)
                     одно число, как его читает окно (запятая или точка); иначе
                     строка не считается и получает ошибку; пусто — начальный текст
+  norms / нормы     база норм режима 1: snip (встроенные таблицы СНиП 2.04.14-88,
+                    по умолчанию) или sp61 (СП 61.13330.2012)
+  k_supports / k_опор, k_region / k_района, alpha / альфа
+                    коэффициенты СП 61; пусто — по умолчанию для размещения
+  kc / k_уплотнения (1,2), stock_mm / толщины_мм (40 50 ... 120, через пробел),
+  length_m / длина_м (трубы), area_m2 / площадь_м2 (плоские поверхности; 1)
+                    изделие и объем; настройки окна не читаются
 
 Выход (-o ФАЙЛ; "-" или без -o — стандартный вывод): входные столбцы, затем
   result, messages, thickness_mm, thickness_m, norm (режим 1),
-  q_supply, q_return (режим 5), error. Файл .xlsx — книга с числами, иначе CSV
+  q_supply, q_return (режим 5), norm_base, k_supports, alpha_used, изделие к
+  заказу (layers, layer_mm, order_mm, installed_mm, material_m3, cladding_m2),
+  проверка при установленной толщине (q_installed, surface_temp_installed,
+  check), error. Файл .xlsx — книга с числами, иначе CSV
   с меткой порядка байтов UTF-8 (--no-bom — без нее). Файл заменяется только
   после успешного завершения.
 --reports ПАПКА       страница отчета PDF для каждой понятой строки
@@ -52,8 +62,13 @@ input. The header names the columns above, in English or Russian, in any order,
 case and surrounding blanks ignored; other columns are carried through. A field
 cell must be one number as the window reads it; an empty cell means the field's
 initial text. A header naming no mode, an input twice or a near-miss of an input
-stops the run (exit 1). OUTPUT (-o FILE, "-" or none for standard output) adds
-result, messages, thickness_mm, thickness_m, norm, q_supply, q_return and error;
+stops the run (exit 1). The design columns norms (snip or sp61), k_supports,
+k_region, alpha, kc, stock_mm, length_m and area_m2 take their defaults when
+empty; the window's settings are not read. OUTPUT (-o FILE, "-" or none for
+standard output) adds result, messages, thickness_mm, thickness_m, norm,
+q_supply, q_return, norm_base, k_supports, alpha_used, the product to order
+(layers, layer_mm, order_mm, installed_mm, material_m3, cladding_m2), the check
+(q_installed, surface_temp_installed, check) and error;
 a .xlsx name gives a workbook, any other CSV with a UTF-8 byte-order mark
 (--no-bom to leave it out). The file is replaced only when the run succeeded.
 --reports DIR writes one PDF report per understood row, named after the
@@ -68,6 +83,6 @@ understood, 2 bad arguments, an unreadable input, an unwritable output or folder
   mode;pipe;air_temp;pipe_diameter_mm;coolant_temp
   1;1;20;108;350
 gives / дает
-  mode;pipe;air_temp;pipe_diameter_mm;coolant_temp;result;messages;thickness_mm;thickness_m;norm;q_supply;q_return;error
-  1;1;20;108;350;Толщина тепловой изоляции = 93,7 мм;;93,7;0,093689;146,0;;;
+  mode;pipe;air_temp;pipe_diameter_mm;coolant_temp;result;messages;thickness_mm;thickness_m;norm;q_supply;q_return;norm_base;k_supports;alpha_used;layers;layer_mm;order_mm;installed_mm;material_m3;cladding_m2;q_installed;surface_temp_installed;check;error
+  1;1;20;108;350;Толщина тепловой изоляции = 93,7 мм;;93,7;0,093689;146,0;;;СНиП 2.04.14-88;;29,00;1;120,0;120,0;100,0;0,0784;0,968;140,2;25,0;выполняется;
 )";

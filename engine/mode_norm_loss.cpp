@@ -6,6 +6,7 @@
 #include "heat_transfer.h"
 #include "iteration_limits.h"
 #include "messages.h"
+#include "norm_documents.h"
 #include "physical_constants.h"
 #include "quantity_names.h"
 #include "rounded_pi.h"
@@ -17,7 +18,6 @@ namespace {
 
 // A flat surface has no outer diameter; its passes show none.
 constexpr double kNoOuterDiameter = std::numeric_limits<double>::quiet_NaN();
-constexpr const char* kSp61Document = "СП 61.13330.2012";
 
 const KeyedTable& NormTable(Location location, Service service) {
   const bool longService = service == Service::Over5000Hours;

@@ -10,9 +10,11 @@
 
 namespace {
 
+// Writes into a text of the caller's, so a long explanation is built in one buffer.
 class JsonWriter {
  public:
-  std::string text;
+  explicit JsonWriter(std::string& out) : text(out) {}
+  std::string& text;
 
   void Number(double value) {
     if (!std::isfinite(value)) {
@@ -219,10 +221,8 @@ void WriteIteration(JsonWriter& json, const CalcRecord& record) {
 
 }  // namespace
 
-std::string CalcRecordJson(const CalcRecord& record, int mode) {
-  JsonWriter json;
-  json.text.reserve(4096);  // a record of a mode with passes takes about 3 kB
-  json.text += '{';
+void AppendCalcRecordMembers(std::string& out, const CalcRecord& record, int mode) {
+  JsonWriter json(out);
   json.Key("mode");
   json.Integer(mode);
   json.Key("calculated");
@@ -271,8 +271,15 @@ std::string CalcRecordJson(const CalcRecord& record, int mode) {
     json.Key("notes");
     json.Array(record.notes, [&](RecordNote note) { json.String(NoteKey(note)); });
   }
-  json.text += '}';
-  return json.text;
+}
+
+std::string CalcRecordJson(const CalcRecord& record, int mode) {
+  std::string text;
+  text.reserve(4096);  // a record of a mode with passes takes about 3 kB
+  text += '{';
+  AppendCalcRecordMembers(text, record, mode);
+  text += '}';
+  return text;
 }
 
 namespace {
@@ -313,8 +320,8 @@ const char* CheckStatusKey(CheckStatus status) {
 
 }  // namespace
 
-std::string ProductOrderJson(const ProductOrder& order) {
-  JsonWriter json;
+void AppendProductOrderJson(std::string& out, const ProductOrder& order) {
+  JsonWriter json(out);
   json.text += '{';
   json.Key("status");
   json.String(OrderStatusKey(order.status));
@@ -340,11 +347,10 @@ std::string ProductOrderJson(const ProductOrder& order) {
   json.Key("layers");
   json.Integer(order.layers);
   json.text += '}';
-  return json.text;
 }
 
-std::string InstalledCheckJson(const InstalledCheck& check) {
-  JsonWriter json;
+void AppendInstalledCheckJson(std::string& out, const InstalledCheck& check) {
+  JsonWriter json(out);
   json.text += '{';
   json.Key("status");
   json.String(CheckStatusKey(check.status));
@@ -378,5 +384,16 @@ std::string InstalledCheckJson(const InstalledCheck& check) {
   json.Key("settled");
   json.Bool(check.settled);
   json.text += '}';
-  return json.text;
+}
+
+std::string ProductOrderJson(const ProductOrder& order) {
+  std::string text;
+  AppendProductOrderJson(text, order);
+  return text;
+}
+
+std::string InstalledCheckJson(const InstalledCheck& check) {
+  std::string text;
+  AppendInstalledCheckJson(text, check);
+  return text;
 }

@@ -40,8 +40,13 @@
 // where quantity = {"key", "label", "unit", "value"} and name = {"key", "label", "unit"}; key is
 // snake_case English, label Russian with the method's symbol.
 std::string CalcRecordJson(const CalcRecord& record, int mode);
+// The same members without the braces, appended to out (after a member of its own, or after
+// the opening brace).
+void AppendCalcRecordMembers(std::string& out, const CalcRecord& record, int mode);
 
 // The product to order and the check at the installed thickness as JSON objects of their own,
 // every step a key; a value the mode has not got is null.
 std::string ProductOrderJson(const ProductOrder& order);
 std::string InstalledCheckJson(const InstalledCheck& check);
+void AppendProductOrderJson(std::string& out, const ProductOrder& order);
+void AppendInstalledCheckJson(std::string& out, const InstalledCheck& check);

@@ -108,7 +108,9 @@ TEST(LaviorCalcHostileFiles, CarriedColumnsStayInTheirPlaceAndTextsArriveAsUtf8)
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(
       result.out.substr(0, result.out.find('\n')),
-      "Раздел;mode;pipe;coolant_temp;result;messages;thickness_mm;thickness_m;norm;q_supply;q_return;error");
+      "Раздел;mode;pipe;coolant_temp;result;messages;thickness_mm;thickness_m;norm;q_supply;q_return;norm_base;"
+      "k_supports;alpha_used;layers;layer_mm;order_mm;installed_mm;material_m3;cladding_m2;q_installed;"
+      "surface_temp_installed;check;error");
   EXPECT_EQ(OutputRows(result.out).at(0).at("Раздел"), "Цех 1");
 }
 

@@ -1,0 +1,205 @@
+// The design columns of a list: the norm base and its coefficients, the product and the run go
+// in; the product to order and the check at the installed thickness come out, through CSV, the
+// workbook and the explanation alike.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "batch/batch_job.h"
+#include "batch_test_support.h"
+#include "engine/sp61_norms.h"
+#include "workbook_fixture.h"
+
+namespace {
+
+using namespace batch_test;
+
+const Sp61Norms& ShippedNorms() {
+  static const Sp61Norms norms = LoadSp61Norms(LAVIOR_NORMS_DIR, "");
+  return norms;
+}
+
+std::vector<std::map<std::string, std::string>> RunList(const std::string& csv, std::string* diagnostics = nullptr) {
+  BatchOptions options;
+  options.sp61Tables = &ShippedNorms();
+  const BatchTextRun run = RunBatchOnText(csv, options);
+  if (diagnostics != nullptr) *diagnostics = run.diagnostics;
+  return OutputRows(run.output);
+}
+
+struct DesignCase {
+  const char* name;
+  const char* cells;  // under kHeader
+  // Expected cells; "" where the column stays empty.
+  const char* thicknessMm;
+  const char* normBase;
+  const char* supportFactor;
+  const char* alpha;
+  const char* layers;
+  const char* layerMm;
+  const char* installedMm;
+  const char* material;
+  const char* cladding;
+};
+
+constexpr const char* kHeader =
+    "mode;pipe;indoor;long_service;air_temp;pipe_diameter_mm;coolant_temp;norms;k_supports;k_region;alpha;kc;"
+    "stock_mm;length_m;area_m2\n";
+
+// The thicknesses are the engine's worked cases under SP 61 (their hand calculations stand in
+// tests/engine/sp61_norm_loss_test.cpp); the order, material and covering are worked here, with
+// π = 3,14159265359 as the method rounds it.
+const DesignCase kCases[] = {
+    // 138,443 × 1,2 = 166,13 → 166,1 mm: two layers (166,1/120 → 2), the thinnest pair 2 × 90 = 180;
+    // fitted 150 mm. 25 m: V = π·(0,108 + 0,150)·0,150·1,2·25 = 3,6474 m³; cladding π·0,408·25 = 32,044 m².
+    {"Sp61PipeOutdoors", "1;1;0;0;20;108;350;sp61;;;;;;25;", "138,4", "СП 61.13330.2012", "1,20", "26,00", "2",
+     "90,0", "150,0", "3,6474", "32,044"},
+    // The user's K_reg 0,96 and α 20 reach the calculation: 148,7 mm. 148,69 × 1,2 = 178,4: 2 × 90;
+    // fitted 150; 1 m: V = π·0,258·0,150·1,2 = 0,1459 m³; cladding π·0,408 = 1,282 m².
+    {"Sp61UserRegionAndAlpha", "1;1;0;0;20;108;350;sp61;;0,96;20;;;;", "148,7", "СП 61.13330.2012", "1,20",
+     "20,00", "2", "90,0", "150,0", "0,1459", "1,282"},
+    // K by the bore: 133 mm is below DN 150 (1,2), 159 mm is DN 150 (1,15); a user's K is taken as given.
+    {"KBelowDn150", "1;1;0;0;20;133;350;sp61;;;;;;;", nullptr, "СП 61.13330.2012", "1,20", "26,00", nullptr,
+     nullptr, nullptr, nullptr, nullptr},
+    {"KFromDn150", "1;1;0;0;20;159;350;sp61;;;;;;;", nullptr, "СП 61.13330.2012", "1,15", "26,00", nullptr,
+     nullptr, nullptr, nullptr, nullptr},
+    {"UserK", "1;1;0;0;20;159;350;sp61;1;;;;;;", nullptr, "СП 61.13330.2012", "1,00", "26,00", nullptr, nullptr,
+     nullptr, nullptr, nullptr},
+    // The user's product: K_c 1 and stock 50 and 100 mm. 138,4 mm: two layers, 2 × 50 = 100 is short,
+    // so 2 × 100; fitted 200 mm. V = π·0,308·0,200 = 0,1935 m³; cladding π·0,508 = 1,596 m².
+    {"UserProduct", "1;1;0;0;20;108;350;sp61;;;;1;50 100;;", "138,4", "СП 61.13330.2012", "1,20", "26,00", "2",
+     "100,0", "200,0", "0,1935", "1,596"},
+    // A flat surface outdoors at 100 °C: 60,4 mm. 60,37 × 1,2 = 72,4 → one layer of 80, fitted 66,7 mm;
+    // 10 m² (the length is a pipe's and is not used): 0,080 · 10 = 0,8000 m³, 10 m² covered.
+    {"FlatArea", "1;0;0;0;20;;100;sp61;;;;;;7;10", "60,4", "СП 61.13330.2012", "1,00", "35,00", "1", "80,0",
+     "66,7", "0,8000", "10,000"},
+    // The built-in norms leave K empty: the README's first example, 93,7 → 112,4 → one layer of 120.
+    {"BuiltInByDefault", "1;1;0;0;20;108;350;;;;;;;;", "93,7", "СНиП 2.04.14-88", "", "29,00", "1", "120,0",
+     "100,0", "0,0784", "0,968"},
+};
+
+class DesignColumns : public testing::TestWithParam<DesignCase> {};
+
+TEST_P(DesignColumns, HandCalculation) {
+  const DesignCase& c = GetParam();
+  std::string diagnostics;
+  const auto rows = RunList(std::string(kHeader) + c.cells + "\n", &diagnostics);
+  ASSERT_EQ(diagnostics, "");
+  ASSERT_EQ(rows.size(), 1u);
+  const auto& row = rows[0];
+  const auto expect = [&row](const char* column, const char* want) {
+    if (want != nullptr) {
+      EXPECT_EQ(row.at(column), want) << column;
+    }
+  };
+  expect("thickness_mm", c.thicknessMm);
+  expect("norm_base", c.normBase);
+  expect("k_supports", c.supportFactor);
+  expect("alpha_used", c.alpha);
+  expect("layers", c.layers);
+  expect("layer_mm", c.layerMm);
+  expect("installed_mm", c.installedMm);
+  expect("material_m3", c.material);
+  expect("cladding_m2", c.cladding);
+  EXPECT_EQ(row.at("error"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, DesignColumns, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Cells the list cannot take mark the row and name the column; the row is not computed.
+TEST(DesignColumnsRefused, CellsThatCannotBeTaken) {
+  struct Refusal {
+    const char* cells;
+    const char* error;
+  };
+  const Refusal refusals[] = {
+      {"1;1;0;0;20;108;350;СП;;;;;;;", "column 'norms': 'СП' is not snip or sp61"},
+      {"1;1;0;0;20;108;350;;;;;0,9;;;", "column 'kc': '0,9' is below 1"},
+      {"1;1;0;0;20;108;350;;;;;;60 50;;", "column 'stock_mm': '60 50' is not a list of rising thicknesses above "
+                                          "0, in mm, between blanks"},
+      {"1;1;0;0;20;108;350;;;;;;40 x;;", "column 'stock_mm': '40 x' is not a list of rising thicknesses above "
+                                         "0, in mm, between blanks"},
+      {"1;1;0;0;20;108;350;;;;;;;-1;", "column 'length_m': '-1' is below 0"},
+      {"1;1;0;0;20;108;350;;;;abc;;;;", "column 'alpha': 'abc' is not a number"},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.cells);
+    std::string diagnostics;
+    const auto rows = RunList(std::string(kHeader) + refusal.cells + "\n", &diagnostics);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("error"), refusal.error);
+    EXPECT_EQ(rows[0].at("result"), "");
+    EXPECT_EQ(rows[0].at("layers"), "");
+    EXPECT_EQ(diagnostics, std::string("line 2: ") + refusal.error + "\n");
+  }
+}
+
+// A coefficient not above zero is the calculation's to refuse, as in the window; a layer that is
+// not needed orders nothing and says so; the channel is not checked.
+TEST(DesignColumnsRefused, RefusedNothingToOrderAndNotChecked) {
+  const auto rows = RunList(std::string(kHeader) +
+                        "1;1;0;0;20;108;350;sp61;0;;;;;;\n"
+                        "2;1;1;;20;57;5;;;;;;;;\n"
+                        "5;;;0;;;;;;;;;;;\n");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].at("error"), "");
+  EXPECT_NE(rows[0].at("messages"), "");
+  EXPECT_EQ(rows[0].at("thickness_mm"), "");
+  EXPECT_EQ(rows[0].at("layers"), "");
+  EXPECT_EQ(rows[0].at("check"), "");
+
+  EXPECT_EQ(rows[1].at("thickness_mm"), "-2,1");
+  EXPECT_EQ(rows[1].at("layers"), "");
+  EXPECT_EQ(rows[1].at("check").rfind("Изоляция по этому условию не нужна: заказывать нечего; ", 0), 0u)
+      << rows[1].at("check");
+
+  EXPECT_EQ(rows[2].at("norm_base"), "СНиП 2.04.14-88");
+  EXPECT_NE(rows[2].at("layers"), "");
+  EXPECT_EQ(rows[2].at("check"), "не проверяется: Для канала проверка при установленной толщине не выполняется");
+}
+
+// Through lavior-calc itself: the workbook holds the design columns as numbers, the explanation
+// has the order and the check of the row, and the norms are found beside the program.
+TEST(DesignColumnsFiles, WorkbookAndExplanation) {
+  TempFolder folder;
+  WriteFile(folder.path() / "in.csv", std::string(kHeader) + kCases[0].cells + "\n");
+  const auto xlsx = folder.path() / "out.xlsx";
+  const auto explain = folder.path() / "out.jsonl";
+  const CommandResult result = RunCalc(
+      (folder.path() / "in.csv").string() + " -o " + xlsx.string() + " --explain " + explain.string(), folder);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const auto sheet = ReadWorkbook(xlsx);
+  ASSERT_EQ(sheet.size(), 2u);
+  std::map<std::string, SheetCell> row;
+  for (std::size_t c = 0; c < sheet[0].size(); ++c) row[sheet[0][c].text] = sheet[1].at(c);
+  EXPECT_EQ(row.at("norm_base").text, "СП 61.13330.2012");
+  EXPECT_FALSE(row.at("norm_base").isNumber);
+  for (const char* numeric : {"k_supports", "alpha_used", "layers", "layer_mm", "order_mm", "installed_mm",
+                              "material_m3", "cladding_m2", "q_installed", "surface_temp_installed"}) {
+    EXPECT_TRUE(row.at(numeric).isNumber) << numeric;
+  }
+  EXPECT_EQ(row.at("layers").text, "2");
+  EXPECT_EQ(row.at("check").text, "выполняется");
+
+  const nlohmann::json line = nlohmann::json::parse(ReadFile(explain));
+  EXPECT_EQ(line.at("order").at("layers"), 2);
+  EXPECT_EQ(line.at("check").at("status"), "holds");
+  EXPECT_TRUE(line.contains("norm_base")) << line.dump().substr(0, 400);
+}
+
+}  // namespace
+
+namespace {
+
+// A list lavior-calc wrote is read again: its result columns (`norm` is one letter from `norms`)
+// are carried, not taken as misspelt inputs, and the rows compute as before.
+TEST(DesignColumnsFiles, AListWrittenByLaviorCalcReadsAgain) {
+  const std::string first = RunBatchOnText("mode;pipe;coolant_temp\n1;1;350\n").output;
+  const BatchTextRun again = RunBatchOnText(first);
+  EXPECT_EQ(again.diagnostics, "");
+  ASSERT_EQ(OutputRows(again.output).size(), 1u);
+  EXPECT_EQ(OutputRows(again.output)[0].at("thickness_mm"), "93,7");
+}
+
+}  // namespace
