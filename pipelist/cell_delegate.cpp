@@ -16,11 +16,10 @@ namespace {
 QStringList Completions(const HeaderColumn& column, int mode) {
   QStringList items;
   if (column.input == nullptr) return items;
-  switch (column.input->kind) {
-    case ColumnKind::Mode: return {"1", "2", "3", "4", "5"};
-    case ColumnKind::Flag: return {"0", "1"};
-    case ColumnKind::Field: break;
-  }
+  if (column.input->kind == ColumnKind::Mode) return {"1", "2", "3", "4", "5"};
+  if (column.input->kind == ColumnKind::Flag) return {"0", "1"};
+  if (column.input->kind == ColumnKind::NormBase) return {"snip", "sp61"};
+  if (column.input->kind != ColumnKind::Field) return items;
   const FieldRow* field = FindField(column.input->slot);
   if (field == nullptr || field->pickList == FieldList::None) return items;
   if (field->pickList == FieldList::SupplyTemperatures) {

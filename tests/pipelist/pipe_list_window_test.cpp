@@ -226,6 +226,11 @@ TEST_F(PipeListWindowTest, PrintsTheSpecificationOnLandscapeSheets) {
   GoTo(3, "section");
   Key(Qt::Key_V, Qt::ControlModifier);
   ASSERT_EQ(Model().rowCount(), 202);
+  // The long texts hidden, as a user would for a specification; the rest print whole.
+  for (const char* column : {"result", "messages", "thickness_m", "q_supply", "q_return", "norm_base", "k_supports",
+                             "alpha_used", "surface_temp_installed", "check"}) {
+    if (ColumnNamed(Model(), column) >= 0) View().setColumnHidden(ColumnNamed(Model(), column), true);
+  }
   const QString pdf = folder_.filePath(QStringLiteral("ведомость.pdf"));
   ModalAnswerer answerer(QPrintDialog::staticMetaObject, PrintInto(pdf));
   Key(Qt::Key_P, Qt::ControlModifier);
