@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -11,6 +12,7 @@ constexpr std::string_view kUsage =
     "\n"
     "Использование / Usage:\n"
     "  lavior              открыть окно программы / open the program's window\n"
+    "  lavior ФАЙЛ.csv     открыть ведомость (CSV или XLSX) / open a pipe list (CSV or XLSX)\n"
     "  lavior --help       эта справка / this help\n"
     "  lavior --version    версия программы / the program's version\n"
     "\n"
@@ -34,4 +36,13 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ost
     }
   }
   return std::nullopt;
+}
+
+std::vector<std::string> ListFilesOnCommandLine(int argc, const char* const* argv) {
+  std::vector<std::string> files;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg(argv[i]);
+    if (!arg.empty() && !arg.starts_with('-')) files.emplace_back(arg);
+  }
+  return files;
 }

@@ -1,12 +1,16 @@
-// Start-up of Лавиор: the application object, the main window and the report form, the event
-// loop, and exit code 0 in every way the loop ends. --help and --version are answered first,
-// without a display.
+// Start-up of Лавиор: the application object, the main window and the report form, the pipe
+// lists named on the command line, the event loop, and exit code 0 in every way the loop ends.
+// --help and --version are answered first, without a display.
 
 #include <exception>
 #include <iostream>
+#include <string>
+
+#include <QFile>
 
 #include "app/command_line.h"
 #include "app/lavior_application.h"
+#include "pipelist/open_lists.h"
 #include "report/report_form.h"
 #include "ui/main_window.h"
 
@@ -22,6 +26,10 @@ int main(int argc, char* argv[]) {
     TForm2 form2;  // Form2, the report form: filled and printed, never shown
     form1.SetReportForm(&form2);
     form1.show();
+    // Lists a crash left unsaved first, then the lists named on the command line, in front of
+    // the main window.
+    OfferRecoveredLists(&form1);
+    for (const std::string& file : ListFilesOnCommandLine(argc, argv)) OpenListWindow(QFile::decodeName(file.c_str()));
     app.exec();
   } catch (const std::exception& error) {
     LaviorApplication::ShowException(error);

@@ -10,6 +10,7 @@
 #include <QShortcut>
 
 #include "fields/report_values.h"
+#include "pipelist/open_lists.h"
 #include "report/fill_report.h"
 #include "report/printer_setup.h"
 #include "report/report_form.h"
@@ -121,6 +122,11 @@ void TForm1::Connect() {
   connect(menu_, &MainMenu::workAreaChosenByKey, this, &TForm1::FocusWorkArea);
   connect(modeScreen_, &ModeScreen::printRequested, this, &TForm1::RepButtonClick);
   connect(modeScreen_, &ModeScreen::recordRequested, this, &TForm1::RecordButtonClick);
+  // The pipe list opens from the button and, from anywhere in the window, Ctrl+L.
+  connect(modeScreen_, &ModeScreen::listRequested, this, [] { OpenNewListWindow(); });
+  auto* listKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+  listKey->setObjectName(QStringLiteral("ListShortcut"));
+  connect(listKey, &QShortcut::activated, this, [] { OpenNewListWindow(); });
   auto* recordKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
   connect(recordKey, &QShortcut::activated, this, [this] {
     if (modeScreen_->IsShown()) RecordButtonClick();

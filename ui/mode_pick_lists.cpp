@@ -11,7 +11,7 @@
 #include "toolkit/edit_box.h"
 #include "toolkit/pick_list.h"
 #include "ui/mode_fields.h"
-#include "ui/pick_list_items.h"
+#include "fields/pick_list_items.h"
 #include "ui/window_style.h"
 
 namespace {

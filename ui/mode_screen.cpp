@@ -28,7 +28,19 @@ constexpr ControlRect kHeadLabRect{408, 8, 377, 65};
 constexpr ControlRect kButton2Rect{416, 485, 257, 25};
 constexpr ControlRect kRepButtonRect{678, 485, 105, 25};
 constexpr ControlRect kResPanRect{416, 517, 365, 22};
-constexpr ControlRect kRecordButtonRect{678, 546, 105, 22};  // the free strip under the result line
+// The free strip under the result line, 416 to 783 across: small buttons from the right, the
+// list button rightmost, the middle place for a third.
+constexpr int kSmallButtonTop = 550;  // the focus ring below needs the window's last pixels
+constexpr int kSmallButtonHeight = 18;
+constexpr int kSmallButtonWidth = 96;
+constexpr int kSmallButtonGap = 4;
+constexpr int kStripRight = 783;
+constexpr ControlRect SmallButtonRect(int placeFromRight) {
+  return {kStripRight - (placeFromRight + 1) * kSmallButtonWidth - placeFromRight * kSmallButtonGap,
+          kSmallButtonTop, kSmallButtonWidth, kSmallButtonHeight};
+}
+constexpr ControlRect kListButtonRect = SmallButtonRect(0);
+constexpr ControlRect kRecordButtonRect = SmallButtonRect(2);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const ControlRect& rect, const QColor& colour) {
   auto* label = new QLabel(parent);
@@ -66,6 +78,7 @@ ModeScreen::ModeScreen(QWidget* window, CalcEngine& engine, CalcDisplay& display
   connect(Button2, &QPushButton::clicked, this, &ModeScreen::Button2Click);
   connect(RepButton, &QPushButton::clicked, this, &ModeScreen::printRequested);
   connect(RecordButton, &QPushButton::clicked, this, &ModeScreen::recordRequested);
+  connect(ListButton, &QPushButton::clicked, this, &ModeScreen::listRequested);
 }
 
 void ModeScreen::CreateButtonsAndResultLine(QWidget* window) {
@@ -86,6 +99,8 @@ void ModeScreen::CreateButtonsAndResultLine(QWidget* window) {
   resultAnnouncement_ = new Announcement(Res_Pan);
 
   RecordButton = MakeButton(window, "RecordButton", kRecordButtonRect, "Ход расчета");
+  ListButton = MakeButton(window, "ListButton", kListButtonRect, "Ведомость");
+  ListButton->setToolTip(QStringLiteral("Ведомость: список трубопроводов в таблице (Ctrl+L)"));
 }
 
 QList<QWidget*> ModeScreen::TabStops() const {
@@ -94,6 +109,7 @@ QList<QWidget*> ModeScreen::TabStops() const {
   stops.append(Button2);
   stops.append(RepButton);
   stops.append(RecordButton);
+  stops.append(ListButton);
   stops.append(Res_Pan);
   return stops;
 }
@@ -132,6 +148,7 @@ void ModeScreen::Setup() {
   Button2->show();
   Res_Pan->show();
   RecordButton->show();
+  ListButton->show();
 
   toggles_->Show(mode);
   pickLists_->HideAll();
@@ -153,6 +170,7 @@ void ModeScreen::Hide() {
   RepButton->hide();
   Res_Pan->hide();
   RecordButton->hide();
+  ListButton->hide();
   toggles_->HideAll();
 }
 

@@ -57,6 +57,8 @@ class ModeScreen : public QObject {
   void printRequested();
   // The record button was clicked.
   void recordRequested();
+  // The list button was clicked.
+  void listRequested();
 
  private:
   void CreateButtonsAndResultLine(QWidget* window);
@@ -79,6 +81,7 @@ class ModeScreen : public QObject {
   Announcement* resultAnnouncement_ = nullptr;  // says each new result
   QStringList messages_;                        // of the calculation running
   QPushButton* RecordButton = nullptr;
+  QPushButton* ListButton = nullptr;
   OptionToggles* toggles_ = nullptr;
   ModePickLists* pickLists_ = nullptr;
 };

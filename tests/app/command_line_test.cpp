@@ -60,3 +60,12 @@ TEST(CommandLine, AnythingElseStartsTheWindowAndPrintsNothing) {
     EXPECT_EQ(answer.printed, "");
   }
 }
+
+TEST(CommandLine, ListFilesAreTheArgumentsThatAreNoOptions) {
+  // As main sees them once Qt has taken its own options out of argv.
+  const std::vector<const char*> args = {"lavior", "сеть.csv", "--unknown", "/tmp/цех 2.xlsx", "-reverse"};
+  EXPECT_EQ(ListFilesOnCommandLine(static_cast<int>(args.size()), args.data()),
+            (std::vector<std::string>{"сеть.csv", "/tmp/цех 2.xlsx"}));
+  const std::vector<const char*> none = {"lavior"};
+  EXPECT_TRUE(ListFilesOnCommandLine(1, none.data()).empty());
+}

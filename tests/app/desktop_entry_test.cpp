@@ -11,6 +11,8 @@ TEST(DesktopEntry, ProgramNamesTheInstalledMenuEntry) {
   QFile file(entry);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << entry.toStdString();
   const QByteArray text = file.readAll();
-  EXPECT_TRUE(text.contains("\nExec=lavior\n"));
+  // The files it is given open as pipe lists: CSV and XLSX are among the types it opens.
+  EXPECT_TRUE(text.contains("\nExec=lavior %F\n"));
+  EXPECT_TRUE(text.contains("\nMimeType=text/csv;application/vnd.openxmlformats-officedocument.spreadsheetml.sheet;\n"));
   EXPECT_TRUE(text.contains("\nName[ru]=Лавиор\n"));
 }

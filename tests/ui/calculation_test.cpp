@@ -10,7 +10,7 @@
 #include "fields/field_table.h"
 #include "fields/field_text.h"
 #include "fields/mode_option.h"
-#include "ui/pick_list_items.h"
+#include "fields/pick_list_items.h"
 #include "window_fixture.h"
 #include "worked_cases.h"
 

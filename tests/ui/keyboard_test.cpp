@@ -20,7 +20,7 @@
 #include "toolkit/focus_ring.h"
 #include "toolkit/help_viewer.h"
 #include "ui/menu_table.h"
-#include "ui/pick_list_items.h"
+#include "fields/pick_list_items.h"
 #include "ui/toggle_table.h"
 #include "window_fixture.h"
 
@@ -247,6 +247,7 @@ TEST_P(TabOrderTest, PicturesFieldsTogglesButtonsResultLineThenTheMenu) {
   expected << "Button2"
            << "RepButton";
   if (Form().findChild<QWidget*>(QStringLiteral("RecordButton")) != nullptr) expected << "RecordButton";
+  if (Form().findChild<QWidget*>(QStringLiteral("ListButton")) != nullptr) expected << "ListButton";
   expected << "Res_Pan"
            << "Label1"
            << "Label2"

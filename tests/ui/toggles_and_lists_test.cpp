@@ -8,7 +8,7 @@
 
 #include "toolkit/accessible_controls.h"
 #include "toolkit/clickable_label.h"
-#include "ui/pick_list_items.h"
+#include "fields/pick_list_items.h"
 #include "ui/toggle_table.h"
 #include "window_fixture.h"
 

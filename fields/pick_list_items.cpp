@@ -1,4 +1,4 @@
-#include "ui/pick_list_items.h"
+#include "fields/pick_list_items.h"
 
 #include <cmath>
 #include <string>

@@ -1,0 +1,58 @@
+#include "pipelist/cell_delegate.h"
+
+#include <QCompleter>
+#include <QLineEdit>
+#include <QSortFilterProxyModel>
+#include <QStringList>
+
+#include "batch/batch_columns.h"
+#include "fields/field_table.h"
+#include "fields/mode_rules.h"
+#include "fields/pick_list_items.h"
+#include "pipelist/pipe_list_model.h"
+
+namespace {
+
+QStringList Completions(const HeaderColumn& column, int mode) {
+  QStringList items;
+  if (column.input == nullptr) return items;
+  if (column.input->kind == ColumnKind::Mode) return {"1", "2", "3", "4", "5"};
+  if (column.input->kind == ColumnKind::Flag) return {"0", "1"};
+  if (column.input->kind == ColumnKind::NormBase) return {"snip", "sp61"};
+  if (column.input->kind != ColumnKind::Field) return items;
+  const FieldRow* field = FindField(column.input->slot);
+  if (field == nullptr || field->pickList == FieldList::None) return items;
+  if (field->pickList == FieldList::SupplyTemperatures) {
+    for (const char* item : SupplyTemperatures) items << QString::fromUtf8(item);
+    return items;
+  }
+  for (const char* item : DiametersOfMode(mode == 0 ? 1 : mode)) {
+    const QString text = QString::fromUtf8(item).trimmed();
+    if (!text.isEmpty()) items << text;
+  }
+  return items;
+}
+
+}  // namespace
+
+CellDelegate::CellDelegate(const PipeListModel& model, const QSortFilterProxyModel& proxy, QObject* parent)
+    : QStyledItemDelegate(parent), model_(model), proxy_(proxy) {}
+
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+  QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+  auto* line = qobject_cast<QLineEdit*>(editor);
+  const QModelIndex source = proxy_.mapToSource(index);
+  if (line == nullptr || !source.isValid() || model_.IsResultColumn(source.column())) return editor;
+  line->setObjectName(QStringLiteral("CellEditor"));
+  const HeaderColumn& column = model_.Header().columns[static_cast<std::size_t>(source.column())];
+  const QStringList items = Completions(column, model_.States()[static_cast<std::size_t>(source.row())].mode);
+  if (!items.isEmpty()) {
+    auto* completer = new QCompleter(items, line);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setObjectName(QStringLiteral("CellCompletions"));
+    line->setCompleter(completer);
+  }
+  line->setAccessibleName(model_.headerData(source.column(), Qt::Horizontal, Qt::ToolTipRole).toString());
+  return editor;
+}

@@ -1,0 +1,333 @@
+#include "pipelist/pipe_list_model.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <QBrush>
+#include <QColor>
+#include <QStringList>
+
+#include "batch/batch_columns.h"
+#include "batch/batch_row.h"
+#include "fields/field_table.h"
+#include "pipelist/column_use.h"
+#include "pipelist/list_edits.h"
+#include "pipelist/result_captions.h"
+
+namespace {
+
+constexpr const char* kNameColumn = "наименование";
+const QColor kFaultColour(255, 205, 205);   // the cell at fault, the error of a refused row
+const QColor kUnusedColour(232, 232, 232);  // a cell the row's mode does not read
+const QColor kResultColour(244, 248, 255);  // computed, read-only
+
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+std::string Utf8(const QString& text) {
+  return text.toStdString();
+}
+
+// The value a numeric cell sorts by; cells without a number sort first.
+double SortNumber(const std::string& text) {
+  return CellNumber(text).value_or(-std::numeric_limits<double>::infinity());
+}
+
+// The header's hint: what the column is and how lavior-calc names it.
+QString ColumnHint(const HeaderColumn& column) {
+  if (column.input == nullptr) return QStringLiteral("Столбец переносится без изменений");
+  if (column.input->kind == ColumnKind::Field) {
+    if (const FieldRow* field = FindField(column.input->slot)) {
+      QString caption = QString::fromUtf8(field->caption).trimmed();
+      if (caption.endsWith(QLatin1Char('='))) caption.chop(1);
+      return caption.trimmed();
+    }
+  }
+  if (column.input->kind == ColumnKind::Mode) return QStringLiteral("Режим расчета 1–5");
+  if (column.input->kind == ColumnKind::Flag) return QStringLiteral("1 или 0; пусто — как в окне программы");
+  return Text(column.name);
+}
+
+}  // namespace
+
+PipeListModel::PipeListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void PipeListModel::NewList() {
+  InputRecord header;
+  header.cells.push_back({kNameColumn, false});
+  for (const BatchColumn& column : BatchColumns()) header.cells.push_back({column.russianName, false});
+  std::string error;
+  Load(std::move(header), {}, error);
+}
+
+bool PipeListModel::Load(InputRecord header, std::vector<InputRecord> rows, std::string& error) {
+  BatchHeader parsed;
+  error = ReadBatchHeader(header, "", parsed);
+  if (!error.empty()) return false;
+  beginResetModel();
+  headerRecord_ = std::move(header);
+  header_ = std::move(parsed);
+  records_ = std::move(rows);
+  states_.clear();
+  states_.reserve(records_.size());
+  for (const InputRecord& record : records_) states_.push_back(ComputeRowState(header_, record));
+  endResetModel();
+  undo_.clear();
+  emit resultsChanged();
+  return true;
+}
+
+std::string PipeListModel::CellText(int row, int column) const {
+  const auto r = static_cast<std::size_t>(row);
+  if (IsResultColumn(column)) return states_[r].results[static_cast<std::size_t>(column - InputColumnCount())];
+  const InputRecord& record = records_[r];
+  const auto c = static_cast<std::size_t>(column);
+  return c < record.cells.size() ? record.cells[c].text : std::string();
+}
+
+bool PipeListModel::CellUsed(int row, int column) const {
+  if (IsResultColumn(column)) return true;
+  return ColumnUsedByMode(header_.columns[static_cast<std::size_t>(column)],
+                          states_[static_cast<std::size_t>(row)].mode);
+}
+
+int PipeListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(records_.size());
+}
+
+int PipeListModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : InputColumnCount() + static_cast<int>(ResultColumns().size());
+}
+
+QVariant PipeListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const int row = index.row();
+  const int column = index.column();
+  const RowState& state = states_[static_cast<std::size_t>(row)];
+  const bool result = IsResultColumn(column);
+  const bool atFault = !result && state.errorColumn && *state.errorColumn == static_cast<std::size_t>(column);
+  const std::string_view resultName =
+      result ? ResultColumns()[static_cast<std::size_t>(column - InputColumnCount())].name : "";
+  // A row lavior-calc refuses has no result line: the reason stands there, beside the inputs,
+  // as well as in its error column.
+  const bool reasonShown = resultName == "result" && !state.error.empty();
+  const bool errorCell =
+      reasonShown || (state.Refused() && resultName == (state.error.empty() ? "messages" : "error"));
+  switch (role) {
+    case Qt::DisplayRole:
+      if (reasonShown) return QStringLiteral("Не рассчитана: ") + Text(state.error);
+      return Text(CellText(row, column));
+    case Qt::EditRole: return Text(CellText(row, column));
+    case kSortRole: {
+      const bool numeric = result ? ResultColumns()[static_cast<std::size_t>(column - InputColumnCount())].numeric
+                                  : header_.columns[static_cast<std::size_t>(column)].input != nullptr;
+      if (numeric) return SortNumber(CellText(row, column));
+      return Text(CellText(row, column));
+    }
+    case Qt::BackgroundRole:
+      if (atFault || errorCell) return QBrush(kFaultColour);
+      if (!CellUsed(row, column)) return QBrush(kUnusedColour);
+      if (result) return QBrush(kResultColour);
+      return {};
+    case Qt::ToolTipRole:
+      if (atFault || errorCell) return QStringLiteral("Строка не рассчитана: ") + Text(state.Why());
+      if (!CellUsed(row, column)) return QStringLiteral("Не используется в режиме %1").arg(state.mode);
+      return {};
+    case Qt::AccessibleDescriptionRole:
+      if (state.Refused()) return QStringLiteral("Строка не рассчитана: ") + Text(state.Why());
+      if (!CellUsed(row, column)) return QStringLiteral("не используется в этом режиме");
+      return {};
+    case Qt::TextAlignmentRole: {
+      const bool numeric = result ? ResultColumns()[static_cast<std::size_t>(column - InputColumnCount())].numeric
+                                  : header_.columns[static_cast<std::size_t>(column)].input != nullptr;
+      return QVariant::fromValue(numeric ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    default: return {};
+  }
+}
+
+QVariant PipeListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Vertical) {
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return section + 1;
+    if (role == Qt::ToolTipRole && section >= 0 && section < static_cast<int>(states_.size()) &&
+        states_[static_cast<std::size_t>(section)].Refused())
+      return QStringLiteral("Строка не рассчитана: ") + Text(states_[static_cast<std::size_t>(section)].Why());
+    return {};
+  }
+  if (section < 0 || section >= columnCount()) return {};
+  const bool result = IsResultColumn(section);
+  const std::string name = result ? ResultColumns()[static_cast<std::size_t>(section - InputColumnCount())].name
+                                  : header_.columns[static_cast<std::size_t>(section)].name;
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole: return Text(name);
+    case Qt::ToolTipRole:
+      if (result) {
+        const char* caption = ResultColumnCaption(name);
+        return QStringLiteral("Расчет: ") + (caption != nullptr ? QString::fromUtf8(caption) : Text(name));
+      }
+      return ColumnHint(header_.columns[static_cast<std::size_t>(section)]);
+    default: return {};
+  }
+}
+
+Qt::ItemFlags PipeListModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  if (IsResultColumn(index.column())) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (!CellUsed(index.row(), index.column())) return Qt::ItemIsSelectable;
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+bool PipeListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole || IsResultColumn(index.column())) return false;
+  const std::string after = Utf8(value.toString());
+  const std::string before = CellText(index.row(), index.column());
+  if (after == before) return false;
+  EditCells({{index.row(), index.column(), before, after}}, QStringLiteral("Изменение ячейки"));
+  return true;
+}
+
+InputRecord PipeListModel::BlankRecord() const {
+  InputRecord record;
+  record.cells.resize(header_.columns.size());
+  // A new section starts in mode 1; every other cell empty takes the window's initial value.
+  record.cells[header_.modeIndex].text.assign(1, '1');
+  return record;
+}
+
+void PipeListModel::EditCells(std::vector<CellChange> changes, const QString& what) {
+  changes.erase(std::remove_if(changes.begin(), changes.end(),
+                               [](const CellChange& change) { return change.before == change.after; }),
+                changes.end());
+  if (changes.empty()) return;
+  undo_.push(new CellsEdit(*this, std::move(changes), what));
+}
+
+void PipeListModel::AddRows(int count) {
+  InsertRowsAt(rowCount(), count);
+}
+
+void PipeListModel::InsertRowsAt(int row, int count) {
+  if (count <= 0) return;
+  row = std::clamp(row, 0, rowCount());
+  std::vector<std::pair<int, InputRecord>> rows;
+  for (int i = 0; i < count; ++i) rows.emplace_back(row + i, BlankRecord());
+  undo_.push(new RowsInsertion(*this, std::move(rows), QStringLiteral("Добавление строк")));
+}
+
+void PipeListModel::DuplicateRows(std::vector<int> rows) {
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  if (rows.empty()) return;
+  std::vector<std::pair<int, InputRecord>> copies;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    InputRecord copy = records_[static_cast<std::size_t>(rows[i])];
+    copies.emplace_back(rows[i] + static_cast<int>(i) + 1, std::move(copy));
+  }
+  undo_.push(new RowsInsertion(*this, std::move(copies), QStringLiteral("Дублирование строк")));
+}
+
+void PipeListModel::DeleteRows(std::vector<int> rows) {
+  if (rows.empty()) return;
+  undo_.push(new RowsRemoval(*this, std::move(rows), QStringLiteral("Удаление строк")));
+}
+
+void PipeListModel::Paste(const std::vector<int>& rows, int column, const QString& text) {
+  QString body = text;
+  body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  if (body.endsWith(QLatin1Char('\n'))) body.chop(1);
+  if (body.isEmpty() || column < 0 || IsResultColumn(column)) return;
+  const QStringList lines = body.split(QLatin1Char('\n'));
+  undo_.beginMacro(QStringLiteral("Вставка"));
+  std::vector<int> targets(rows.begin(), rows.begin() + std::min(rows.size(), static_cast<std::size_t>(lines.size())));
+  const int missing = static_cast<int>(lines.size()) - static_cast<int>(targets.size());
+  if (missing > 0) {
+    const int first = rowCount();
+    AddRows(missing);
+    for (int i = 0; i < missing; ++i) targets.push_back(first + i);
+  }
+  std::vector<CellChange> changes;
+  for (int i = 0; i < lines.size(); ++i) {
+    const int row = targets[static_cast<std::size_t>(i)];
+    const QStringList cells = lines[i].split(QLatin1Char('\t'));
+    for (int j = 0; j < cells.size() && column + j < InputColumnCount(); ++j) {
+      changes.push_back({row, column + j, CellText(row, column + j), Utf8(cells[j])});
+    }
+  }
+  EditCells(std::move(changes), QStringLiteral("Вставка"));
+  undo_.endMacro();
+}
+
+void PipeListModel::RecalculateAll() {
+  for (std::size_t i = 0; i < records_.size(); ++i) states_[i] = ComputeRowState(header_, records_[i]);
+  if (!records_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+  emit resultsChanged();
+}
+
+void PipeListModel::Recompute(int row) {
+  states_[static_cast<std::size_t>(row)] = ComputeRowState(header_, records_[static_cast<std::size_t>(row)]);
+}
+
+void PipeListModel::SetCellTexts(const std::vector<CellChange>& changes, bool after) {
+  int first = rowCount();
+  int last = -1;
+  for (const CellChange& change : changes) {
+    std::vector<InputCell>& cells = records_[static_cast<std::size_t>(change.row)].cells;
+    const auto c = static_cast<std::size_t>(change.column);
+    if (cells.size() <= c) cells.resize(c + 1);
+    cells[c].text = after ? change.after : change.before;
+    // A carried column keeps a workbook number only while the text is one.
+    cells[c].isNumber = CellNumber(cells[c].text).has_value();
+    first = std::min(first, change.row);
+    last = std::max(last, change.row);
+  }
+  std::vector<int> rows;
+  for (const CellChange& change : changes) rows.push_back(change.row);
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  for (int row : rows) Recompute(row);
+  if (last >= 0) emit dataChanged(index(first, 0), index(last, columnCount() - 1));
+  emit resultsChanged();
+}
+
+void PipeListModel::PutRecords(const std::vector<std::pair<int, InputRecord>>& records) {
+  std::size_t i = 0;
+  while (i < records.size()) {
+    // A run of consecutive places goes in at once.
+    std::size_t end = i + 1;
+    while (end < records.size() && records[end].first == records[end - 1].first + 1) ++end;
+    const int first = records[i].first;
+    beginInsertRows({}, first, first + static_cast<int>(end - i) - 1);
+    for (std::size_t k = i; k < end; ++k) {
+      const auto place = static_cast<std::ptrdiff_t>(records[k].first);
+      records_.insert(records_.begin() + place, records[k].second);
+      states_.insert(states_.begin() + place, ComputeRowState(header_, records[k].second));
+    }
+    endInsertRows();
+    i = end;
+  }
+  emit resultsChanged();
+}
+
+std::vector<std::pair<int, InputRecord>> PipeListModel::TakeRecords(const std::vector<int>& rows) {
+  std::vector<std::pair<int, InputRecord>> taken(rows.size());
+  std::size_t end = rows.size();
+  while (end > 0) {
+    // A run of consecutive places comes out at once, the last run first.
+    std::size_t start = end - 1;
+    while (start > 0 && rows[start - 1] == rows[start] - 1) --start;
+    const int first = rows[start];
+    const int last = rows[end - 1];
+    beginRemoveRows({}, first, last);
+    for (std::size_t k = start; k < end; ++k) {
+      taken[k] = {rows[k], std::move(records_[static_cast<std::size_t>(rows[k])])};
+    }
+    records_.erase(records_.begin() + first, records_.begin() + last + 1);
+    states_.erase(states_.begin() + first, states_.begin() + last + 1);
+    endRemoveRows();
+    end = start;
+  }
+  emit resultsChanged();
+  return taken;
+}

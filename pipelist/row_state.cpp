@@ -1,0 +1,65 @@
+#include "pipelist/row_state.h"
+
+#include "batch/batch_row.h"
+#include "pipelist/list_norms.h"
+#include "batch/number_cell.h"
+#include "fields/input_slots.h"
+
+namespace {
+
+// The heat the run loses at the layer as fitted: the check's flux (modes 1 to 3, with K) over
+// the run; mode 5, which the check does not cover, with both pipes' losses at its own layer.
+// Heat flowing in (a cold object) is no loss and is left out.
+std::optional<double> HeatLoss(const CalcInputs& inputs, const Design& design) {
+  const double run = design.order.run;
+  if (ModeOf(inputs) == 5) {
+    if (design.outcome.Refused() || !design.outcome.supplyLoss || !design.outcome.returnLoss) return std::nullopt;
+    return (*design.outcome.supplyLoss + *design.outcome.returnLoss) * run;
+  }
+  if (!design.check.heatFlux || *design.check.heatFlux <= 0.0) return std::nullopt;
+  return *design.check.heatFlux * run;
+}
+
+// Whether the row says it runs more than 5000 h a year: its mode's option, or for a mode that
+// does not ask (mode 3) the flag as typed in the row.
+bool LongService(const BatchHeader& header, const InputRecord& record, const CalcInputs& inputs) {
+  if (const int flag = InputOptionFlag(inputs, ModeOption::Hours); flag >= 0) return flag == 1;
+  for (std::size_t i = 0; i < header.columns.size() && i < record.cells.size(); ++i) {
+    const BatchColumn* input = header.columns[i].input;
+    if (input != nullptr && input->kind == ColumnKind::Flag && input->option == ModeOption::Hours) {
+      return TrimCell(record.cells[i].text) == "1";
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+RowState ComputeRowState(const BatchHeader& header, const InputRecord& record) {
+  RowState state;
+  state.blank = IsBlankRow(record);
+  RowCalculation row;
+  CalculateRow(header, record, &ListNormTables(), row);
+  for (const ResultColumn& column : ResultColumns()) state.results.push_back(row.results.*(column.cell));
+  if (state.blank) {
+    // An empty row, as lavior-calc passes it over: nothing to show, nothing refused.
+    for (std::string& cell : state.results) cell.clear();
+    return state;
+  }
+  state.mode = row.mode;
+  state.error = row.error;
+  state.errorColumn = row.errorColumn;
+  if (!row.error.empty()) return state;
+  const Design& design = row.design;
+  if (design.outcome.Refused() && design.outcome.refusal != nullptr) state.refusal = design.outcome.refusal;
+  state.longService = LongService(header, record, row.inputs);
+  if (design.order.Ordered()) {
+    state.ordered = true;
+    state.layers = design.order.layers;
+    state.layerMm = design.order.layerMm;
+    state.material = design.order.material;
+    state.cladding = design.order.cladding;
+  }
+  state.heatLoss = HeatLoss(row.inputs, design);
+  return state;
+}

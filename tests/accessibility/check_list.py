@@ -1,0 +1,47 @@
+#!/usr/bin/python3
+"""Reads a pipe-list window through the real accessibility bus and checks what a screen reader
+is told of its table: a table named «Ведомость» with a column header for every column (the
+list's own names, then the results) and a row header for every row, cells read as their text,
+and every cell of a refused row described with the reason it was refused."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import pyatspi  # noqa: E402
+import read_tree  # noqa: E402
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+
+
+app = read_tree.find_application("Лавиор")
+tables = []
+read_tree.wait_for(lambda: tables.extend(read_tree.find(app, name="Ведомость", role="table")) or tables,
+                   timeout=20.0)
+check(len(tables) == 1, "one table named «Ведомость»")
+if tables:
+    table = tables[0].queryTable()
+    headers = [table.getColumnHeader(i).name if table.getColumnHeader(i) else ""
+               for i in range(table.nColumns)]
+    check(headers[:3] == ["section", "mode", "pipe"], f"the first column headers are the list's names: {headers[:3]}")
+    check("thickness_mm" in headers and "error" in headers, "the result columns have headers")
+    check(table.nRows == 3, f"three rows ({table.nRows})")
+    row_header = table.getRowHeader(2)
+    check(row_header is not None and row_header.name == "3", "rows are headed by their numbers")
+    first = table.getAccessibleAt(0, headers.index("thickness_mm"))
+    check(first.name == "93,7", f"a result cell is read as its text ({first.name!r})")
+    refused = table.getAccessibleAt(2, headers.index("section"))
+    check("не рассчитана" in refused.description and "is not 1..5" in refused.description,
+          f"a refused row's cell is described with the reason ({refused.description!r})")
+    fine = table.getAccessibleAt(0, headers.index("section"))
+    check("не рассчитана" not in fine.description, "a computed row's cell carries no refusal")
+
+print(f"{len(failures)} failure(s)")
+sys.exit(1 if failures else 0)

@@ -1,0 +1,175 @@
+// Lists through files: what the window saves is what lavior-calc writes for the same list, a
+// file made by either opens in the other, CSV and XLSX alike, and lists saved by a real
+// spreadsheet program (LibreOffice: Windows-1251 CSV, comma CSV, XLSX) open with every cell.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cctype>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "list_fixture.h"
+#include "pipelist/list_file.h"
+#include "pipelist/pipe_list_model.h"
+
+namespace {
+
+const QString kFixtures = QStringLiteral(FIXTURES_DIR);
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  return file.readAll();
+}
+
+// lavior-calc's results for the input, as a CSV file.
+QByteArray LaviorCalc(const QString& input, const QString& output) {
+  QProcess calc;
+  calc.start(QStringLiteral(LAVIOR_CALC), {input, QStringLiteral("-o"), output});
+  EXPECT_TRUE(calc.waitForFinished(60000));
+  // Exit code 1 only says some row was refused; the results are written all the same.
+  EXPECT_LE(calc.exitCode(), 1) << calc.readAllStandardError().toStdString();
+  return ReadAll(output);
+}
+
+bool Open(const QString& path, PipeListModel& model) {
+  ListFileContents contents;
+  std::string error;
+  if (!ReadListFile(path.toStdString(), contents, error)) {
+    ADD_FAILURE() << path.toStdString() << ": " << error;
+    return false;
+  }
+  if (!model.Load(std::move(contents.header), std::move(contents.rows), error)) {
+    ADD_FAILURE() << error;
+    return false;
+  }
+  return true;
+}
+
+void Save(const PipeListModel& model, const QString& path) {
+  std::string error;
+  EXPECT_TRUE(WriteListFile(path.toStdString(), model, error)) << error;
+}
+
+class ListFilesTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  QString Temp(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
+  QTemporaryDir folder_;
+};
+
+// Each of the spreadsheet program's files: opened in the window and saved as CSV, it is byte for
+// byte what lavior-calc writes for it; saved as XLSX and opened again, the same once more.
+TEST_P(ListFilesTest, TheWindowSavesWhatLaviorCalcWrites) {
+  const QString input = kFixtures + QLatin1Char('/') + QString::fromUtf8(GetParam());
+  const QByteArray expected = LaviorCalc(input, Temp("calc.csv"));
+  ASSERT_FALSE(expected.isEmpty());
+
+  PipeListModel model;
+  ASSERT_TRUE(Open(input, model));
+  Save(model, Temp("window.csv"));
+  EXPECT_EQ(ReadAll(Temp("window.csv")), expected);
+
+  // Through the window's workbook: the window and lavior-calc read it alike (lavior-calc's
+  // results, the window's result columns carried and its own appended, open in the window as
+  // the same list). A workbook keeps numbers as numbers, so a CSV's "20.5" comes back "20,5";
+  // from a workbook the list comes back exactly.
+  Save(model, Temp("window.xlsx"));
+  PipeListModel reopened;
+  ASSERT_TRUE(Open(Temp("window.xlsx"), reopened));
+  Save(reopened, Temp("again.csv"));
+  LaviorCalc(Temp("window.xlsx"), Temp("calc-of-window.csv"));
+  PipeListModel fromCalc;
+  ASSERT_TRUE(Open(Temp("calc-of-window.csv"), fromCalc));
+  Save(fromCalc, Temp("from-calc.csv"));
+  EXPECT_EQ(ReadAll(Temp("from-calc.csv")), ReadAll(Temp("again.csv")));
+  if (input.endsWith(QStringLiteral(".xlsx"))) {
+    EXPECT_EQ(ReadAll(Temp("again.csv")), expected);
+  }
+  EXPECT_EQ(Cell(reopened, 3, "thickness_mm"), "68,3");  // lavior-calc's result for the row
+}
+
+// lavior-calc's own output opens in the window: its result columns are computed afresh, not
+// carried twice, and saving it gives it back unchanged.
+TEST_P(ListFilesTest, LaviorCalcsResultsOpenAndSaveUnchanged) {
+  const QString input = kFixtures + QLatin1Char('/') + QString::fromUtf8(GetParam());
+  const QByteArray results = LaviorCalc(input, Temp("calc.csv"));
+  PipeListModel model;
+  ASSERT_TRUE(Open(Temp("calc.csv"), model));
+  Save(model, Temp("resaved.csv"));
+  EXPECT_EQ(ReadAll(Temp("resaved.csv")), results);
+}
+
+INSTANTIATE_TEST_SUITE_P(SpreadsheetFiles, ListFilesTest,
+                         ::testing::Values("libreoffice-1251.csv", "libreoffice-comma.csv", "libreoffice.xlsx"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
+
+TEST(ListFiles, SpreadsheetCellsArriveWhole) {
+  // The fixtures hold the same list (fixtures/make_fixtures.sh); the workbook's numbers come
+  // with a decimal comma, the CSV files' texts as the program wrote them.
+  struct Fixture {
+    const char* name;
+    const char* airTemp;
+  };
+  for (const Fixture& fixture : {Fixture{"libreoffice-1251.csv", "20.5"}, Fixture{"libreoffice-comma.csv", "20.5"},
+                                 Fixture{"libreoffice.xlsx", "20,5"}}) {
+    const char* name = fixture.name;
+    SCOPED_TRACE(name);
+    PipeListModel model;
+    ASSERT_TRUE(Open(kFixtures + QLatin1Char('/') + QString::fromUtf8(name), model));
+    ASSERT_EQ(model.rowCount(), 5);
+    EXPECT_EQ(Cell(model, 0, "участок"), "Тепловая сеть, ввод №1");
+    EXPECT_EQ(Cell(model, 0, "thickness_mm"), "93,7");
+    EXPECT_EQ(Cell(model, 1, "thickness_mm"), "109,0");
+    EXPECT_EQ(Cell(model, 2, "thickness_mm"), "35,0");
+    EXPECT_EQ(Cell(model, 3, "темп_воздуха"), fixture.airTemp);
+    EXPECT_EQ(Cell(model, 1, "участок"), "Цех 2; стена");
+    EXPECT_EQ(Cell(model, 3, "примечание"), "«кавычки»");
+    EXPECT_NE(Cell(model, 4, "error"), "");
+  }
+}
+
+TEST(ListFiles, AFileThatIsNoListSaysWhy) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("no-list.csv"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("\xff\xfe" "a\0;\0b\0", 8);  // UTF-16
+  file.close();
+  ListFileContents contents;
+  std::string error;
+  EXPECT_FALSE(ReadListFile(path.toStdString(), contents, error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(ReadListFile(folder.filePath(QStringLiteral("missing.csv")).toStdString(), contents, error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(ListFiles, SavingOverAFileKeepsItWholeUntilTheNewOneIs) {
+  // A folder with no room for a new file: the old list stays as it was, no partial file appears.
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("list.csv"));
+  PipeListModel model;
+  LoadLines(model, kReadmeList);
+  Save(model, path);
+  const QByteArray before = ReadAll(path);
+  ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  model.AddRows(1);
+  std::string error;
+  const bool saved = WriteListFile(path.toStdString(), model, error);
+  QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  EXPECT_FALSE(saved);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(ReadAll(path), before);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("list.csv")});
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+// The list window driven by keys, offscreen: typing into cells, Tab past the cells a mode does
+// not read, paste from a spreadsheet, undo, save and reopen, printing the specification to PDF
+// (read back with pdftotext), closing with changes, one window per file.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "list_fixture.h"
+#include "modal_answerer.h"
+#include "pipelist/list_file.h"
+#include "pipelist/open_lists.h"
+#include "pipelist/pipe_list_view.h"
+#include "pipelist/pipe_list_window.h"
+#include "print_dialog_answers.h"
+
+namespace {
+
+QString PdfText(const QString& path, const QStringList& pages = {}) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), pages + QStringList{QStringLiteral("-layout"), path, QStringLiteral("-")});
+  pdftotext.waitForFinished(30000);
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// Presses the named button of the modal box that opens.
+ModalAnswerer::Answer Press(const char* button) {
+  return [button](QWidget* box) {
+    if (auto* found = box->findChild<QPushButton*>(QString::fromLatin1(button))) found->click();
+  };
+}
+
+class PipeListWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path_ = folder_.filePath(QStringLiteral("сеть.csv"));
+    PipeListModel model;
+    LoadLines(model, kReadmeList);
+    std::string error;
+    ASSERT_TRUE(WriteListFile(path_.toStdString(), model, error)) << error;
+    window_ = OpenListWindow(path_);
+    ASSERT_NE(window_, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    window_->activateWindow();
+    View().setFocus();
+  }
+
+  void TearDown() override {
+    for (PipeListWindow* window : OpenListWindows()) {
+      window->Model().UndoStack().setClean();
+      window->close();
+    }
+    QApplication::processEvents();
+  }
+
+  PipeListView& View() { return window_->View(); }
+  PipeListModel& Model() { return window_->Model(); }
+
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &View();
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+  }
+
+  // Goes to the cell by keys: Ctrl+Home, then down and right.
+  void GoTo(int row, const char* column) {
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < row; ++i) Key(Qt::Key_Down);
+    for (int i = 0; i < ColumnNamed(Model(), column); ++i) Key(Qt::Key_Right);
+    ASSERT_EQ(View().currentIndex().column(), ColumnNamed(Model(), column));
+  }
+
+  void Type(const QString& text) {
+    QTest::keyClicks(&View(), text.left(1));  // the first key opens the editor with itself
+    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    Key(Qt::Key_Return);
+    QApplication::processEvents();  // the delegate commits the edit from the event loop
+  }
+
+  QString CurrentColumnName() {
+    return Model().headerData(View().currentIndex().column(), Qt::Horizontal).toString();
+  }
+
+  QTemporaryDir folder_;
+  QString path_;
+  PipeListWindow* window_ = nullptr;
+};
+
+TEST_F(PipeListWindowTest, TypingRecomputesAndMarksTheTitle) {
+  EXPECT_EQ(window_->windowTitle(), QStringLiteral("сеть.csv[*] — Ведомость"));
+  EXPECT_FALSE(window_->isWindowModified());
+  GoTo(1, "coolant_temp");
+  Type(QStringLiteral("350"));
+  GoTo(1, "pipe");
+  Type(QStringLiteral("1"));
+  Key(Qt::Key_Tab);  // from pipe past nothing to indoor
+  Type(QStringLiteral("0"));
+  GoTo(1, "long_service");
+  Type(QStringLiteral("0"));
+  GoTo(1, "pipe_diameter_mm");
+  Type(QStringLiteral("108"));
+  // Row 2 now holds row 1's inputs, and its result.
+  EXPECT_EQ(Cell(Model(), 1, "thickness_mm"), "93,7");
+  EXPECT_TRUE(window_->isWindowModified());
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Cell(Model(), 1, "pipe_diameter_mm"), "");
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Cell(Model(), 1, "pipe_diameter_mm"), "108");
+  for (int i = 0; i < 5; ++i) Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(window_->isWindowModified());  // back as saved
+  EXPECT_EQ(Cell(Model(), 1, "thickness_mm"), "109,0");
+}
+
+TEST_F(PipeListWindowTest, TabPassesOverCellsTheModeDoesNotRead) {
+  // Row 1 is mode 1: from coolant_temp Tab skips channel_pipe_mm and supply_temp, which only
+  // mode 5 reads, and the result columns, and goes on to the next row's first cell.
+  GoTo(0, "coolant_temp");
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(View().currentIndex().row(), 1);
+  EXPECT_EQ(CurrentColumnName(), QStringLiteral("section"));
+  // Row 3 is mode 5: from mode Tab skips pipe, indoor and air_temp.
+  GoTo(2, "mode");
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(CurrentColumnName(), QStringLiteral("long_service"));
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(CurrentColumnName(), QStringLiteral("mode"));
+}
+
+TEST_F(PipeListWindowTest, CopyAndPasteCellRangesAsTabSeparatedText) {
+  GoTo(0, "air_temp");
+  QTest::keyClick(&View(), Qt::Key_Right, Qt::ShiftModifier);  // air_temp and pipe_diameter_mm
+  Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("20\t108\n"));
+  // Three lines from a spreadsheet pasted at row 2's air_temp: the third line makes a new row.
+  QApplication::clipboard()->setText(QStringLiteral("-10\t57\r\n-20\t76\r\n-30\t89\r\n"));
+  GoTo(1, "air_temp");
+  Key(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(Model().rowCount(), 4);
+  EXPECT_EQ(Cell(Model(), 1, "air_temp"), "-10");
+  EXPECT_EQ(Cell(Model(), 2, "pipe_diameter_mm"), "76");
+  EXPECT_EQ(Cell(Model(), 3, "pipe_diameter_mm"), "89");
+  EXPECT_NE(Cell(Model(), 3, "thickness_mm"), "");
+  Key(Qt::Key_Z, Qt::ControlModifier);  // the paste is one step
+  EXPECT_EQ(Model().rowCount(), 3);
+  EXPECT_EQ(Cell(Model(), 1, "air_temp"), "20");
+}
+
+TEST_F(PipeListWindowTest, RowCommandsByTheirShortcuts) {
+  GoTo(0, "section");
+  Key(Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(Model().rowCount(), 4);
+  EXPECT_EQ(Cell(Model(), 1, "section"), "A-1");
+  Key(Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(Model().rowCount(), 5);
+  EXPECT_EQ(View().currentIndex().row(), 4);
+  Key(Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(Model().rowCount(), 4);
+  // Delete on its own empties the selected cells.
+  GoTo(0, "section");
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(Cell(Model(), 0, "section"), "");
+}
+
+TEST_F(PipeListWindowTest, SavesWithCtrlSAndReopens) {
+  GoTo(0, "coolant_temp");
+  Type(QStringLiteral("300"));
+  const QString thickness = QString::fromStdString(Cell(Model(), 0, "thickness_mm"));
+  Key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(window_->isWindowModified());
+  window_->close();
+  QApplication::processEvents();
+  PipeListWindow* reopened = OpenListWindow(path_);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(Cell(reopened->Model(), 0, "coolant_temp"), "300");
+  EXPECT_EQ(QString::fromStdString(Cell(reopened->Model(), 0, "thickness_mm")), thickness);
+}
+
+TEST_F(PipeListWindowTest, OneWindowPerFileHoweverItIsNamed) {
+  const QString link = folder_.filePath(QStringLiteral("ссылка.csv"));
+  ASSERT_TRUE(QFile::link(path_, link));
+  EXPECT_EQ(OpenListWindow(link), window_);
+  EXPECT_EQ(OpenListWindow(folder_.path() + QStringLiteral("/./сеть.csv")), window_);
+  EXPECT_EQ(OpenListWindows().size(), 1);
+}
+
+TEST_F(PipeListWindowTest, ClosingWithChangesAsksToSave) {
+  GoTo(0, "coolant_temp");
+  Type(QStringLiteral("300"));
+  {
+    QString asked;
+    ModalAnswerer cancel(QMessageBox::staticMetaObject, [&asked](QWidget* box) {
+      asked = static_cast<QMessageBox*>(box)->text();
+      Press("CancelClose")(box);
+    });
+    EXPECT_FALSE(window_->close());
+    EXPECT_EQ(asked, QStringLiteral("Сохранить изменения в ведомости «сеть.csv»?"));
+  }
+  {
+    ModalAnswerer save(QMessageBox::staticMetaObject, Press("SaveChanges"));
+    QPointer<PipeListWindow> window = window_;
+    EXPECT_TRUE(window_->close());
+    EXPECT_EQ(save.answeredCount(), 1);
+  }
+  PipeListModel saved;
+  ListFileContents contents;
+  std::string error;
+  ASSERT_TRUE(ReadListFile(path_.toStdString(), contents, error));
+  ASSERT_TRUE(saved.Load(std::move(contents.header), std::move(contents.rows), error));
+  EXPECT_EQ(Cell(saved, 0, "coolant_temp"), "300");
+}
+
+TEST_F(PipeListWindowTest, PrintsTheSpecificationOnLandscapeSheets) {
+  // 200 rows: several sheets, the header on each, the totals after the last row.
+  QString rows;
+  for (int i = 0; i < 199; ++i) rows += QStringLiteral("П-%1\t1\t1\t0\t0\t20\t108\t350\n").arg(i + 2);
+  QApplication::clipboard()->setText(rows);
+  Key(Qt::Key_Return, Qt::ControlModifier);  // a fourth row to paste into; the rest are added
+  GoTo(3, "section");
+  Key(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(Model().rowCount(), 202);
+  // The long texts hidden, as a user would for a specification; the rest print whole.
+  for (const char* column : {"result", "messages", "thickness_m", "q_supply", "q_return", "norm_base", "k_supports",
+                             "alpha_used", "surface_temp_installed", "check"}) {
+    if (ColumnNamed(Model(), column) >= 0) View().setColumnHidden(ColumnNamed(Model(), column), true);
+  }
+  const QString pdf = folder_.filePath(QStringLiteral("ведомость.pdf"));
+  ModalAnswerer answerer(QPrintDialog::staticMetaObject, PrintInto(pdf));
+  Key(Qt::Key_P, Qt::ControlModifier);
+  ASSERT_EQ(answerer.answeredCount(), 1);
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString all = PdfText(pdf);
+  const int sheets = static_cast<int>(all.count(QStringLiteral("Лист ")));
+  ASSERT_GE(sheets, 3) << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("Лист 1 из %1").arg(sheets)));
+  EXPECT_TRUE(all.contains(QStringLiteral("Лист %1 из %1").arg(sheets)));
+  EXPECT_EQ(all.count(QStringLiteral("section")), sheets);  // the header on every sheet
+  const QString first = PdfText(pdf, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1")});
+  EXPECT_TRUE(first.contains(QStringLiteral("Ведомость тепловой изоляции — сеть.csv"))) << first.toStdString();
+  EXPECT_TRUE(first.contains(QStringLiteral("Дата: ")));
+  const QString last = PdfText(pdf, {QStringLiteral("-f"), QString::number(sheets), QStringLiteral("-l"), QString::number(sheets)});
+  EXPECT_TRUE(last.contains(QStringLiteral("Итого")));
+  EXPECT_TRUE(last.contains(QStringLiteral("Материал к заказу: ")));
+  EXPECT_TRUE(last.contains(QStringLiteral("Строк: 202, не рассчитано: 0"))) << last.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("П-200")));
+}
+
+TEST_F(PipeListWindowTest, ColumnsHiddenAreNotPrinted) {
+  View().setColumnHidden(ColumnNamed(Model(), "section"), true);
+  const QString pdf = folder_.filePath(QStringLiteral("узко.pdf"));
+  ModalAnswerer answerer(QPrintDialog::staticMetaObject, PrintInto(pdf));
+  Key(Qt::Key_P, Qt::ControlModifier);
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = PdfText(pdf);
+  EXPECT_TRUE(text.contains(QStringLiteral("93,7")));
+  EXPECT_FALSE(text.contains(QStringLiteral("section")));
+  EXPECT_FALSE(text.contains(QStringLiteral("A-1")));
+}
+
+}  // namespace
