@@ -62,9 +62,7 @@ std::string NearMiss(std::string_view folded) {
   // Names far longer than any input's cannot be near one.
   if (folded.size() > 64) return "";
   // A list written by lavior-calc is read again with its result columns (`norm` beside `norms`).
-  for (const ResultColumn& column : ResultColumns()) {
-    if (folded == column.name) return "";
-  }
+  if (IsResultColumnName(folded)) return "";
   struct Candidate {
     const char* name;
     std::u32string points;

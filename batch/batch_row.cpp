@@ -237,6 +237,11 @@ void FillDesign(const RowCalculation& row, RowResults& results) {
 
 std::span<const ResultColumn> ResultColumns() { return kResultColumns; }
 
+bool IsResultColumnName(std::string_view folded) {
+  return std::any_of(kResultColumns.begin(), kResultColumns.end(),
+                     [folded](const ResultColumn& column) { return folded == column.name; });
+}
+
 // The value of a cell that is one whole number text.
 std::optional<double> CellNumber(std::string_view cell) {
   const std::string_view trimmed = TrimCell(cell);

@@ -49,6 +49,8 @@ struct ResultColumn {
 
 // The result columns, in the order they follow the input columns.
 std::span<const ResultColumn> ResultColumns();
+// Whether a folded column name is one of them: a list written before is read with its results.
+bool IsResultColumnName(std::string_view folded);
 
 // An input cell the row gives: trimmed, not empty, pointing into the row's record.
 struct GivenCell {

@@ -16,18 +16,14 @@
 #include <vector>
 
 #include "batch_job.h"
-#include "csv.h"
-#include "csv_writer.h"
 #include "explain_writer.h"
 #include "fields/norms_location.h"
 #include "file_identity.h"
-#include "line_reader.h"
+#include "list_files.h"
 #include "output_file.h"
 #include "report_hook.h"
 #include "temporary_file.h"
 #include "usage_text.h"
-#include "xlsx_reader.h"
-#include "xlsx_writer.h"
 
 namespace {
 
@@ -46,7 +42,10 @@ struct Arguments {
   bool version = false;
 };
 
-bool IsRegularFile(int descriptor);
+bool IsRegularFile(int descriptor) {
+  struct stat status {};
+  return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
 
 // Returns an error text, or "".
 std::string ParseArguments(const std::vector<std::string>& args, Arguments& parsed) {
@@ -163,18 +162,6 @@ int OpenInput(const std::string& name, std::string& error) {
   return descriptor;
 }
 
-bool IsRegularFile(int descriptor) {
-  struct stat status {};
-  return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-}
-
-bool NamesWorkbook(std::string_view path) {
-  if (path.size() < 5) return false;
-  std::string extension(path.substr(path.size() - 5));
-  for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-  return extension == ".xlsx";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -204,16 +191,8 @@ int main(int argc, char** argv) {
     return Fail(kExitBadUse, sameFile);
   }
   const std::string inputName = arguments.input == "-" ? "standard input" : arguments.input;
-  std::unique_ptr<LineReader> lines;
-  std::unique_ptr<RecordSource> input;
-  if (IsRegularFile(inputDescriptor) && LooksLikeXlsx(inputDescriptor)) {
-    auto workbook = std::make_unique<XlsxReader>();
-    if (!workbook->Open(inputDescriptor, error)) return Fail(kExitBadUse, inputName + ": " + error);
-    input = std::move(workbook);
-  } else {
-    lines = std::make_unique<LineReader>(inputDescriptor);
-    input = std::make_unique<CsvReader>(*lines);
-  }
+  ListReader input;
+  if (!OpenListReader(inputDescriptor, input, error)) return Fail(kExitBadUse, inputName + ": " + error);
 
   // The norm tables beside the program, and the user's corrected copies; a table that could not be
   // read is said once, and rows that need it are refused by their calculation.
@@ -240,14 +219,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<OutputFile> output =
       toStandardOutput ? OutputFile::StandardOutput() : OutputFile::Create(arguments.output, error);
   if (!output) return Fail(kExitBadUse, error);
-  std::unique_ptr<ResultWriter> writer;
-  if (!toStandardOutput && NamesWorkbook(arguments.output)) {
-    const std::string workbookFile = output->FileForLibrary(error);
-    if (workbookFile.empty()) return Fail(kExitBadUse, error);
-    writer = std::make_unique<XlsxWriter>(workbookFile, arguments.output);
-  } else {
-    writer = std::make_unique<CsvWriter>(*output, arguments.byteOrderMark && !toStandardOutput);
-  }
+  std::unique_ptr<ResultWriter> writer = ListWriterFor(
+      *output, toStandardOutput ? std::string() : arguments.output, arguments.byteOrderMark && !toStandardOutput, error);
+  if (!writer) return Fail(kExitBadUse, error);
 
   std::unique_ptr<OutputFile> explainFile;
   std::unique_ptr<ExplainWriter> explain;
@@ -262,7 +236,7 @@ int main(int argc, char** argv) {
   // that a message could help with, but the run did not finish.
   const auto readerLeft = [&] { return output->ReaderLeft() || (explainFile && explainFile->ReaderLeft()); };
 
-  const BatchRun run = RunBatch(*input, *writer, options);
+  const BatchRun run = RunBatch(*input.records, *writer, options);
   writer.reset();
   switch (run.stop) {
     case BatchStop::None: break;

@@ -11,13 +11,9 @@
 
 #include "batch/batch_row.h"
 #include "batch/column_aliases.h"
-#include "batch/csv.h"
-#include "batch/csv_writer.h"
-#include "batch/line_reader.h"
+#include "batch/list_files.h"
 #include "batch/output_row.h"
 #include "batch/output_file.h"
-#include "batch/xlsx_reader.h"
-#include "batch/xlsx_writer.h"
 #include "pipelist/pipe_list_model.h"
 
 namespace {
@@ -30,20 +26,12 @@ struct Descriptor {
   }
 };
 
-bool IsResultColumnName(const std::string& name) {
-  const std::string folded = FoldColumnName(name);
-  for (const ResultColumn& column : ResultColumns()) {
-    if (folded == column.name) return true;
-  }
-  return false;
-}
-
 // Drops the result columns from the header and from every row, keeping the rest in order.
 void DropResultColumns(ListFileContents& contents) {
   std::vector<bool> drop(contents.header.cells.size());
   bool any = false;
   for (std::size_t i = 0; i < drop.size(); ++i) {
-    drop[i] = IsResultColumnName(contents.header.cells[i].text);
+    drop[i] = IsResultColumnName(FoldColumnName(contents.header.cells[i].text));
     any = any || drop[i];
   }
   if (!any) return;
@@ -62,13 +50,6 @@ void DropResultColumns(ListFileContents& contents) {
 
 }  // namespace
 
-bool NamesWorkbook(const std::string& path) {
-  if (path.size() < 5) return false;
-  std::string extension = path.substr(path.size() - 5);
-  for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-  return extension == ".xlsx";
-}
-
 bool ReadListFile(const std::string& path, ListFileContents& contents, std::string& error) {
   contents = ListFileContents();
   Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
@@ -81,16 +62,9 @@ bool ReadListFile(const std::string& path, ListFileContents& contents, std::stri
     error = "not a regular file";
     return false;
   }
-  std::unique_ptr<LineReader> lines;
-  std::unique_ptr<RecordSource> source;
-  if (LooksLikeXlsx(file.value)) {
-    auto workbook = std::make_unique<XlsxReader>();
-    if (!workbook->Open(file.value, error)) return false;
-    source = std::move(workbook);
-  } else {
-    lines = std::make_unique<LineReader>(file.value);
-    source = std::make_unique<CsvReader>(*lines);
-  }
+  ListReader reader;
+  if (!OpenListReader(file.value, reader, error)) return false;
+  RecordSource* source = reader.records.get();
   InputRecord record;
   bool haveHeader = false;
   while (source->Next(record)) {
@@ -123,14 +97,8 @@ bool ReadListFile(const std::string& path, ListFileContents& contents, std::stri
 bool WriteListFile(const std::string& path, const PipeListModel& model, std::string& error) {
   std::unique_ptr<OutputFile> output = OutputFile::Create(path, error);
   if (!output) return false;
-  std::unique_ptr<ResultWriter> writer;
-  if (NamesWorkbook(path)) {
-    const std::string workbookFile = output->FileForLibrary(error);
-    if (workbookFile.empty()) return false;
-    writer = std::make_unique<XlsxWriter>(workbookFile, path);
-  } else {
-    writer = std::make_unique<CsvWriter>(*output, true);
-  }
+  std::unique_ptr<ResultWriter> writer = ListWriterFor(*output, path, true, error);
+  if (!writer) return false;
   OutputRowAssembler assembler(model.Header(), writer->WantsNumbers());
   bool written = writer->WriteRow(assembler.HeaderRow());
   RowResults results;

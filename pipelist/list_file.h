@@ -19,9 +19,6 @@ struct ListFileContents {
 // cannot be read to its end.
 bool ReadListFile(const std::string& path, ListFileContents& contents, std::string& error);
 
-// Whether the file is to be written as a workbook: its name ends in ".xlsx", any case.
-bool NamesWorkbook(const std::string& path);
-
 class PipeListModel;
 
 // Writes the list as lavior-calc writes its results: CSV (";" separated, UTF-8 with a byte-order
