@@ -7,8 +7,10 @@
 
 #include "app/command_line.h"
 #include "app/lavior_application.h"
+#include "fields/norms_location.h"
 #include "report/report_form.h"
 #include "ui/main_window.h"
+#include "ui/user_settings.h"
 
 int main(int argc, char* argv[]) {
   if (const auto answered = AnswerCommandLine(argc, argv, std::cout)) return *answered;
@@ -22,6 +24,8 @@ int main(int argc, char* argv[]) {
     TForm2 form2;  // Form2, the report form: filled and printed, never shown
     form1.SetReportForm(&form2);
     form1.show();
+    form1.StartWith(LoadUserSettings(),
+                    LoadNormsBesideProgram(QCoreApplication::applicationDirPath().toStdString()));
     app.exec();
   } catch (const std::exception& error) {
     LaviorApplication::ShowException(error);

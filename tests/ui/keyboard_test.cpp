@@ -246,7 +246,8 @@ TEST_P(TabOrderTest, PicturesFieldsTogglesButtonsResultLineThenTheMenu) {
   for (const char* name : order.toggles) expected << QString::fromUtf8(name);
   expected << "Button2"
            << "RepButton";
-  if (Form().findChild<QWidget*>(QStringLiteral("RecordButton")) != nullptr) expected << "RecordButton";
+  expected << "RecordButton"
+           << "SettingsButton";
   expected << "Res_Pan"
            << "Label1"
            << "Label2"
