@@ -105,7 +105,8 @@ TEST(StockThicknesses, TheDefaultsShowAsTheyAreTypedAndReadBack) {
   EXPECT_EQ(SettingNumberText(defaults.compaction), "1,2");
   EXPECT_EQ(SettingNumberText(1.15), "1,15");
   std::string error;
-  EXPECT_EQ(ReadStockThicknesses(StockThicknessesText({40, 62.5, 80}), &error), std::vector<double>({40, 62.5, 80}));
+  EXPECT_EQ(ReadStockThicknesses(StockThicknessesText({40, 62.5, 80}), &error),
+            std::vector<double>({40, 62.5, 80}));
 }
 
 TEST(DesignSettings, TheDefaultsAreTheBuiltInNormsAndTheProductsDefaults) {
@@ -137,7 +138,8 @@ Design WithCheck(Design design, CheckStatus status, double limit) {
 }
 
 Design Flux(int layers, double layerMm, double q, double limit, bool perMetre = true) {
-  Design design = WithCheck(Ordered(layers, layerMm), q <= limit ? CheckStatus::Holds : CheckStatus::Fails, limit);
+  Design design =
+      WithCheck(Ordered(layers, layerMm), q <= limit ? CheckStatus::Holds : CheckStatus::Fails, limit);
   design.check.heatFlux = q;
   design.check.perMetre = perMetre;
   return design;
@@ -188,9 +190,11 @@ const std::vector<LineCase>& LineCases() {
       {"dew point fails", SurfaceAt(11.2, 11.5, false), 2,
        "К заказу: 60 мм; t пов = 11,2 °C < 11,5 (роса) — не выполняется"},
       {"surface holds", SurfaceAt(43.1, 45, true), 3, "К заказу: 60 мм; t пов = 43,1 °C ≤ 45,0"},
-      {"surface fails", SurfaceAt(46.2, 45, false), 3, "К заказу: 60 мм; t пов = 46,2 °C > 45,0 — не выполняется"},
+      {"surface fails", SurfaceAt(46.2, 45, false), 3,
+       "К заказу: 60 мм; t пов = 46,2 °C > 45,0 — не выполняется"},
       {"freezing holds", Freezing(31.24, 24), 4, "К заказу: 50 мм; замерзание за 31,2 ч ≥ 24,0"},
-      {"freezing fails", Freezing(10, 24), 4, "К заказу: 50 мм; замерзание за 10,0 ч < 24,0 — не выполняется"},
+      {"freezing fails", Freezing(10, 24), 4,
+       "К заказу: 50 мм; замерзание за 10,0 ч < 24,0 — не выполняется"},
       {"channel, not checked", Ordered(2, 70), 5, "К заказу (подающая): 2 слоя × 70 мм"},
       {"refused calculation", RefusedCalculation(), 1, "К заказу: нет — расчет отклонен"},
       {"nothing to order", OrderWith(OrderStatus::NothingToOrder), 3, "К заказу: ничего — изоляция не нужна"},
