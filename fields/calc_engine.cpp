@@ -35,7 +35,11 @@ const CalcRecord& CalcEngine::Record(int mode) const {
 }
 
 void CalcEngine::SetDesignSettings(const DesignSettings& settings) {
+  // The organisation's details change no layer and no order.
+  const bool sameDesigns = settings.norms == settings_.norms && settings.compaction == settings_.compaction &&
+                           settings.stockThicknessesMm == settings_.stockThicknessesMm;
   settings_ = settings;
+  if (sameDesigns) return;
   for (std::optional<Design>& design : designs_) design.reset();
 }
 

@@ -43,8 +43,9 @@ class CalcEngine {
   const CalcRecord& Record(int mode) const;
 
   // The settings every calculation is made under: mode 1 reads its norm base from them, mode 5
-  // records the base chosen, and each calculation orders its layer in their product. New
-  // settings forget the designs made under the old ones; the results in the sets stay.
+  // records the base chosen, and each calculation orders its layer in their product. Another
+  // norm base or product forgets the designs made under the old ones; the results in the sets
+  // stay.
   void SetDesignSettings(const DesignSettings& settings);
   const DesignSettings& Settings() const { return settings_; }
   // The SP 61 tables loaded at start; they must outlive the engine's calculations.

@@ -6,8 +6,10 @@
 
 #include "engine/design.h"
 #include "engine/sp61_norms.h"
+#include "fields/calc_engine.h"
 #include "fields/design_line.h"
 #include "fields/design_settings.h"
+#include "recording_display.h"
 
 namespace {
 
@@ -233,6 +235,64 @@ TEST(DesignLine, TheFirstExampleUnderBothNormBases) {
   settings.stockThicknessesMm = {50, 100, 170};
   const std::string own = DesignLine(DesignFor(inputs, settings.Product()), 1);
   EXPECT_TRUE(own.starts_with("К заказу: 170 мм; q = ")) << own;
+}
+
+// --- The engine under the settings -----------------------------------------------------------
+
+// Mode 1 of the first example through the window's engine: the settings' norm base reaches the
+// calculation (93,7 mm built-in, 138,4 mm under SP 61), each calculation keeps its design, and
+// only another norm base or product forgets it.
+TEST(EngineUnderSettings, Mode1ReadsTheNormBaseAndKeepsItsDesign) {
+  const Sp61Norms tables = LoadSp61Norms(LAVIOR_NORMS_DIR, "");
+  RecordingDisplay display;
+  CalcEngine engine(display);
+  engine.SetNormTables(&tables);
+  engine.CurMode = 1;
+  engine.IsPipe[1] = 1;
+  engine.ParamSet[1][slot::AirTemp] = 20.0;
+  engine.ParamSet[1][slot::PipeDiameter] = 0.108;
+  engine.ParamSet[1][slot::CoolantTemp] = 350.0;
+  EXPECT_EQ(engine.LastDesign(1), nullptr);
+  engine.RunCalculation();
+  EXPECT_EQ(display.calls, std::vector<std::string>({"mm:93.7"}));
+  ASSERT_NE(engine.LastDesign(1), nullptr);
+  EXPECT_EQ(engine.LastDesign(1)->order.layerMm, 120.0);
+  EXPECT_EQ(engine.Record(1).normBase.document, nullptr);
+
+  DesignSettings settings;
+  settings.organisation.engineer = "Петров";
+  engine.SetDesignSettings(settings);
+  EXPECT_NE(engine.LastDesign(1), nullptr) << "the organisation changes no design";
+  settings.norms.base = NormBase::Sp61;
+  engine.SetDesignSettings(settings);
+  EXPECT_EQ(engine.LastDesign(1), nullptr);
+
+  display.Clear();
+  engine.RunCalculation();
+  EXPECT_EQ(display.calls, std::vector<std::string>({"mm:138.4"}));
+  EXPECT_STREQ(engine.Record(1).normBase.document, "СП 61.13330.2012");
+  ASSERT_NE(engine.LastDesign(1), nullptr);
+  EXPECT_EQ(engine.LastDesign(1)->order.layers, 2);
+}
+
+// The channel keeps its built-in tables; its record says so once another base is chosen.
+TEST(EngineUnderSettings, TheChannelRecordsTheChosenBase) {
+  RecordingDisplay display;
+  CalcEngine engine(display);
+  engine.CurMode = 5;
+  const auto noted = [&engine] {
+    for (RecordNote note : engine.Record(5).notes) {
+      if (note == RecordNote::ChannelNormsBuiltIn) return true;
+    }
+    return false;
+  };
+  engine.RunCalculation();
+  EXPECT_FALSE(noted());
+  DesignSettings settings;
+  settings.norms.base = NormBase::Sp61;
+  engine.SetDesignSettings(settings);
+  engine.RunCalculation();
+  EXPECT_TRUE(noted());
 }
 
 }  // namespace

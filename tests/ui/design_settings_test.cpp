@@ -195,6 +195,12 @@ TEST_F(SettingsTest, TheDesignLineOfTheFirstExampleUnderBothNormBases) {
   EXPECT_TRUE(Label("DesignLab")->isVisible());
   EXPECT_FALSE(Label("NormBaseLab")->isVisible());
 
+  // Details of the organisation change no order.
+  DesignSettings named;
+  named.organisation.organisation = "ООО «Теплопроект»";
+  Form().ApplySettings(named);
+  EXPECT_EQ(DesignLine(), QStringLiteral("К заказу: 120 мм; q = 140 Вт/м ≤ 146"));
+
   StartUnderSp61();
   EXPECT_EQ(DesignLine(), QStringLiteral("Параметры изменены — повторите расчет"));
   EXPECT_EQ(ResultLine(), ResultLineFor("93,7")) << "new settings leave the last result as it was";
