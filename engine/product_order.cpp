@@ -57,6 +57,11 @@ ProductOrder OrderProduct(double thickness, Surface surface, double pipeDiameter
 
   // The fewest layers of one stock thickness that reach it, then the thinnest such thickness.
   const std::span<const double> stock = settings.stockThicknessesMm;
+  if (!(order.roundedMm <= kMaxLayers * stock.back())) {
+    order.status = OrderStatus::Refused;
+    order.message = messages::TooManyLayers;
+    return order;
+  }
   order.layers = static_cast<int>(std::ceil(order.roundedMm / stock.back()));
   for (;;) {
     for (double layer : stock) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/messages.h"
 #include "fields/field_text.h"
 
 namespace {
@@ -75,7 +76,9 @@ std::string DesignLine(const Design& design, int mode) {
   const std::string lead = mode == 5 ? "К заказу (подающая): " : "К заказу: ";
   if (design.outcome.Refused()) return lead + "нет — расчет отклонен";
   switch (design.order.status) {
-    case OrderStatus::Refused: return lead + "нет — проверьте параметры изделия";
+    case OrderStatus::Refused:
+      return lead + (design.order.message == messages::TooManyLayers ? "нет — больше 100 слоев изделия"
+                                                                     : "нет — проверьте параметры изделия");
     case OrderStatus::NothingToOrder: return lead + "ничего — изоляция не нужна";
     case OrderStatus::Ordered: break;
   }

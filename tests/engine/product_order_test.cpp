@@ -129,4 +129,21 @@ TEST(OrderRefused, SettingsThatCannotBeUsed) {
   }
 }
 
+// The most layers an order takes: 100 layers of the largest stock, 100 × 120 = 12000 mm as
+// ordered, is δ = 12000/1,2 = 10000 mm; a hair more, or a thickness no product reaches (a
+// calculation on wild inputs gives such), is refused instead of counting layers without end.
+TEST(OrderRefused, MoreLayersThanTheBound) {
+  const ProductOrder most = OrderProduct(10.0, Surface::Flat, 0.0, 1.0);
+  EXPECT_EQ(most.status, OrderStatus::Ordered);
+  EXPECT_EQ(most.layers, kMaxLayers);
+  EXPECT_EQ(most.layerMm, 120.0);
+  for (double thickness : {10.0001, 1e9, 1e300}) {
+    SCOPED_TRACE(thickness);
+    const ProductOrder order = OrderProduct(thickness, Surface::Pipe, 0.108, 1.0);
+    EXPECT_EQ(order.status, OrderStatus::Refused);
+    EXPECT_STREQ(order.message, messages::TooManyLayers);
+    EXPECT_EQ(order.layers, 0);
+  }
+}
+
 }  // namespace

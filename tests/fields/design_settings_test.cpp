@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/design.h"
+#include "engine/messages.h"
 #include "engine/sp61_norms.h"
 #include "fields/calc_engine.h"
 #include "fields/design_line.h"
@@ -178,6 +179,12 @@ Design OrderWith(OrderStatus status) {
   return design;
 }
 
+Design TooManyLayers() {
+  Design design = OrderWith(OrderStatus::Refused);
+  design.order.message = messages::TooManyLayers;
+  return design;
+}
+
 const std::vector<LineCase>& LineCases() {
   static const std::vector<LineCase> cases = {
       {"one layer, holds", Flux(1, 60, 131.2, 139), 1, "К заказу: 60 мм; q = 131 Вт/м ≤ 139"},
@@ -201,6 +208,7 @@ const std::vector<LineCase>& LineCases() {
       {"refused calculation", RefusedCalculation(), 1, "К заказу: нет — расчет отклонен"},
       {"nothing to order", OrderWith(OrderStatus::NothingToOrder), 3, "К заказу: ничего — изоляция не нужна"},
       {"product refused", OrderWith(OrderStatus::Refused), 2, "К заказу: нет — проверьте параметры изделия"},
+      {"more layers than a product takes", TooManyLayers(), 1, "К заказу: нет — больше 100 слоев изделия"},
   };
   return cases;
 }
