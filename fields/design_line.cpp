@@ -36,6 +36,12 @@ const char* LayerWord(int count) {
   return "слоев";
 }
 
+// Messages are compared by their text: the same literal need not have one address in every
+// translation unit.
+bool IsMessage(const char* message, const char* known) {
+  return message != nullptr && std::string_view(message) == known;
+}
+
 std::string Millimetres(double value) {
   return FormatValue(value == std::floor(value) ? "%1.0f" : "%1.1f", value) + " мм";
 }
@@ -77,8 +83,9 @@ std::string DesignLine(const Design& design, int mode) {
   if (design.outcome.Refused()) return lead + "нет — расчет отклонен";
   switch (design.order.status) {
     case OrderStatus::Refused:
-      return lead + (design.order.message == messages::TooManyLayers ? "нет — больше 100 слоев изделия"
-                                                                     : "нет — проверьте параметры изделия");
+      return lead + (IsMessage(design.order.message, messages::TooManyLayers)
+                         ? "нет — больше 100 слоев изделия"
+                         : "нет — проверьте параметры изделия");
     case OrderStatus::NothingToOrder: return lead + "ничего — изоляция не нужна";
     case OrderStatus::Ordered: break;
   }

@@ -52,8 +52,9 @@ TEST_F(NormsLocation, TheUsersFolderFollowsXdgDataHomeWhenItIsAbsolute) {
 }
 
 TEST(NormsBesideProgram, TheBuildTreeHasTheShippedTables) {
-  // The programs of the build tree sit one folder below it, as build/app/lavior does.
-  const Sp61Norms norms = LoadNormsBesideProgram(LAVIOR_BUILD_DIR "/app");
+  // The programs of the build tree sit one folder below it, as build/app/lavior does; the
+  // fields' folder stands for it, since a build of the engine alone has no app folder.
+  const Sp61Norms norms = LoadNormsBesideProgram(LAVIOR_BUILD_DIR "/fields");
   for (const Sp61Table& table : norms.tables) EXPECT_TRUE(table.Loaded()) << table.file.fileName;
 }
 
