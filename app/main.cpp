@@ -10,9 +10,11 @@
 
 #include "app/command_line.h"
 #include "app/lavior_application.h"
+#include "fields/norms_location.h"
 #include "pipelist/open_lists.h"
 #include "report/report_form.h"
 #include "ui/main_window.h"
+#include "toolkit/user_settings.h"
 
 int main(int argc, char* argv[]) {
   if (const auto answered = AnswerCommandLine(argc, argv, std::cout)) return *answered;
@@ -26,6 +28,8 @@ int main(int argc, char* argv[]) {
     TForm2 form2;  // Form2, the report form: filled and printed, never shown
     form1.SetReportForm(&form2);
     form1.show();
+    form1.StartWith(LoadUserSettings(),
+                    LoadNormsBesideProgram(QCoreApplication::applicationDirPath().toStdString()));
     // Lists a crash left unsaved first, then the lists named on the command line, in front of
     // the main window.
     OfferRecoveredLists(&form1);

@@ -45,9 +45,10 @@ inline constexpr const char* ChannelTooLow = "Высота канала недо
 inline constexpr const char* NothingToOrder = "Изоляция по этому условию не нужна: заказывать нечего";
 inline constexpr const char* CompactionBelowOne = "Коэффициент уплотнения K c должен быть не меньше 1";
 inline constexpr const char* StockNotRising = "Толщины изделия должны быть больше нуля и возрастать";
+inline constexpr const char* TooManyLayers =
+    "Толщина больше, чем набирается из 100 слоев изделия: проверьте исходные данные";
 inline constexpr const char* RunNegative =
     "Длина трубопровода или площадь поверхности не может быть меньше нуля";
-inline constexpr const char* TooManyLayers = "Слой толще 20 слоев изделия: заказ не составляется";
 inline constexpr const char* DesignRefusedNothingToOrder = "Расчет отклонен: заказывать нечего";
 // the check at the installed thickness
 inline constexpr const char* DesignRefused = "Расчет отклонен: проверять нечего";

@@ -8,8 +8,6 @@
 namespace {
 
 constexpr double kMillimetresPerMetre = 1000.0;
-// No mat layer is built of more: a thicker result is a design to look at again, not an order.
-constexpr int kMaxOrderedLayers = 20;
 
 bool UsableStock(std::span<const double> stockMm) {
   if (stockMm.empty()) return false;
@@ -59,13 +57,12 @@ ProductOrder OrderProduct(double thickness, Surface surface, double pipeDiameter
 
   // The fewest layers of one stock thickness that reach it, then the thinnest such thickness.
   const std::span<const double> stock = settings.stockThicknessesMm;
-  const double fewestLayers = std::ceil(order.roundedMm / stock.back());
-  if (fewestLayers > kMaxOrderedLayers) {
+  if (!(order.roundedMm <= kMaxLayers * stock.back())) {
     order.status = OrderStatus::Refused;
     order.message = messages::TooManyLayers;
     return order;
   }
-  order.layers = static_cast<int>(fewestLayers);
+  order.layers = static_cast<int>(std::ceil(order.roundedMm / stock.back()));
   for (;;) {
     for (double layer : stock) {
       if (order.layers * layer >= order.roundedMm) {

@@ -13,6 +13,10 @@
 inline constexpr double kDefaultCompaction = 1.2;
 inline constexpr std::array<double, 9> kDefaultStockThicknessesMm = {40, 50, 60, 70, 80, 90, 100, 110, 120};
 
+// More layers than this are no product to order (the inputs are wrong); the bound also keeps the
+// count a small whole number whatever thickness a calculation gives.
+inline constexpr int kMaxLayers = 100;
+
 struct ProductSettings {
   double compaction = kDefaultCompaction;  // K_c: thickness as delivered over thickness as fitted
   // Rising; the caller keeps a list of its own alive while the order is made.

@@ -1,6 +1,7 @@
 #include "fields/calc_engine.h"
 
-#include "engine/calculate.h"
+#include <variant>
+
 #include "fields/input_slots.h"
 #include "fields/outcome_write_back.h"
 
@@ -11,11 +12,21 @@ void CalcEngine::RunCalculation() {
   RunModeCalculation(CurMode);
 }
 
-void CalcEngine::CalcNormLoss() { RunModeCalculation(1); }
-void CalcEngine::CalcCondensation() { RunModeCalculation(2); }
-void CalcEngine::CalcSurfaceTemp() { RunModeCalculation(3); }
-void CalcEngine::CalcFreezing() { RunModeCalculation(4); }
-void CalcEngine::CalcChannel() { RunModeCalculation(5); }
+void CalcEngine::CalcNormLoss() {
+  RunModeCalculation(1);
+}
+void CalcEngine::CalcCondensation() {
+  RunModeCalculation(2);
+}
+void CalcEngine::CalcSurfaceTemp() {
+  RunModeCalculation(3);
+}
+void CalcEngine::CalcFreezing() {
+  RunModeCalculation(4);
+}
+void CalcEngine::CalcChannel() {
+  RunModeCalculation(5);
+}
 
 const CalcRecord& CalcEngine::Record(int mode) const {
   static const CalcRecord kNeverCalculated{};
@@ -23,16 +34,42 @@ const CalcRecord& CalcEngine::Record(int mode) const {
   return records_[static_cast<std::size_t>(mode)];
 }
 
+void CalcEngine::SetDesignSettings(const DesignSettings& settings) {
+  // The organisation's details change no layer and no order.
+  const bool sameDesigns = settings.norms == settings_.norms && settings.compaction == settings_.compaction &&
+                           settings.stockThicknessesMm == settings_.stockThicknessesMm;
+  settings_ = settings;
+  if (sameDesigns) return;
+  for (std::optional<Design>& design : designs_) design.reset();
+}
+
+const Design* CalcEngine::LastDesign(int mode) const {
+  if (mode < kFirstMode || mode > kLastMode) return nullptr;
+  const std::optional<Design>& design = designs_[static_cast<std::size_t>(mode)];
+  return design ? &*design : nullptr;
+}
+
 void CalcEngine::RunModeCalculation(int calculation) {
   // Standing water freezes in pipes only: the freezing mode is a pipe whatever its toggle said.
   if (calculation == 4) Flag(IsPipe) = 1;
   const auto mode = static_cast<std::size_t>(CurMode);
-  Apply(calculation, Calculate(InputsFromSet(calculation, ParamSet[mode], IsPipe[mode], Indoor[mode],
-                                             MetalCover[mode], LongService[mode])));
+  CalcInputs inputs = InputsFromSet(calculation, ParamSet[mode], IsPipe[mode], Indoor[mode], MetalCover[mode],
+                                    LongService[mode]);
+  if (auto* normLoss = std::get_if<NormLossInputs>(&inputs)) {
+    normLoss->norms = settings_.NormChoice(normTables_);
+  } else if (auto* channel = std::get_if<ChannelInputs>(&inputs)) {
+    channel->chosenNormBase = settings_.norms.base;
+  }
+  // Per metre of pipe or square metre of surface: the run of a real line is the pipe list's.
+  constexpr double kUnitRun = 1.0;
+  Design design = DesignFor(inputs, settings_.Product(), kUnitRun);
+  if (CurMode >= kFirstMode && CurMode <= kLastMode) designs_[mode] = design;
+  Apply(calculation, design.outcome);
 }
 
 void CalcEngine::Apply(int calculation, const CalcOutcome& outcome) {
-  if (CurMode >= kFirstMode && CurMode <= kLastMode) records_[static_cast<std::size_t>(CurMode)] = outcome.record;
+  if (CurMode >= kFirstMode && CurMode <= kLastMode)
+    records_[static_cast<std::size_t>(CurMode)] = outcome.record;
   WriteOutcomeToSet(calculation, outcome, ParamSet[static_cast<std::size_t>(CurMode)]);
   if (outcome.lambda) Lambda = *outcome.lambda;
 

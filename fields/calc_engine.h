@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/calc_outcome.h"
+#include "engine/design.h"
 #include "engine/rounded_pi.h"
 #include "fields/calc_display.h"
+#include "fields/design_settings.h"
 #include "fields/param_set.h"
 
 // The window's side of the calculation: the current mode, one parameter set and one set of
@@ -39,6 +42,21 @@ class CalcEngine {
   // How the last calculation of the mode came about; empty for a mode never calculated.
   const CalcRecord& Record(int mode) const;
 
+  // The settings every calculation is made under: mode 1 reads its norm base from them, mode 5
+  // records the base chosen, and each calculation orders its layer in their product. Another
+  // norm base or product forgets the designs made under the old ones; the results in the sets
+  // stay.
+  void SetDesignSettings(const DesignSettings& settings);
+  const DesignSettings& Settings() const { return settings_; }
+  // The SP 61 tables loaded at start; they must outlive the engine's calculations.
+  void SetNormTables(const Sp61Norms* tables) { normTables_ = tables; }
+  const Sp61Norms* NormTables() const { return normTables_; }
+
+  // The last calculation of the mode with the product to order (for 1 m of pipe or 1 m² of
+  // flat surface) and the check at the installed layer; nullptr for a mode never calculated
+  // under the present settings.
+  const Design* LastDesign(int mode) const;
+
   // Slot i of the current mode's set.
   double& S(int i) { return ParamSet[static_cast<std::size_t>(CurMode)][static_cast<std::size_t>(i)]; }
   double S(int i) const { return ParamSet[static_cast<std::size_t>(CurMode)][static_cast<std::size_t>(i)]; }
@@ -55,4 +73,7 @@ class CalcEngine {
 
   CalcDisplay& display_;
   std::array<CalcRecord, kModeCount> records_;
+  DesignSettings settings_;
+  const Sp61Norms* normTables_ = nullptr;
+  std::array<std::optional<Design>, kModeCount> designs_;
 };

@@ -1,13 +1,13 @@
 #include "pipelist/title_block_source.h"
 
-#include <QSettings>
+#include "toolkit/user_settings.h"
 
 TitleBlock TitleBlockFromSettings() {
-  const QSettings settings;
+  const OrganisationDetails organisation = LoadUserSettings().organisation;
   TitleBlock title;
-  title.organisation = settings.value(QStringLiteral("Organisation/Name")).toString();
-  title.engineer = settings.value(QStringLiteral("Organisation/Engineer")).toString();
-  title.project = settings.value(QStringLiteral("Organisation/Project")).toString();
+  title.organisation = QString::fromStdString(organisation.organisation);
+  title.engineer = QString::fromStdString(organisation.engineer);
+  title.project = QString::fromStdString(organisation.project);
   title.date = QDate::currentDate();
   return title;
 }

@@ -6,11 +6,14 @@
 #include <cmath>
 #include <string>
 
+#include "engine/design.h"
 #include "engine/mode_titles.h"
+#include "fields/design_line.h"
+#include "fields/design_settings.h"
 #include "fields/field_table.h"
-#include "fields/report_values.h"
 #include "fields/field_text.h"
 #include "fields/mode_rules.h"
+#include "fields/report_values.h"
 #include "report/report_page.h"
 
 namespace {
@@ -155,12 +158,14 @@ constexpr std::array kChannelRows = {
               Shown(&ReportValues::supplyTemp)},
     LabelPair{"QRN3", "Температура теплоносителя в обратном трубопроводе (0С)", "QRD3",
               Shown(&ReportValues::returnTemp)},
-    LabelPair{"QRN4", "Глубина заложения канала до оси канала (м)", "QRD4", Shown(&ReportValues::channelDepth)},
+    LabelPair{"QRN4", "Глубина заложения канала до оси канала (м)", "QRD4",
+              Shown(&ReportValues::channelDepth)},
     LabelPair{"QRN5", "Высота канала (м)", "QRD5", Shown(&ReportValues::channelHeight)},
     LabelPair{"QRN6", "Ширина канала (м)", "QRD6", Shown(&ReportValues::channelWidth)},
     LabelPair{"QRN7", "Температура грунта или окружающего воздуха при глубине заложения менее 0,7м (0С)",
               "QRD7", Shown(&ReportValues::groundTemp)},
-    LabelPair{"QRN8", "Коэффициент теплопроводности грунта (Вт/м 0С)", "QRD8", Shown(&ReportValues::groundLambda)},
+    LabelPair{"QRN8", "Коэффициент теплопроводности грунта (Вт/м 0С)", "QRD8",
+              Shown(&ReportValues::groundLambda)},
     LabelPair{"QRN9", "Число часов работы в год", "QRD9", kServiceHours},
     LabelPair{"QRQDir", "Тепловые потери подающего трубопровода (Вт/м)", "QRResQDir",
               Loss(&ReportValues::supplyLoss)},
@@ -248,4 +253,39 @@ void FillReport(const ReportValues& state, ReportPage& page) {
   } else {
     FillPlainReport(page, state);
   }
+}
+
+namespace {
+
+QString DetailText(const char* lead, const std::string& detail) {
+  if (detail.empty()) return Text(kBlank);
+  return Text(lead) + QString::fromStdString(detail);
+}
+
+}  // namespace
+
+void FillOrganisation(const OrganisationDetails& details, ReportPage& page) {
+  page.SetCaption("QRLabel15", DetailText("", details.organisation));
+  page.SetCaption("QRLabel16", DetailText("", details.address));
+  page.SetCaption("QRLabel17", DetailText("Инженер: ", details.engineer));
+  page.SetCaption("QRLabel18", DetailText("Проект: ", details.project));
+}
+
+void FillDesign(const Design* design, int mode, ReportPage& page) {
+  QString norms = Text(kBlank);
+  QString line = Text(kBlank);
+  if (design != nullptr) {
+    if (mode == kNormLossMode) {
+      const char* document = design->outcome.record.normBase.document;
+      norms = QStringLiteral("Нормы плотности теплового потока: ") +
+              Text(document != nullptr ? document : NormDocument(NormBase::SnipBuiltIn));
+    } else if (mode == kChannelMode) {
+      // The channel keeps its built-in tables whatever base mode 1 is sized to.
+      norms =
+          QStringLiteral("Нормы плотности теплового потока: ") + Text(NormDocument(NormBase::SnipBuiltIn));
+    }
+    line = QString::fromStdString(DesignLine(*design, mode));
+  }
+  page.SetCaption("QRNormDoc", norms);
+  page.SetCaption("QRDesign", line);
 }

@@ -2,9 +2,10 @@
 
 // What a label of the report page shows.
 enum class LabelRole {
-  Fixed,     // printed as laid out
-  Variable,  // receives its caption from the engine state before each print
-  PrintDate  // the date of the moment of printing
+  Fixed,      // printed as laid out
+  Variable,   // receives its caption from the engine state before each print
+  PrintDate,  // the date of the moment of printing
+  Supplement  // set from the user's settings and the calculation's design; blank until set
 };
 
 // One label of the report page. Positions and sizes are in 1/96 inch, measured from the

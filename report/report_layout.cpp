@@ -17,6 +17,8 @@ constexpr bool kFixedBox = false;
 
 constexpr LabelRole kFixed = LabelRole::Fixed;
 constexpr LabelRole kVariable = LabelRole::Variable;
+constexpr LabelRole kSupplement = LabelRole::Supplement;
+constexpr const char* kBlankText = " ";
 
 // The footer rule: 161 underlined spaces print as a line across the page.
 constexpr std::array<char, 162> kFooterRule = [] {
@@ -56,6 +58,7 @@ constexpr std::array kLabels = {
   ReportLabel{"QRType",     488, 304,  43, 17, kArial,         10, kRegular, kNoUnderline, kAutoSize, kVariable, "QRType"},
   // Body: input rows; each value stands 2 units above its caption, row 7's beside its second line
   ReportLabel{"QRLabel5",    96, 336, 146, 17, kArial,         10, kBold,    kUnderlined,  kAutoSize, kFixed,    "Данные для расчета: "},
+  ReportLabel{"QRNormDoc",  256, 336, 489, 17, kArial,         10, kRegular, kNoUnderline, kFixedBox, kSupplement, kBlankText},
   ReportLabel{"QRN1",       104, 360, 377, 17, kArial,         10, kRegular, kNoUnderline, kFixedBox, kVariable, "QRN1"},
   ReportLabel{"QRD1",       496, 358,  53, 19, kArial,         11, kBold,    kNoUnderline, kAutoSize, kVariable, "QRD1"},
   ReportLabel{"QRN2",       104, 392, 377, 17, kArial,         10, kRegular, kNoUnderline, kFixedBox, kVariable, "QRN2"},
@@ -76,18 +79,19 @@ constexpr std::array kLabels = {
   ReportLabel{"QRD9",       496, 638,  53, 19, kArial,         11, kBold,    kNoUnderline, kAutoSize, kVariable, "QRD9"},
   // Body: results
   ReportLabel{"QRLabel6",    96, 672, 140, 17, kArial,         10, kBold,    kUnderlined,  kAutoSize, kFixed,    "Результаты расчета:"},
+  ReportLabel{"QRDesign",   256, 672, 489, 17, kArial,         10, kRegular, kNoUnderline, kFixedBox, kSupplement, kBlankText},
   ReportLabel{"QRResName",  104, 704, 377, 33, kArial,         10, kRegular, kNoUnderline, kFixedBox, kVariable, "QRResName"},
   ReportLabel{"QRRes",      496, 702,  52, 25, kArial,         11, kBold,    kNoUnderline, kAutoSize, kVariable, "QRRes"},
   ReportLabel{"QRQDir",     104, 744, 377, 25, kArial,         10, kRegular, kNoUnderline, kFixedBox, kVariable, "QRQDir"},
   ReportLabel{"QRResQDir",  496, 742,  47, 25, kArial,         11, kBold,    kNoUnderline, kAutoSize, kVariable, "QRResQDir"},
   ReportLabel{"QRQReDir",   104, 776, 377, 25, kArial,         10, kRegular, kNoUnderline, kFixedBox, kVariable, "QRQReDir"},
   ReportLabel{"QRResQReDir",496, 774,  47, 25, kArial,         11, kBold,    kNoUnderline, kAutoSize, kVariable, "QRResQReDir"},
-  // Footer
+  // Footer; the organisation's lines are the user's (blank until set)
   ReportLabel{"QRLabel19",   96, 804, 649, 17, kArial,         10, kBold,    kUnderlined,  kFixedBox, kFixed,    kFooterRule.data()},
-  ReportLabel{"QRLabel15",  104, 832, 273, 17, kArial,          9, kRegular, kNoUnderline, kFixedBox, kFixed,    maker_details::kCompanyName},
-  ReportLabel{"QRLabel16",  104, 848, 273, 17, kArial,          9, kRegular, kNoUnderline, kFixedBox, kFixed,    maker_details::kPostalAddress},
-  ReportLabel{"QRLabel17",  104, 864, 273, 17, kArial,          9, kRegular, kNoUnderline, kFixedBox, kFixed,    maker_details::kPhoneAndFax},
-  ReportLabel{"QRLabel18",  104, 880, 273, 17, kArial,          9, kRegular, kNoUnderline, kFixedBox, kFixed,    maker_details::kWebAddress},
+  ReportLabel{"QRLabel15",  104, 832, 273, 17, kArial,          9, kRegular, kNoUnderline, kFixedBox, kSupplement, kBlankText},
+  ReportLabel{"QRLabel16",  104, 848, 273, 17, kArial,          9, kRegular, kNoUnderline, kFixedBox, kSupplement, kBlankText},
+  ReportLabel{"QRLabel17",  104, 864, 273, 17, kArial,          9, kRegular, kNoUnderline, kFixedBox, kSupplement, kBlankText},
+  ReportLabel{"QRLabel18",  104, 880, 273, 17, kArial,          9, kRegular, kNoUnderline, kFixedBox, kSupplement, kBlankText},
   ReportLabel{"QRLabel13",  568, 832, 137, 25, kArial,         14, kBold,    kNoUnderline, kFixedBox, kFixed,    kMakerBrand},
   ReportLabel{"QRLabel14",  680, 824,  25, 25, kArial,         14, kRegular, kNoUnderline, kFixedBox, kFixed,    kRegisteredSign},
   ReportLabel{"QRLabel12",  520, 856, 217, 25, kTimesNewRoman, 12, kBold,    kNoUnderline, kFixedBox, kFixed,    kSlogan},

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/sp61_norms.h"
 #include "fields/calc_record_text.h"
 #include "report/text_printer.h"
 #include "ui/window_style.h"
@@ -35,10 +36,25 @@ QFont PrintFont() {
   return font;
 }
 
+// The calculation, then the product ordered for its layer and the check of the layer as fitted,
+// then in mode 1 what the norm tables' loader had to tell at start.
+std::string WholeRecordText(const CalcEngine& engine, int mode) {
+  std::string text = CalcRecordText(engine.Record(mode), mode);
+  if (const Design* design = engine.LastDesign(mode)) {
+    text += "\n" + ProductOrderText(design->order) + "\n" + InstalledCheckText(design->check, mode);
+  }
+  const Sp61Norms* tables = engine.NormTables();
+  if (mode == kFirstMode && tables != nullptr && !tables->messages.empty()) {
+    text += "\nТаблицы норм СП 61.13330.2012 при запуске программы:\n";
+    for (const std::string& message : tables->messages) text += "  " + message + "\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 CalcRecordDialog::CalcRecordDialog(const CalcEngine& engine, int mode, QWidget* parent)
-    : QDialog(parent), mode_(mode) {
+    : QDialog(parent), mode_(mode), organisation_(engine.Settings().organisation) {
   NameControl(this, "CalcRecordDialog");
   setWindowTitle(QStringLiteral("Ход расчета"));
   setModal(true);
@@ -49,7 +65,7 @@ CalcRecordDialog::CalcRecordDialog(const CalcEngine& engine, int mode, QWidget* 
   RecordText->setReadOnly(true);
   RecordText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   RecordText->setFont(WindowFont(kTextPixelSize, false));
-  RecordText->setPlainText(QString::fromStdString(CalcRecordText(engine.Record(mode), mode)));
+  RecordText->setPlainText(QString::fromStdString(WholeRecordText(engine, mode)));
 
   QPushButton* copy = MakeButton(this, "RecordCopy", "Копировать");
   QPushButton* print = MakeButton(this, "RecordPrint", "Печать");
@@ -80,9 +96,13 @@ void CalcRecordDialog::RecordCopyClick() {
 
 void CalcRecordDialog::RecordPrintClick() {
   const QString text = Text();
-  const QString sheetCaption = QStringLiteral("Лавиор, ход расчета, режим %1, %2")
-                                   .arg(mode_)
-                                   .arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+  QString sheetCaption = QStringLiteral("Лавиор, ход расчета, режим %1, %2")
+                             .arg(mode_)
+                             .arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+  // Every printed sheet carries who made it, as the report's footer does.
+  for (const std::string& detail : {organisation_.organisation, organisation_.engineer}) {
+    if (!detail.empty()) sheetCaption += QStringLiteral(", ") + QString::fromStdString(detail);
+  }
   const PrintJob job{QStringLiteral("Лавиор-ход-расчета-режим%1").arg(mode_),
                      QStringLiteral("Не удалось напечатать ход расчета:"),
                      [&text, &sheetCaption](QPrinter& printer, QString* reason) {

@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
+#include "fields/input_slots.h"
 #include "fields/report_values.h"
 #include "pipelist/open_lists.h"
 #include "report/fill_report.h"
@@ -21,6 +23,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/process_exit.h"
 #include "ui/calc_record_dialog.h"
+#include "ui/design_settings_dialog.h"
 #include "ui/enter_clicks.h"
 #include "ui/info_pages.h"
 #include "ui/main_menu.h"
@@ -131,6 +134,29 @@ void TForm1::Connect() {
   connect(recordKey, &QShortcut::activated, this, [this] {
     if (modeScreen_->IsShown()) RecordButtonClick();
   });
+  connect(modeScreen_, &ModeScreen::settingsRequested, this, &TForm1::SettingsButtonClick);
+  auto* settingsKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
+  connect(settingsKey, &QShortcut::activated, this, [this] {
+    if (modeScreen_->IsShown()) SettingsButtonClick();
+  });
+}
+
+void TForm1::StartWith(const DesignSettings& settings, Sp61Norms tables) {
+  normTables_ = std::move(tables);
+  engine_.SetNormTables(&normTables_);
+  ApplySettings(settings);
+  if (normTables_.messages.empty()) return;
+  QString text = QStringLiteral("Таблицы норм СП 61.13330.2012:");
+  for (const std::string& message : normTables_.messages)
+    text += QLatin1Char('\n') + QString::fromStdString(message);
+  // Told once the window stands, from the event loop.
+  QTimer::singleShot(0, this, [this, text] { ShowInformationBox(this, text); });
+}
+
+void TForm1::ApplySettings(const DesignSettings& settings) {
+  if (settings == engine_.Settings()) return;
+  engine_.SetDesignSettings(settings);
+  if (modeScreen_->IsShown()) modeScreen_->ShowDesign();
 }
 
 bool TForm1::event(QEvent* event) {
@@ -193,12 +219,24 @@ void TForm1::Label4Click() {
 void TForm1::RepButtonClick() {
   if (Form2 == nullptr) return;
   FillReport(ReportValuesOf(engine_), Form2->QuickRep1);
+  FillDesign(engine_.LastDesign(engine_.CurMode), engine_.CurMode, Form2->QuickRep1);
+  FillOrganisation(engine_.Settings().organisation, Form2->QuickRep1);
   PrintReportWithDialog(this, Form2->QuickRep1, engine_.CurMode);
 }
 
 void TForm1::RecordButtonClick() {
   CalcRecordDialog dialog(engine_, engine_.CurMode, this);
   dialog.exec();
+}
+
+void TForm1::SettingsButtonClick() {
+  // The defaults of the coefficients as mode 1's inputs stand now.
+  const auto mode = static_cast<std::size_t>(kFirstMode);
+  const CalcInputs placement =
+      InputsFromSet(kFirstMode, engine_.ParamSet[mode], engine_.IsPipe[mode], engine_.Indoor[mode],
+                    engine_.MetalCover[mode], engine_.LongService[mode]);
+  DesignSettingsDialog dialog(engine_.Settings(), std::get<NormLossInputs>(placement), this);
+  if (dialog.exec() == QDialog::Accepted) ApplySettings(dialog.Settings());
 }
 
 void TForm1::ShowThickness(double thickness) {

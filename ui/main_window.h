@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "engine/sp61_norms.h"
 #include "fields/calc_engine.h"
 
 class InfoPages;
@@ -25,6 +26,13 @@ class TForm1 : public QWidget, public CalcDisplay {
 
   // The report form that the print button fills and prints; it lives as long as this window.
   void SetReportForm(TForm2* form) { Form2 = form; }
+
+  // What the program starts with: the user's settings and the SP 61 tables loaded beside the
+  // program. What the loader has to tell (a broken corrected table, tables not found) is told
+  // once in a message box, and stays in mode 1's record.
+  void StartWith(const DesignSettings& settings, Sp61Norms tables);
+  // Settings confirmed in the dialog: calculations made under others lose their design.
+  void ApplySettings(const DesignSettings& settings);
 
   CalcEngine& Engine() { return engine_; }
   const CalcEngine& Engine() const { return engine_; }
@@ -57,12 +65,14 @@ class TForm1 : public QWidget, public CalcDisplay {
   void Label5Click();
   void Label4Click();
   void RepButtonClick();
-  void RecordButtonClick();  // also F2, on a mode screen
+  void RecordButtonClick();    // also F2, on a mode screen
+  void SettingsButtonClick();  // also Ctrl+, on a mode screen
   // After a mode's or a page's key the keys go on where the work is: in the mode's first field,
   // in the page.
   void FocusWorkArea();
 
   CalcEngine engine_{*this};
+  Sp61Norms normTables_;
 
   // Creation order is drawing order: the background at the bottom, the work area on top.
   WindowDecoration* decoration_ = nullptr;

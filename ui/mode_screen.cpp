@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "engine/mode_titles.h"
+#include "fields/design_line.h"
 #include "fields/mode_option.h"
 #include "fields/mode_rules.h"
 #include "toolkit/accessible_controls.h"
@@ -28,19 +29,28 @@ constexpr ControlRect kHeadLabRect{408, 8, 377, 65};
 constexpr ControlRect kButton2Rect{416, 485, 257, 25};
 constexpr ControlRect kRepButtonRect{678, 485, 105, 25};
 constexpr ControlRect kResPanRect{416, 517, 365, 22};
-// The free strip under the result line, 416 to 783 across: small buttons from the right, the
-// list button rightmost, the middle place for a third.
-constexpr int kSmallButtonTop = 550;  // the focus ring below needs the window's last pixels
-constexpr int kSmallButtonHeight = 18;
-constexpr int kSmallButtonWidth = 96;
-constexpr int kSmallButtonGap = 4;
+// The free strip under the result line, 416 to 783 across and 541 to 572 down. Above, the small
+// buttons from the right (the list, the settings, the record), and in mode 1 the norm base
+// when it is not the default; below, the design line over the whole width. A focused button's
+// ring needs 5 pixels around it inside the window.
+constexpr int kStripLeft = 416;
 constexpr int kStripRight = 783;
+constexpr int kSmallButtonTop = 541;
+constexpr int kSmallButtonHeight = 18;
+constexpr int kSmallButtonWidth = 90;
+constexpr int kSmallButtonGap = 4;
 constexpr ControlRect SmallButtonRect(int placeFromRight) {
   return {kStripRight - (placeFromRight + 1) * kSmallButtonWidth - placeFromRight * kSmallButtonGap,
           kSmallButtonTop, kSmallButtonWidth, kSmallButtonHeight};
 }
 constexpr ControlRect kListButtonRect = SmallButtonRect(0);
+constexpr ControlRect kSettingsButtonRect = SmallButtonRect(1);
 constexpr ControlRect kRecordButtonRect = SmallButtonRect(2);
+constexpr ControlRect kNormBaseLabRect{
+    kStripLeft, kSmallButtonTop, kRecordButtonRect.left - kSmallButtonGap - kStripLeft, kSmallButtonHeight};
+// As wide as the result line above it.
+constexpr ControlRect kDesignLabRect{kStripLeft, kSmallButtonTop + kSmallButtonHeight, 365, 14};
+constexpr int kStripPixelSize = 12;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const ControlRect& rect, const QColor& colour) {
   auto* label = new QLabel(parent);
@@ -78,6 +88,7 @@ ModeScreen::ModeScreen(QWidget* window, CalcEngine& engine, CalcDisplay& display
   connect(Button2, &QPushButton::clicked, this, &ModeScreen::Button2Click);
   connect(RepButton, &QPushButton::clicked, this, &ModeScreen::printRequested);
   connect(RecordButton, &QPushButton::clicked, this, &ModeScreen::recordRequested);
+  connect(SettingsButton, &QPushButton::clicked, this, &ModeScreen::settingsRequested);
   connect(ListButton, &QPushButton::clicked, this, &ModeScreen::listRequested);
 }
 
@@ -98,7 +109,19 @@ void ModeScreen::CreateButtonsAndResultLine(QWidget* window) {
   SelectWholeNumbersOnDoubleClick(Res_Pan);
   resultAnnouncement_ = new Announcement(Res_Pan);
 
+  // Opaque, as every text of the window that could lie on the background picture.
+  NormBaseLab = MakeLabel(window, "NormBaseLab", kNormBaseLabRect, kMaroon);
+  NormBaseLab->setFont(WindowFont(kStripPixelSize, true));
+  NormBaseLab->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  FillWithButtonFace(NormBaseLab);
+  DesignLab = MakeLabel(window, "DesignLab", kDesignLabRect, kBlack);
+  DesignLab->setFont(WindowFont(kStripPixelSize, false));
+  DesignLab->setAlignment(Qt::AlignCenter);
+  FillWithButtonFace(DesignLab);
+
   RecordButton = MakeButton(window, "RecordButton", kRecordButtonRect, "Ход расчета");
+  SettingsButton = MakeButton(window, "SettingsButton", kSettingsButtonRect, "Параметры");
+  SettingsButton->setToolTip(QStringLiteral("Нормы, изделие и реквизиты организации (Ctrl+,)"));
   ListButton = MakeButton(window, "ListButton", kListButtonRect, "Ведомость");
   ListButton->setToolTip(QStringLiteral("Ведомость: список трубопроводов в таблице (Ctrl+L)"));
 }
@@ -109,6 +132,7 @@ QList<QWidget*> ModeScreen::TabStops() const {
   stops.append(Button2);
   stops.append(RepButton);
   stops.append(RecordButton);
+  stops.append(SettingsButton);
   stops.append(ListButton);
   stops.append(Res_Pan);
   return stops;
@@ -148,6 +172,7 @@ void ModeScreen::Setup() {
   Button2->show();
   Res_Pan->show();
   RecordButton->show();
+  SettingsButton->show();
   ListButton->show();
 
   toggles_->Show(mode);
@@ -161,6 +186,7 @@ void ModeScreen::Setup() {
   } else {
     display_.ShowThickness(0.0);
   }
+  ShowDesign();
 }
 
 void ModeScreen::Hide() {
@@ -170,6 +196,9 @@ void ModeScreen::Hide() {
   RepButton->hide();
   Res_Pan->hide();
   RecordButton->hide();
+  SettingsButton->hide();
+  DesignLab->hide();
+  NormBaseLab->hide();
   ListButton->hide();
   toggles_->HideAll();
 }
@@ -187,6 +216,7 @@ void ModeScreen::Button2Click() {
   CalculateCommand(
       engine_, formats_, [this](int slot) { return fields_->Text(slot); },
       [this](int slot, const std::string& text) { fields_->SetText(slot, text); }, display_);
+  ShowDesign();
   QStringList said = messages_;
   said << Res_Pan->text();
   resultAnnouncement_->Announce(said.join(QStringLiteral(". ")));
@@ -194,6 +224,34 @@ void ModeScreen::Button2Click() {
 
 void ModeScreen::NoteMessage(const QString& message) {
   messages_ << message.simplified();
+}
+
+void ModeScreen::ShowDesign() {
+  const int mode = engine_.CurMode;
+  const Design* design = engine_.LastDesign(mode);
+  QString line;
+  if (design != nullptr) {
+    line = QString::fromStdString(DesignLine(*design, mode));
+  } else if (mode >= kFirstMode && mode <= kLastMode &&
+             engine_.Computed[static_cast<std::size_t>(mode)] == 1) {
+    line = QStringLiteral("Параметры изменены — повторите расчет");
+  }
+  // A line longer than the strip ends in an ellipsis; the whole of it is the hint and what a
+  // screen reader reads.
+  DesignLab->setText(DesignLab->fontMetrics().elidedText(line, Qt::ElideRight, DesignLab->width()));
+  DesignLab->setToolTip(line);
+  DesignLab->setAccessibleName(line);
+  // An empty panel would stand as a grey patch on the picture.
+  DesignLab->setVisible(!line.isEmpty());
+  const NormBase base = engine_.Settings().norms.base;
+  const QString norms = mode == kNormLossMode && base != NormBase::SnipBuiltIn
+                            ? QStringLiteral("Нормы: %1").arg(QString::fromUtf8(NormShortName(base)))
+                            : QString();
+  NormBaseLab->setText(norms);
+  NormBaseLab->setToolTip(norms.isEmpty() ? QString() : QString::fromUtf8(NormDocument(base)));
+  NormBaseLab->setAccessibleName(
+      norms.isEmpty() ? QString() : QStringLiteral("Нормы: %1").arg(QString::fromUtf8(NormDocument(base))));
+  NormBaseLab->setVisible(!norms.isEmpty());
 }
 
 void ModeScreen::ShowThickness(double thickness) {

@@ -38,6 +38,9 @@ class ModeScreen : public QObject {
   void ShowThickness(double thickness);
   // A message box the display showed: a calculation's messages are said again with its result.
   void NoteMessage(const QString& message);
+  // The line under the result line: the product to order for the current mode's last design
+  // and its check; and, in mode 1 under a norm base other than the default, which one.
+  void ShowDesign();
 
   // The hint of the mode-3 field of slot 7, by mode 3's flags and the coolant temperature.
   QString RecommendedHint() const;
@@ -57,6 +60,8 @@ class ModeScreen : public QObject {
   void printRequested();
   // The record button was clicked.
   void recordRequested();
+  // The settings button was clicked.
+  void settingsRequested();
   // The list button was clicked.
   void listRequested();
 
@@ -80,7 +85,12 @@ class ModeScreen : public QObject {
   QLabel* Res_Pan = nullptr;
   Announcement* resultAnnouncement_ = nullptr;  // says each new result
   QStringList messages_;                        // of the calculation running
+  // The free strip under the result line: the design line above, the norm base and the small
+  // buttons below.
+  QLabel* DesignLab = nullptr;
+  QLabel* NormBaseLab = nullptr;
   QPushButton* RecordButton = nullptr;
+  QPushButton* SettingsButton = nullptr;
   QPushButton* ListButton = nullptr;
   OptionToggles* toggles_ = nullptr;
   ModePickLists* pickLists_ = nullptr;

@@ -129,15 +129,15 @@ TEST(OrderRefused, SettingsThatCannotBeUsed) {
   }
 }
 
-// Twenty layers of the largest stock (20 × 120 mm = 2400 mm to order, 2000 mm fitted) is the most
-// an order is made of; a layer any thicker, up to one no count of layers could hold, is refused
-// at once rather than counted out.
-TEST(OrderRefused, ALayerThickerThanTwentyStockLayers) {
-  const ProductOrder most = OrderProduct(2.0, Surface::Pipe, 0.108, 1.0);
+// The most layers an order takes: 100 layers of the largest stock, 100 × 120 = 12000 mm as
+// ordered, is δ = 12000/1,2 = 10000 mm; a hair more, or a thickness no product reaches (a
+// calculation on wild inputs gives such), is refused instead of counting layers without end.
+TEST(OrderRefused, MoreLayersThanTheBound) {
+  const ProductOrder most = OrderProduct(10.0, Surface::Flat, 0.0, 1.0);
   EXPECT_EQ(most.status, OrderStatus::Ordered);
-  EXPECT_EQ(most.layers, 20);
+  EXPECT_EQ(most.layers, kMaxLayers);
   EXPECT_EQ(most.layerMm, 120.0);
-  for (double thickness : {2.0001, 1e6, 1e300}) {
+  for (double thickness : {10.0001, 1e9, 1e300}) {
     SCOPED_TRACE(thickness);
     const ProductOrder order = OrderProduct(thickness, Surface::Pipe, 0.108, 1.0);
     EXPECT_EQ(order.status, OrderStatus::Refused);

@@ -2,14 +2,20 @@
 
 #include <QColor>
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
-#include "fields/report_values.h"
+#include "engine/design.h"
+#include "engine/sp61_norms.h"
 #include "fields/calc_engine.h"
+#include "fields/design_settings.h"
+#include "fields/report_values.h"
 #include "pdf_probe.h"
 #include "recording_display.h"
 #include "report/fill_report.h"
@@ -67,9 +73,7 @@ const Placement kPlacements[] = {
     {"35,7", 496, 486},
     {"Результаты", 96, 672},
     {"45,6", 496, 702},
-    // Footer
-    {"Тел./факс:", 104, 864},
-    {"www.karvelt.example", 104, 880},
+    // Footer: the brand; the organisation's lines are blank until set (see below)
     {"KARVELT", 568, 832},
     {"®", 680, 824},
 };
@@ -130,6 +134,97 @@ TEST_F(RenderedReport, EmbedsTheLiberationFonts) {
     }
     EXPECT_TRUE(found);
   }
+}
+
+// The page as printed from the window: the values, then the design and the organisation.
+class ReportWithSettings : public ::testing::Test {
+ protected:
+  void Print(const Design* design, const OrganisationDetails& organisation) {
+    ASSERT_TRUE(folder_.isValid());
+    RecordingDisplay display;
+    CalcEngine engine(display);
+    SetUpMode1Pipe(engine);
+    ReportPage page;
+    FillReport(ReportValuesOf(engine), page);
+    FillDesign(design, 1, page);
+    FillOrganisation(organisation, page);
+    QFile file(path_);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QString error;
+    ASSERT_TRUE(WriteReportPdf(page, file, &error)) << error.toStdString();
+    file.close();
+    words_ = PdfWords(path_);
+  }
+
+  // The first word of a line laid out at (left, top), or nullptr.
+  const PdfWord* WordAt(const char* word, int left, int top) const {
+    const PdfWord* found =
+        NearestWord(words_, QString::fromUtf8(word), left * kMillimetresPerUnit, top * kMillimetresPerUnit);
+    if (found == nullptr) return nullptr;
+    const bool there = std::abs(found->leftMm - left * kMillimetresPerUnit) < kToleranceMm &&
+                       std::abs(found->topMm - top * kMillimetresPerUnit) < kToleranceMm;
+    return there ? found : nullptr;
+  }
+  // Words of the footer left of the brand (x below 500 units, from the rule down).
+  QStringList FooterWords() const {
+    QStringList found;
+    for (const PdfWord& word : words_) {
+      if (word.topMm > 820 * kMillimetresPerUnit && word.leftMm < 500 * kMillimetresPerUnit)
+        found << word.text;
+    }
+    return found;
+  }
+
+  QTemporaryDir folder_;
+  QString path_ = folder_.filePath(QStringLiteral("report.pdf"));
+  std::vector<PdfWord> words_;
+};
+
+// The footer's four lines under the rule carry the user's organisation, no sample firm.
+TEST_F(ReportWithSettings, TheFooterCarriesTheOrganisationsDetails) {
+  Print(nullptr, {"ООО «Теплопроект»", "г. Казань, ул. Лесная, 5", "Петров П. П.", "Котельная №2"});
+  EXPECT_NE(WordAt("ООО", 104, 832), nullptr);
+  EXPECT_NE(WordAt("г.", 104, 848), nullptr);
+  EXPECT_NE(WordAt("Инженер:", 104, 864), nullptr);
+  EXPECT_NE(WordAt("Проект:", 104, 880), nullptr);
+  EXPECT_TRUE(FooterWords().contains(QStringLiteral("Котельная")));
+  EXPECT_FALSE(FooterWords().contains(QStringLiteral("(образец)")));
+}
+
+// Empty details print nothing, not even the lead words; a detail given alone keeps its line.
+TEST_F(ReportWithSettings, EmptyDetailsPrintNothing) {
+  Print(nullptr, {});
+  EXPECT_TRUE(FooterWords().isEmpty()) << FooterWords().join(QLatin1Char(' ')).toStdString();
+  Print(nullptr, {"", "", "Петров П. П.", ""});
+  EXPECT_EQ(FooterWords(), QStringList({QStringLiteral("Инженер:"), QStringLiteral("Петров"),
+                                        QStringLiteral("П."), QStringLiteral("П.")}));
+  EXPECT_NE(WordAt("Инженер:", 104, 864), nullptr);
+}
+
+// Mode 1 prints the document its norms come from beside «Данные для расчета», and the product
+// line beside «Результаты расчета». The worked case: 108 mm, 350 °C, air 20 °C, outdoors, up to
+// 5000 h: 93,7 mm under the built-in tables, 138,4 mm under SP 61 (K 1,2, α 26, norm 139 W/m):
+// 138,443·1,2 = 166,1 mm > 120, so 2 layers of 90 mm.
+TEST_F(ReportWithSettings, PrintsTheNormDocumentAndTheProductLine) {
+  NormLossInputs inputs{20.0, 0.108, 350.0, Surface::Pipe, Location::Outdoors};
+  const Design snip = DesignFor(inputs);
+  Print(&snip, {});
+  EXPECT_NE(WordAt("Нормы", 256, 336), nullptr);
+  const auto has = [this](const char* text) {
+    return std::any_of(words_.begin(), words_.end(),
+                       [text](const PdfWord& word) { return word.text == QString::fromUtf8(text); });
+  };
+  EXPECT_TRUE(has("2.04.14-88"));
+  EXPECT_NE(WordAt("К", 256, 672), nullptr);
+  EXPECT_TRUE(has("заказу:"));
+
+  const Sp61Norms tables = LoadSp61Norms(LAVIOR_NORMS_DIR, "");
+  inputs.norms = {NormBase::Sp61, &tables};
+  const Design sp61 = DesignFor(inputs);
+  Print(&sp61, {});
+  EXPECT_TRUE(has("61.13330.2012"));
+  EXPECT_FALSE(has("2.04.14-88"));
+  EXPECT_TRUE(has("слоя"));
 }
 
 TEST(ReportPdf, UnwritablePathIsReportedWithItsName) {

@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "fields/design_settings.h"
+#include "report/fill_report.h"
 #include "report/report_form.h"
 #include "report/report_layout.h"
 #include "report/report_page.h"
@@ -40,13 +42,29 @@ TEST(ReportPage, StartsWithTheLaidOutTexts) {
   EXPECT_EQ(page.Caption("QRLabel10"), page.Caption("QRLabel12"));  // the slogan, twice
 }
 
-TEST(ReportPage, MakerDetailsAreSampleDetails) {
+// The footer's address block is the user's organisation: blank until set, no sample firm; the
+// norm document and the product line too.
+TEST(ReportPage, OrganisationAndDesignLinesStartBlank) {
   ReportPage page;
-  EXPECT_TRUE(page.Caption("QRLabel17").contains(QStringLiteral("(000) 000-00-00")));
-  EXPECT_TRUE(page.Caption("QRLabel18").endsWith(QStringLiteral(".example")));
-  for (const char* name : {"QRLabel10", "QRLabel15", "QRLabel16"}) {
+  for (const char* name : {"QRLabel15", "QRLabel16", "QRLabel17", "QRLabel18", "QRNormDoc", "QRDesign"}) {
     SCOPED_TRACE(name);
-    EXPECT_FALSE(page.Caption(name).trimmed().isEmpty());
+    EXPECT_EQ(page.Caption(name), QStringLiteral(" "));
+    EXPECT_EQ(FindLabel(name)->role, LabelRole::Supplement);
+  }
+  EXPECT_FALSE(page.Caption("QRLabel10").trimmed().isEmpty());  // the slogan stays
+}
+
+TEST(FillOrganisation, EachDetailOnItsLineAndAnEmptyOneBlank) {
+  ReportPage page;
+  FillOrganisation({"ООО «Теплопроект»", "г. Казань, ул. Лесная, 5", "Петров П. П.", "Котельная №2"}, page);
+  EXPECT_EQ(page.Caption("QRLabel15"), QStringLiteral("ООО «Теплопроект»"));
+  EXPECT_EQ(page.Caption("QRLabel16"), QStringLiteral("г. Казань, ул. Лесная, 5"));
+  EXPECT_EQ(page.Caption("QRLabel17"), QStringLiteral("Инженер: Петров П. П."));
+  EXPECT_EQ(page.Caption("QRLabel18"), QStringLiteral("Проект: Котельная №2"));
+  FillOrganisation({"ООО «Теплопроект»", "", "", ""}, page);
+  for (const char* name : {"QRLabel16", "QRLabel17", "QRLabel18"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(page.Caption(name), QStringLiteral(" "));
   }
 }
 

@@ -241,7 +241,8 @@ TEST_F(CalcRecordDialogTest, TheButtonSitsInTheFreeStripOfEveryModeScreenAndNowh
     ClickMode(mode);
     QWidget* button = Find(QStringLiteral("RecordButton"));
     ASSERT_TRUE(button->isVisible());
-    EXPECT_EQ(button->geometry(), QRect(487, 550, 96, 18));
+    // The first of the small buttons of the strip, two places left of its right end.
+    EXPECT_EQ(button->geometry(), QRect(505, 541, 90, 18));
     EXPECT_TRUE(Form().rect().contains(button->geometry()));
     EXPECT_EQ(button->font().pixelSize(), Find(QStringLiteral("RepButton"))->font().pixelSize());
     for (QWidget* control : Form().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

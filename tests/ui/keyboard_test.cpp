@@ -246,8 +246,9 @@ TEST_P(TabOrderTest, PicturesFieldsTogglesButtonsResultLineThenTheMenu) {
   for (const char* name : order.toggles) expected << QString::fromUtf8(name);
   expected << "Button2"
            << "RepButton";
-  if (Form().findChild<QWidget*>(QStringLiteral("RecordButton")) != nullptr) expected << "RecordButton";
-  if (Form().findChild<QWidget*>(QStringLiteral("ListButton")) != nullptr) expected << "ListButton";
+  expected << "RecordButton"
+           << "SettingsButton"
+           << "ListButton";
   expected << "Res_Pan"
            << "Label1"
            << "Label2"

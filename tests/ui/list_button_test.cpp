@@ -25,7 +25,7 @@ TEST_F(ListButtonTest, SitsRightmostInTheStripWithoutOverlap) {
     ClickMode(mode);
     QWidget* button = Find(QStringLiteral("ListButton"));
     ASSERT_TRUE(button->isVisible());
-    EXPECT_EQ(button->geometry(), QRect(687, 550, 96, 18));
+    EXPECT_EQ(button->geometry(), QRect(693, 541, 90, 18));
     for (QWidget* control : Form().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (control == button || !control->isVisible() || control->objectName() == QStringLiteral("Fon_Image")) continue;
       EXPECT_FALSE(control->geometry().intersects(button->geometry()))

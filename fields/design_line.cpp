@@ -1,0 +1,96 @@
+#include "fields/design_line.h"
+
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "engine/messages.h"
+#include "fields/field_text.h"
+
+namespace {
+
+std::string Fixed(double value, int decimals) {
+  return FormatValue("%1." + std::to_string(decimals) + "f", value);
+}
+
+// The two numbers of a comparison: with at least `decimals` decimals, more (up to three) while
+// they would print alike though they differ, so that "131 ≤ 131" never stands for 130,6 ≤ 131.
+std::pair<std::string, std::string> Compared(double value, double limit, int decimals) {
+  std::string a = Fixed(value, decimals);
+  std::string b = Fixed(limit, decimals);
+  while (a == b && value != limit && decimals < 3) {
+    ++decimals;
+    a = Fixed(value, decimals);
+    b = Fixed(limit, decimals);
+  }
+  return {a, b};
+}
+
+// "слой", "слоя", "слоев" after a count.
+const char* LayerWord(int count) {
+  const int lastTwo = count % 100;
+  const int last = count % 10;
+  if (lastTwo >= 11 && lastTwo <= 14) return "слоев";
+  if (last == 1) return "слой";
+  if (last >= 2 && last <= 4) return "слоя";
+  return "слоев";
+}
+
+// Messages are compared by their text: the same literal need not have one address in every
+// translation unit.
+bool IsMessage(const char* message, const char* known) {
+  return message != nullptr && std::string_view(message) == known;
+}
+
+std::string Millimetres(double value) {
+  return FormatValue(value == std::floor(value) ? "%1.0f" : "%1.1f", value) + " мм";
+}
+
+}  // namespace
+
+std::string OrderedProductText(const ProductOrder& order) {
+  if (!order.Ordered()) return {};
+  const std::string layer = Millimetres(order.layerMm);
+  if (order.layers == 1) return layer;
+  return std::to_string(order.layers) + " " + LayerWord(order.layers) + " × " + layer;
+}
+
+std::string CheckVerdictText(const InstalledCheck& check, int mode) {
+  if (check.status == CheckStatus::NotChecked) return {};
+  const bool holds = check.Holds();
+  std::string text;
+  if (mode == 1 && check.heatFlux) {
+    const auto [q, limit] = Compared(*check.heatFlux, check.limit, 0);
+    text = "q = " + q + (check.perMetre ? " Вт/м " : " Вт/м² ") + (holds ? "≤ " : "> ") + limit;
+  } else if (mode == 2 && check.surfaceTemp) {
+    const auto [t, dew] = Compared(*check.surfaceTemp, check.limit, 1);
+    text = "t пов = " + t + " °C " + (holds ? "≥ " : "< ") + dew + " (роса)";
+  } else if (mode == 3 && check.surfaceTemp) {
+    const auto [t, limit] = Compared(*check.surfaceTemp, check.limit, 1);
+    text = "t пов = " + t + " °C " + (holds ? "≤ " : "> ") + limit;
+  } else if (mode == 4 && check.hoursToAllowedIce) {
+    const auto [hours, limit] = Compared(*check.hoursToAllowedIce, check.limit, 1);
+    text = "замерзание за " + hours + " ч " + (holds ? "≥ " : "< ") + limit;
+  } else {
+    return {};
+  }
+  if (!holds) text += " — не выполняется";
+  return text;
+}
+
+std::string DesignLine(const Design& design, int mode) {
+  const std::string lead = mode == 5 ? "К заказу (подающая): " : "К заказу: ";
+  if (design.outcome.Refused()) return lead + "нет — расчет отклонен";
+  switch (design.order.status) {
+    case OrderStatus::Refused:
+      return lead + (IsMessage(design.order.message, messages::TooManyLayers)
+                         ? "нет — больше 100 слоев изделия"
+                         : "нет — проверьте параметры изделия");
+    case OrderStatus::NothingToOrder: return lead + "ничего — изоляция не нужна";
+    case OrderStatus::Ordered: break;
+  }
+  std::string line = lead + OrderedProductText(design.order);
+  const std::string verdict = CheckVerdictText(design.check, mode);
+  if (!verdict.empty()) line += "; " + verdict;
+  return line;
+}

@@ -1,0 +1,243 @@
+#include "ui/design_settings_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine/sp61_coefficients.h"
+#include "toolkit/message_box.h"
+#include "toolkit/user_settings.h"
+#include "ui/window_style.h"
+
+namespace {
+
+constexpr int kTextPixelSize = 13;
+constexpr int kHintPixelSize = 11;
+
+// The rule each default follows, as the code gives it.
+// The rule each default follows, as the code gives it; broken by hand, so that the rows keep
+// their height whatever the dialog's width.
+constexpr const char* kSupportsRule =
+    "По умолчанию (СП 61.13330.2012, табл. В.1), стальная труба на подвижных опорах:\n"
+    "1,2 при наружном диаметре менее 159 мм (DN менее 150), иначе 1,15; плоскость — 1,0.";
+constexpr const char* kAlphaRule =
+    "По умолчанию (табл. В.2): на открытом воздухе (ветер 10 м/с) 26 — труба, 35 — плоскость;\n"
+    "в помещении 7 и 8 под металлическим покрытием, 10 и 12 под иным.";
+constexpr const char* kRegionRule = "По умолчанию 1,0 (европейская часть России).";
+constexpr const char* kProductNote =
+    "По умолчанию K c = 1,2 и толщины 40…120 мм через 10 мм:\n"
+    "сверьте с паспортом изготовителя изделия.";
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name) {
+  auto* edit = new QLineEdit(parent);
+  NameControl(edit, name);
+  return edit;
+}
+
+QLabel* MakeHint(QWidget* parent, const char* text) {
+  auto* hint = new QLabel(QString::fromUtf8(text), parent);
+  hint->setFont(WindowFont(kHintPixelSize, false));
+  return hint;
+}
+
+}  // namespace
+
+DesignSettingsDialog::DesignSettingsDialog(const DesignSettings& current, const NormLossInputs& placement,
+                                           QWidget* parent)
+    : QDialog(parent), confirmed_(current) {
+  NameControl(this, "DesignSettingsDialog");
+  setWindowTitle(QStringLiteral("Параметры"));
+  setModal(true);
+  setFont(WindowFont(kTextPixelSize, false));
+
+  // Norm base and its coefficients.
+  auto* norms =
+      new QGroupBox(QStringLiteral("База норм (расчет по нормам плотности теплового потока)"), this);
+  NormBaseBox = new QComboBox(norms);
+  NameControl(NormBaseBox, "NormBaseBox");
+  NormBaseBox->addItem(QStringLiteral("СНиП 2.04.14-88 (встроенные таблицы)"));
+  NormBaseBox->addItem(QStringLiteral("СП 61.13330.2012"));
+  auto* normsForm = new QFormLayout(norms);
+  normsForm->addRow(QStringLiteral("Нормы:"), NormBaseBox);
+
+  const Sp61Coefficients defaults = ResolveSp61Coefficients(placement, placement.surface == Surface::Pipe);
+  struct RowText {
+    const char* caption;
+    const char* checkName;
+    const char* editName;
+    const char* rule;
+    double defaultValue;
+    const SettingRange* range;
+  };
+  const std::array<RowText, 3> rows = {{
+      {"K, потери через опоры:", "SupportsDefault", "SupportsEdit", kSupportsRule,
+       defaults.supportFactor.value, &kSupportFactorRange},
+      {"α, Вт/(м²·К):", "AlphaDefault", "AlphaEdit", kAlphaRule, defaults.outerAlpha.value,
+       &kOuterAlphaRange},
+      {"K рег, район:", "RegionDefault", "RegionEdit", kRegionRule, defaults.regionFactor.value,
+       &kRegionFactorRange},
+  }};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    CoefficientRow& row = coefficients_[i];
+    row.byDefault = new QCheckBox(QStringLiteral("по умолчанию"), norms);
+    NameControl(row.byDefault, rows[i].checkName);
+    row.value = MakeEdit(norms, rows[i].editName);
+    row.defaultValue = rows[i].defaultValue;
+    row.range = rows[i].range;
+    auto* line = new QHBoxLayout;
+    line->addWidget(row.value, 1);
+    line->addWidget(row.byDefault);
+    normsForm->addRow(QString::fromUtf8(rows[i].caption), line);
+    normsForm->addRow(MakeHint(norms, rows[i].rule));
+    row.value->setAccessibleDescription(QString::fromUtf8(rows[i].rule));
+    connect(row.byDefault, &QCheckBox::toggled, this, [this, &row] { CoefficientToggled(row); });
+  }
+
+  // The product the layer is ordered in.
+  auto* product = new QGroupBox(QStringLiteral("Изделие"), this);
+  CompactionEdit = MakeEdit(product, "CompactionEdit");
+  StockEdit = MakeEdit(product, "StockEdit");
+  auto* productForm = new QFormLayout(product);
+  productForm->addRow(QStringLiteral("Коэффициент уплотнения K c:"), CompactionEdit);
+  productForm->addRow(QStringLiteral("Толщины изделия, мм (через пробел):"), StockEdit);
+  productForm->addRow(MakeHint(product, kProductNote));
+
+  // The organisation.
+  auto* organisation = new QGroupBox(QStringLiteral("Организация (для печати)"), this);
+  OrganisationEdit = MakeEdit(organisation, "OrganisationEdit");
+  AddressEdit = MakeEdit(organisation, "AddressEdit");
+  EngineerEdit = MakeEdit(organisation, "EngineerEdit");
+  ProjectEdit = MakeEdit(organisation, "ProjectEdit");
+  auto* organisationForm = new QFormLayout(organisation);
+  organisationForm->addRow(QStringLiteral("Организация:"), OrganisationEdit);
+  organisationForm->addRow(QStringLiteral("Адрес:"), AddressEdit);
+  organisationForm->addRow(QStringLiteral("Инженер:"), EngineerEdit);
+  organisationForm->addRow(QStringLiteral("Проект:"), ProjectEdit);
+
+  auto* buttons = new QDialogButtonBox(
+      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
+  QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+  QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+  QPushButton* defaultsButton = buttons->button(QDialogButtonBox::RestoreDefaults);
+  ok->setText(QStringLiteral("OK"));
+  cancel->setText(QStringLiteral("Отмена"));
+  defaultsButton->setText(QStringLiteral("По умолчанию"));
+  defaultsButton->setToolTip(
+      QStringLiteral("Нормы и изделие — как по умолчанию; реквизиты организации остаются"));
+  NameControl(ok, "SettingsOk");
+  NameControl(cancel, "SettingsCancel");
+  NameControl(defaultsButton, "SettingsDefaults");
+  connect(buttons, &QDialogButtonBox::accepted, this, &DesignSettingsDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &DesignSettingsDialog::reject);
+  connect(defaultsButton, &QPushButton::clicked, this, &DesignSettingsDialog::DefaultsClick);
+  connect(NormBaseBox, &QComboBox::currentIndexChanged, this, &DesignSettingsDialog::NormBaseChanged);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(norms);
+  layout->addWidget(product);
+  layout->addWidget(organisation);
+  layout->addWidget(buttons);
+  setMinimumWidth(560);
+
+  Show(current);
+  NormBaseBox->setFocus();
+}
+
+void DesignSettingsDialog::Show(const DesignSettings& settings) {
+  NormBaseBox->setCurrentIndex(settings.norms.base == NormBase::Sp61 ? 1 : 0);
+  ShowCoefficient(coefficients_[0], settings.norms.supportFactor);
+  ShowCoefficient(coefficients_[1], settings.norms.outerAlpha);
+  ShowCoefficient(coefficients_[2], settings.norms.regionFactor);
+  CompactionEdit->setText(FromUtf8(SettingNumberText(settings.compaction)));
+  StockEdit->setText(FromUtf8(StockThicknessesText(settings.stockThicknessesMm)));
+  OrganisationEdit->setText(FromUtf8(settings.organisation.organisation));
+  AddressEdit->setText(FromUtf8(settings.organisation.address));
+  EngineerEdit->setText(FromUtf8(settings.organisation.engineer));
+  ProjectEdit->setText(FromUtf8(settings.organisation.project));
+  NormBaseChanged();
+}
+
+void DesignSettingsDialog::ShowCoefficient(CoefficientRow& row, const std::optional<double>& value) {
+  row.byDefault->setChecked(!value.has_value());
+  row.value->setText(FromUtf8(SettingNumberText(value.value_or(row.defaultValue))));
+  CoefficientToggled(row);
+}
+
+// A default shows the value the code gives for mode 1's placement, and cannot be typed over.
+void DesignSettingsDialog::CoefficientToggled(CoefficientRow& row) {
+  const bool sp61 = NormBaseBox->currentIndex() == 1;
+  row.byDefault->setEnabled(sp61);
+  row.value->setEnabled(sp61 && !row.byDefault->isChecked());
+  if (row.byDefault->isChecked()) row.value->setText(FromUtf8(SettingNumberText(row.defaultValue)));
+}
+
+// The coefficients belong to SP 61: under the built-in norms they are not asked.
+void DesignSettingsDialog::NormBaseChanged() {
+  for (CoefficientRow& row : coefficients_) CoefficientToggled(row);
+}
+
+void DesignSettingsDialog::DefaultsClick() {
+  DesignSettings defaults;
+  // The organisation's details are the user's own: they stay as entered.
+  defaults.organisation.organisation = OrganisationEdit->text().toStdString();
+  defaults.organisation.address = AddressEdit->text().toStdString();
+  defaults.organisation.engineer = EngineerEdit->text().toStdString();
+  defaults.organisation.project = ProjectEdit->text().toStdString();
+  Show(defaults);
+}
+
+bool DesignSettingsDialog::Read(DesignSettings& settings) {
+  std::string error;
+  const auto refuse = [&](QWidget* field) {
+    ShowInformationBox(this, FromUtf8(error) + QStringLiteral("\nПараметры не сохранены."));
+    field->setFocus();
+    return false;
+  };
+  settings.norms.base = NormBaseBox->currentIndex() == 1 ? NormBase::Sp61 : NormBase::SnipBuiltIn;
+  std::array<std::optional<double>*, 3> targets = {&settings.norms.supportFactor, &settings.norms.outerAlpha,
+                                                   &settings.norms.regionFactor};
+  for (std::size_t i = 0; i < coefficients_.size(); ++i) {
+    const CoefficientRow& row = coefficients_[i];
+    if (row.byDefault->isChecked()) {
+      targets[i]->reset();
+      continue;
+    }
+    const auto value = ReadOptionalCoefficient(row.value->text().toStdString(), *row.range, &error);
+    if (!value) return refuse(row.value);
+    *targets[i] = *value;
+  }
+  const auto compaction = ReadSettingNumber(CompactionEdit->text().toStdString(), kCompactionRange, &error);
+  if (!compaction) return refuse(CompactionEdit);
+  settings.compaction = *compaction;
+  auto stock = ReadStockThicknesses(StockEdit->text().toStdString(), &error);
+  if (!stock) return refuse(StockEdit);
+  settings.stockThicknessesMm = std::move(*stock);
+  settings.organisation.organisation = OrganisationEdit->text().trimmed().toStdString();
+  settings.organisation.address = AddressEdit->text().trimmed().toStdString();
+  settings.organisation.engineer = EngineerEdit->text().trimmed().toStdString();
+  settings.organisation.project = ProjectEdit->text().trimmed().toStdString();
+  return true;
+}
+
+void DesignSettingsDialog::accept() {
+  DesignSettings entered;
+  if (!Read(entered)) return;
+  QString error;
+  if (!SaveUserSettings(entered, &error)) {
+    ShowInformationBox(this, error);
+    return;
+  }
+  confirmed_ = std::move(entered);
+  QDialog::accept();
+}
