@@ -1,11 +1,7 @@
 #pragma once
 
-#include <QDialog>
-
 #include "fields/calc_engine.h"
-#include "report/print_with_dialog.h"
-
-class QPlainTextEdit;
+#include "report/record_text_dialog.h"
 
 // "Ход расчета": the record of a mode's last calculation as Russian text, read-only but
 // selectable, with buttons to copy it all, to print it through the print dialog (by default into
@@ -14,19 +10,9 @@ class QPlainTextEdit;
 // too. Before the mode's first calculation the text says so. The record goes on with the product ordered for
 // the layer and the check of the layer as fitted, and in mode 1 with what the norm tables' loader told at
 // start.
-class CalcRecordDialog : public QDialog {
+class CalcRecordDialog : public RecordTextDialog {
   Q_OBJECT
 
  public:
   CalcRecordDialog(const CalcEngine& engine, int mode, QWidget* parent = nullptr);
-
-  QString Text() const;
-
- private:
-  void RecordCopyClick();
-  void RecordPrintClick();
-
-  int mode_;
-  OrganisationDetails organisation_;
-  QPlainTextEdit* RecordText = nullptr;
 };
