@@ -13,6 +13,7 @@
 #include "column_aliases.h"
 #include "engine/norm_documents.h"
 #include "fields/check_verdict.h"
+#include "fields/design_settings.h"
 #include "fields/mode_rules.h"
 #include "number_cell.h"
 
@@ -53,43 +54,42 @@ std::optional<NormBase> NormBaseOfCell(std::string_view cell) {
   return std::nullopt;
 }
 
-// Sets a design number; returns why the value cannot be taken, or null. The coefficients of the
-// norm base are left to the calculation, which refuses one that is not above zero as the window
-// does; the product and the run are the list's own and are checked here.
-const char* SetDesignNumber(RowDesignSettings& settings, DesignNumber which, std::optional<double> value) {
-  if (!value) return " is not a number";
-  const double v = *value;
+// The range the window's settings keep for a design number, or none (a run only needs to be
+// no less than zero).
+const SettingRange* RangeOf(DesignNumber which) {
   switch (which) {
-    case DesignNumber::SupportFactor: settings.supportFactor = v; return nullptr;
-    case DesignNumber::RegionFactor: settings.regionFactor = v; return nullptr;
-    case DesignNumber::OuterAlpha: settings.outerAlpha = v; return nullptr;
-    case DesignNumber::Compaction:
-      if (!(v >= 1.0)) return " is below 1";
-      settings.compaction = v;
-      return nullptr;
+    case DesignNumber::SupportFactor: return &kSupportFactorRange;
+    case DesignNumber::RegionFactor: return &kRegionFactorRange;
+    case DesignNumber::OuterAlpha: return &kOuterAlphaRange;
+    case DesignNumber::Compaction: return &kCompactionRange;
     case DesignNumber::PipeLength:
     case DesignNumber::SurfaceArea:
-      if (!(v >= 0.0)) return " is below 0";
-      (which == DesignNumber::PipeLength ? settings.pipeLength : settings.surfaceArea) = v;
-      return nullptr;
     case DesignNumber::None: break;
   }
   return nullptr;
 }
 
-// Blank-separated thicknesses, rising and above zero; an empty cell leaves the default stock.
-bool ReadStockList(std::string_view cell, std::vector<double>& stockMm) {
-  stockMm.clear();
-  while (!cell.empty()) {
-    const std::size_t end = std::min(cell.find(' '), cell.size());
-    if (end > 0) {
-      const std::optional<double> thickness = CellNumber(cell.substr(0, end));
-      if (!thickness || !(*thickness > (stockMm.empty() ? 0.0 : stockMm.back()))) return false;
-      stockMm.push_back(*thickness);
-    }
-    cell.remove_prefix(std::min(end + 1, cell.size()));
+// Sets a design number; returns why the value cannot be taken, or "". A list keeps the ranges the
+// window's settings keep.
+std::string SetDesignNumber(RowDesignSettings& settings, DesignNumber which, std::optional<double> value) {
+  if (!value) return " is not a number";
+  const double v = *value;
+  if (const SettingRange* range = RangeOf(which); range != nullptr && !(v >= range->lowest && v <= range->highest)) {
+    return " is outside " + SettingNumberText(range->lowest) + " to " + SettingNumberText(range->highest);
   }
-  return true;
+  switch (which) {
+    case DesignNumber::SupportFactor: settings.supportFactor = v; break;
+    case DesignNumber::RegionFactor: settings.regionFactor = v; break;
+    case DesignNumber::OuterAlpha: settings.outerAlpha = v; break;
+    case DesignNumber::Compaction: settings.compaction = v; break;
+    case DesignNumber::PipeLength:
+    case DesignNumber::SurfaceArea:
+      if (!(v >= 0.0)) return " is below 0";
+      (which == DesignNumber::PipeLength ? settings.pipeLength : settings.surfaceArea) = v;
+      break;
+    case DesignNumber::None: break;
+  }
+  return "";
 }
 
 // Checks the row's cells; returns the error text or "", and the column to blame.
@@ -135,11 +135,20 @@ std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, 
         break;
       case ColumnKind::DesignNumber:
         if (cell.empty()) break;
-        if (const char* why = SetDesignNumber(row.settings, column->design, CellNumber(cell))) return refuse(why);
+        if (const std::string why = SetDesignNumber(row.settings, column->design, CellNumber(cell)); !why.empty()) {
+          return refuse(why.c_str());
+        }
         break;
       case ColumnKind::StockList:
-        if (!ReadStockList(cell, row.settings.stockMm)) {
-          return refuse(" is not a list of rising thicknesses above 0, in mm, between blanks");
+        if (cell.empty()) {
+          row.settings.stockMm.clear();
+        } else if (std::optional<std::vector<double>> stock = ReadStockThicknesses(cell, nullptr)) {
+          row.settings.stockMm = std::move(*stock);
+        } else {
+          static const std::string why = " is not 1 to " + std::to_string(kMaxStockThicknesses) +
+                                         " rising thicknesses of " + SettingNumberText(kStockRange.lowest) +
+                                         " to " + SettingNumberText(kStockRange.highest) + " mm between blanks";
+          return refuse(why.c_str());
         }
         break;
     }

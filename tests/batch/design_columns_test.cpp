@@ -115,11 +115,13 @@ TEST(DesignColumnsRefused, CellsThatCannotBeTaken) {
   };
   const Refusal refusals[] = {
       {"1;1;0;0;20;108;350;СП;;;;;;;", "column 'norms': 'СП' is not snip or sp61"},
-      {"1;1;0;0;20;108;350;;;;;0,9;;;", "column 'kc': '0,9' is below 1"},
-      {"1;1;0;0;20;108;350;;;;;;60 50;;", "column 'stock_mm': '60 50' is not a list of rising thicknesses above "
-                                          "0, in mm, between blanks"},
-      {"1;1;0;0;20;108;350;;;;;;40 x;;", "column 'stock_mm': '40 x' is not a list of rising thicknesses above "
-                                         "0, in mm, between blanks"},
+      // The ranges are the window's settings' (K_c 1 to 3, K 1 to 2, stock 5 to 500 mm).
+      {"1;1;0;0;20;108;350;;;;;0,9;;;", "column 'kc': '0,9' is outside 1 to 3"},
+      {"1;1;0;0;20;108;350;sp61;0;;;;;;", "column 'k_supports': '0' is outside 1 to 2"},
+      {"1;1;0;0;20;108;350;;;;;;60 50;;",
+       "column 'stock_mm': '60 50' is not 1 to 30 rising thicknesses of 5 to 500 mm between blanks"},
+      {"1;1;0;0;20;108;350;;;;;;40 x;;",
+       "column 'stock_mm': '40 x' is not 1 to 30 rising thicknesses of 5 to 500 mm between blanks"},
       {"1;1;0;0;20;108;350;;;;;;;-1;", "column 'length_m': '-1' is below 0"},
       {"1;1;0;0;20;108;350;;;;abc;;;;", "column 'alpha': 'abc' is not a number"},
   };
@@ -135,11 +137,11 @@ TEST(DesignColumnsRefused, CellsThatCannotBeTaken) {
   }
 }
 
-// A coefficient not above zero is the calculation's to refuse, as in the window; a layer that is
-// not needed orders nothing and says so; the channel is not checked.
+// A calculation the method refuses orders and checks nothing; a layer that is not needed orders
+// nothing and says so; the channel is not checked.
 TEST(DesignColumnsRefused, RefusedNothingToOrderAndNotChecked) {
   const auto rows = RunList(std::string(kHeader) +
-                        "1;1;0;0;20;108;350;sp61;0;;;;;;\n"
+                        "1;1;0;0;20;108;10;sp61;;;;;;;\n"
                         "2;1;1;;20;57;5;;;;;;;;\n"
                         "5;;;0;;;;;;;;;;;\n");
   ASSERT_EQ(rows.size(), 3u);
