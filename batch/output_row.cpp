@@ -10,8 +10,10 @@ std::vector<OutputCell>& OutputRowAssembler::HeaderRow() {
 }
 
 std::vector<OutputCell>& OutputRowAssembler::Row(const InputRecord& record, const RowResults& results) {
-  cells_.clear();
   const std::size_t width = header_.columns.size();
+  const std::span<const ResultColumn> resultColumns = ResultColumns();
+  // Every cell is written in place: the row has the same shape each time.
+  cells_.resize(width + resultColumns.size());
   for (std::size_t i = 0; i < width; ++i) {
     if (i + 1 == width && record.cells.size() > width && !SurplusIsEmpty(record)) {
       joined_.clear();
@@ -19,17 +21,17 @@ std::vector<OutputCell>& OutputRowAssembler::Row(const InputRecord& record, cons
         if (j > i) joined_ += ';';
         joined_ += record.cells[j].text;
       }
-      cells_.push_back({joined_, std::nullopt});
+      cells_[i] = {joined_, std::nullopt};
     } else if (i < record.cells.size()) {
       const InputCell& cell = record.cells[i];
-      cells_.push_back({cell.text, InputNumber(cell, header_.columns[i])});
+      cells_[i] = {cell.text, InputNumber(cell, header_.columns[i])};
     } else {
-      cells_.push_back({std::string_view(), std::nullopt});
+      cells_[i] = {std::string_view(), std::nullopt};
     }
   }
-  for (const ResultColumn& column : ResultColumns()) {
-    const std::string& text = results.*(column.cell);
-    cells_.push_back({text, column.numeric && numbers_ ? CellNumber(text) : std::nullopt});
+  for (std::size_t k = 0; k < resultColumns.size(); ++k) {
+    const std::string& text = results.*(resultColumns[k].cell);
+    cells_[width + k] = {text, resultColumns[k].numeric && numbers_ ? CellNumber(text) : std::nullopt};
   }
   return cells_;
 }
