@@ -18,13 +18,14 @@
 // The sheet is held in memory (about six times its size); so that a forged workbook cannot claim
 // much more, the elements and attributes of all parts together are limited too. 100 000 rows
 // like the README's example, as LibreOffice saves them, take 33 MiB and 3,6 million elements
-// and attributes.
+// and attributes; as lavior-calc and the list window write them, with every result column,
+// 98 MiB and 9,5 million: such a list must open again.
 // A workbook holds at most 1 048 576 rows.
 class XlsxReader : public RecordSource {
  public:
-  static constexpr std::uint64_t kLargestPart = std::uint64_t{64} << 20;
-  static constexpr std::uint64_t kLargestWorkbook = std::uint64_t{128} << 20;
-  static constexpr std::uint64_t kMostMarkup = 8000000;  // elements and attributes, in all parts
+  static constexpr std::uint64_t kLargestPart = std::uint64_t{160} << 20;
+  static constexpr std::uint64_t kLargestWorkbook = std::uint64_t{192} << 20;
+  static constexpr std::uint64_t kMostMarkup = 16000000;  // elements and attributes, in all parts
   static constexpr std::int64_t kMostRows = 1048576;
   static constexpr long kMostColumns = 16384;
 

@@ -205,3 +205,26 @@ TEST(DesignColumnsFiles, AListWrittenByLaviorCalcReadsAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long list written as a workbook with every result column reads again: 100 000 rows of the
+// README's worked example take some 100 MiB of sheet, beyond what a workbook was once allowed.
+TEST(DesignColumnsFiles, AHundredThousandRowWorkbookOfResultsReadsAgain) {
+  TempFolder folder;
+  std::string list = "mode;pipe;indoor;long_service;air_temp;pipe_diameter_mm;coolant_temp;channel_pipe_mm;"
+                     "supply_temp;section\n";
+  for (int row = 0; row < 100000; ++row) {
+    list += row % 3 == 0   ? "1;1;0;0;20;108;350;;;Цех 1\n"
+            : row % 3 == 1 ? "1;0;1;1;20;;150;;;Цех 2\n"
+                           : "5;;;0;;;;530;110;Цех 3\n";
+  }
+  WriteFile(folder.path() / "in.csv", list);
+  const fs::path first = folder.path() / "first.xlsx";
+  ASSERT_EQ(RunCalc((folder.path() / "in.csv").string() + " -o " + first.string(), folder).exitCode, 0);
+  const CommandResult again = RunCalc(first.string() + " -o " + (folder.path() / "again.csv").string(), folder);
+  EXPECT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_EQ(OutputRows(ReadFile(folder.path() / "again.csv")).size(), 100000u);
+}
+
+}  // namespace

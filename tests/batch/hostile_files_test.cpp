@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "batch/text_encoding.h"
+#include "batch/xlsx_reader.h"
 #include "batch_test_support.h"
 #include "workbook_fixture.h"
 
@@ -495,32 +496,33 @@ TEST(LaviorCalcHostileInputs, WorkbooksAreReadAsSpreadsheetProgramsWriteThem) {
          WriteFile(folder / "in.xlsx", WithForgedSize(ZipBytes(WorkbookOf(SheetOf(kWorkedExample))),
                                                       "xl/worksheets/sheet1.xml", 0xFFFFFFF0u));
        },
-       "{calc} in.xlsx", 2, "the part xl/worksheets/sheet1.xml expands to more than 64 MiB", nullptr},
-      // 65 MiB of blanks inside the sheet deflate to less than a tenth of a megabyte.
+       "{calc} in.xlsx", 2, "the part xl/worksheets/sheet1.xml expands to more than 160 MiB", nullptr},
+      // A mebibyte of blanks more than a part may hold, deflated to a fraction of a megabyte.
       {"a sheet that expands beyond the limit",
        [](const fs::path& folder) {
-         WriteFile(folder / "in.xlsx",
-                   ZipBytes(WorkbookOf(WorksheetXml(kHeaderRow + std::string(std::size_t{65} << 20, ' ')))));
+         WriteFile(folder / "in.xlsx", ZipBytes(WorkbookOf(WorksheetXml(
+                                           kHeaderRow + std::string(XlsxReader::kLargestPart + (1 << 20), ' ')))));
        },
-       "{calc} in.xlsx", 2, "expands to more than 64 MiB", nullptr},
-      // Three parts of 60 MiB, each within the limit of a part, not all within that of a workbook.
+       "{calc} in.xlsx", 2, "expands to more than 160 MiB", nullptr},
+      // Three parts of two fifths of a workbook each, each within the limit of a part, not all
+      // within that of a workbook.
       {"parts that together expand beyond the limit",
        [](const fs::path& folder) {
-         const std::string blanks(std::size_t{60} << 20, ' ');
+         const std::string blanks(XlsxReader::kLargestWorkbook * 2 / 5, ' ');
          WorkbookParts parts = WorkbookOf(WorksheetXml(kHeaderRow + blanks), "<sst>" + blanks + "</sst>");
          parts[1].second += blanks;  // the workbook part
          WriteFile(folder / "in.xlsx", ZipBytes(parts));
        },
-       "{calc} in.xlsx", 2, "the workbook expands to more than 128 MiB, the most a workbook may hold here",
+       "{calc} in.xlsx", 2, "the workbook expands to more than 192 MiB, the most a workbook may hold here",
        nullptr},
       // Each "<a/>" takes four bytes of the sheet and some 64 bytes of memory once parsed.
       {"a sheet of nothing but elements",
        [](const fs::path& folder) {
          std::string elements;
-         for (int i = 0; i < 8000001; ++i) elements += "<a/>";
+         for (std::uint64_t i = 0; i <= XlsxReader::kMostMarkup; ++i) elements += "<a/>";
          WriteFile(folder / "in.xlsx", ZipBytes(WorkbookOf(WorksheetXml(kHeaderRow + elements))));
        },
-       "{calc} in.xlsx", 2, "the workbook holds more than 8 million elements and attributes", nullptr},
+       "{calc} in.xlsx", 2, "the workbook holds more than 16 million elements and attributes", nullptr},
       {"an OpenDocument spreadsheet",
        [](const fs::path& folder) {
          WriteFile(folder / "in.ods",
