@@ -290,7 +290,7 @@ void CalculateRow(const BatchHeader& header, const InputRecord& record, const Sp
   product.compaction = into.settings.compaction;
   if (!into.settings.stockMm.empty()) product.stockThicknessesMm = into.settings.stockMm;
   const double run = (IsFlat(into.inputs) ? into.settings.surfaceArea : into.settings.pipeLength).value_or(1.0);
-  into.design = DesignFor(into.inputs, product, run);
+  DesignInto(into.design, into.inputs, product, run);
   FillResults(into.design.outcome, into.results);
   FillDesign(into, into.results);
 }

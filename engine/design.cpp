@@ -36,19 +36,25 @@ InstalledCheck NotChecked(const char* reason, double installed) {
 
 Design DesignFor(const CalcInputs& inputs, const ProductSettings& product, double run) {
   Design design;
+  DesignInto(design, inputs, product, run);
+  return design;
+}
+
+void DesignInto(Design& design, const CalcInputs& inputs, const ProductSettings& product, double run) {
   design.outcome = Calculate(inputs);
   const Placement placement = std::visit([](const auto& in) { return PlacementOf(in); }, inputs);
   if (design.outcome.Refused()) {
+    design.order = ProductOrder();
     design.order.surface = placement.surface;
     design.order.message = messages::DesignRefusedNothingToOrder;
     design.check = NotChecked(messages::DesignRefused, 0.0);
-    return design;
+    return;
   }
   design.order = OrderProduct(OrderedLayer(inputs, design.outcome), placement.surface,
                               placement.pipeDiameter, run, product);
   if (design.order.status == OrderStatus::Refused) {
     design.check = NotChecked(design.order.message, 0.0);
-    return design;
+    return;
   }
   const double installed = design.order.InstalledThickness();
   design.check = std::visit(
@@ -60,5 +66,4 @@ Design DesignFor(const CalcInputs& inputs, const ProductSettings& product, doubl
         }
       },
       inputs);
-  return design;
 }
