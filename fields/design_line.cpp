@@ -55,7 +55,7 @@ std::string OrderedProductText(const ProductOrder& order) {
   return std::to_string(order.layers) + " " + LayerWord(order.layers) + " × " + layer;
 }
 
-std::string CheckVerdictText(const InstalledCheck& check, int mode) {
+std::string CheckFiguresText(const InstalledCheck& check, int mode) {
   if (check.status == CheckStatus::NotChecked) return {};
   const bool holds = check.Holds();
   std::string text;
@@ -71,10 +71,13 @@ std::string CheckVerdictText(const InstalledCheck& check, int mode) {
   } else if (mode == 4 && check.hoursToAllowedIce) {
     const auto [hours, limit] = Compared(*check.hoursToAllowedIce, check.limit, 1);
     text = "замерзание за " + hours + " ч " + (holds ? "≥ " : "< ") + limit;
-  } else {
-    return {};
   }
-  if (!holds) text += " — не выполняется";
+  return text;
+}
+
+std::string CheckVerdictText(const InstalledCheck& check, int mode) {
+  std::string text = CheckFiguresText(check, mode);
+  if (!text.empty() && check.status == CheckStatus::Fails) text += " — не выполняется";
   return text;
 }
 

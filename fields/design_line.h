@@ -17,3 +17,5 @@ std::string DesignLine(const Design& design, int mode);
 // where there is none.
 std::string OrderedProductText(const ProductOrder& order);
 std::string CheckVerdictText(const InstalledCheck& check, int mode);
+// The figures of the check alone, without saying whether it holds («q = 145 Вт/м > 139»).
+std::string CheckFiguresText(const InstalledCheck& check, int mode);

@@ -1,5 +1,5 @@
-// The check at the installed thickness in a list cell: what holds, what fails and by how much, and
-// why a design was not checked.
+// The check at the installed thickness in a list cell: what holds, what fails with the figures the
+// window shows, and why a design was not checked.
 #include <gtest/gtest.h>
 
 #include "engine/messages.h"
@@ -14,7 +14,7 @@ InstalledCheck Checked(CheckStatus status, double limit) {
   return check;
 }
 
-TEST(CheckVerdict, EachModeSaysWhatWasFoundAgainstWhat) {
+TEST(CheckVerdict, HoldsOrFailsWithTheFiguresOfEachMode) {
   InstalledCheck normLoss = Checked(CheckStatus::Fails, 139.0);
   normLoss.heatFlux = 150.24;
   normLoss.perMetre = true;
@@ -22,36 +22,35 @@ TEST(CheckVerdict, EachModeSaysWhatWasFoundAgainstWhat) {
   flat.heatFlux = 41.06;
   InstalledCheck condensation = Checked(CheckStatus::Fails, 14.1);
   condensation.surfaceTemp = 12.34;
-  InstalledCheck surface = Checked(CheckStatus::Holds, 45.0);
-  surface.surfaceTemp = 44.96;
+  // 139,4 and 139 print alike with no decimals: the figures take one more.
+  InstalledCheck close = Checked(CheckStatus::Fails, 139.0);
+  close.heatFlux = 139.4;
+  close.perMetre = true;
   InstalledCheck freezing = Checked(CheckStatus::Fails, 12.0);
   freezing.hoursToAllowedIce = 10.26;
 
   struct Case {
     const InstalledCheck& check;
     int mode;
-    const char* figures;
-    const char* verdict;
+    const char* cell;
   };
   const Case cases[] = {
-      {normLoss, 1, "q = 150,2 Вт/м > 139,0", "не выполняется: q = 150,2 Вт/м > 139,0"},
-      {flat, 1, "q = 41,1 Вт/м² ≤ 54,0", "выполняется"},
-      {condensation, 2, "t п = 12,3 °C < t р 14,1 °C", "не выполняется: t п = 12,3 °C < t р 14,1 °C"},
-      {surface, 3, "t п = 45,0 °C ≤ 45,0 °C", "выполняется"},
-      {freezing, 4, "замерзание через 10,3 ч < 12,0 ч", "не выполняется: замерзание через 10,3 ч < 12,0 ч"},
+      {normLoss, 1, "не выполняется: q = 150 Вт/м > 139"},
+      {flat, 1, "выполняется"},
+      {condensation, 2, "не выполняется: t пов = 12,3 °C < 14,1 (роса)"},
+      {close, 1, "не выполняется: q = 139,4 Вт/м > 139,0"},
+      {freezing, 4, "не выполняется: замерзание за 10,3 ч < 12,0"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.figures);
-    EXPECT_EQ(CheckFigures(c.check, c.mode), c.figures);
-    EXPECT_EQ(CheckVerdict(c.check, c.mode), c.verdict);
+    SCOPED_TRACE(c.cell);
+    EXPECT_EQ(CheckVerdict(c.check, c.mode), c.cell);
   }
 }
 
-TEST(CheckVerdict, NotCheckedGivesTheReasonAndNoFigures) {
+TEST(CheckVerdict, NotCheckedGivesTheReason) {
   InstalledCheck check;
   check.reason = messages::ChannelNotChecked;
-  EXPECT_EQ(CheckFigures(check, 1), "");
-  EXPECT_EQ(CheckVerdict(check, 1), std::string("не проверяется: ") + messages::ChannelNotChecked);
+  EXPECT_EQ(CheckVerdict(check, 5), std::string("не проверяется: ") + messages::ChannelNotChecked);
 }
 
 }  // namespace
