@@ -1,19 +1,18 @@
 #include "batch_row.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
-#include <algorithm>
 #include <variant>
 #include <vector>
 
-#include "fields/field_table.h"
-#include "fields/field_text.h"
-#include "fields/input_slots.h"
 #include "column_aliases.h"
 #include "engine/norm_documents.h"
 #include "fields/check_verdict.h"
 #include "fields/design_settings.h"
+#include "fields/field_table.h"
+#include "fields/field_text.h"
+#include "fields/input_slots.h"
 #include "fields/mode_rules.h"
 #include "number_cell.h"
 
