@@ -1,6 +1,6 @@
 // The list window's work on a long list, without the window: 100 000 rows like the README's
 // example opened from a workbook (read and every row computed), recomputed, saved as XLSX and
-// as CSV; and a 1 000-row specification printed to a PDF file. Peak memory is reported by the
+// as CSV; and a 1 000-row printed schedule written to a PDF file. Peak memory is reported by the
 // process (see the figures in the README of bench/, or /usr/bin/time -v).
 
 #include <benchmark/benchmark.h>
@@ -93,7 +93,7 @@ void SaveLongList(benchmark::State& state, const char* name) {
 BENCHMARK_CAPTURE(SaveLongList, Xlsx, "saved.xlsx")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(SaveLongList, Csv, "saved.csv")->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void PrintSpecificationToPdf(benchmark::State& state) {
+void PrintScheduleToPdf(benchmark::State& state) {
   PipeListModel model;
   FillList(model, kPrintedList);
   PrintedTable table;
@@ -105,12 +105,12 @@ void PrintSpecificationToPdf(benchmark::State& state) {
   for (auto _ : state) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(Folder().filePath(QStringLiteral("spec.pdf")));
+    printer.setOutputFileName(Folder().filePath(QStringLiteral("schedule.pdf")));
     QString error;
     if (!PrintList(printer, model, table, title, &error)) state.SkipWithError(error.toStdString().c_str());
   }
 }
-BENCHMARK(PrintSpecificationToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PrintScheduleToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -9,7 +9,7 @@ class PipeListModel;
 class QPrinter;
 class QWidget;
 
-// Who and what the printed specification is for, in its title block; empty lines print nothing.
+// Who and what the printed schedule is for, in its title block; empty lines print nothing.
 struct TitleBlock {
   QString organisation;
   QString engineer;
@@ -24,7 +24,7 @@ struct PrintedTable {
   std::vector<int> columns;
 };
 
-// The specification on A4 landscape: the title block on the first sheet, the table with its
+// The insulation schedule on A4 landscape: the title block on the first sheet, the table with its
 // header row repeated on every sheet, refused rows shaded, the totals after the last row, and
 // the list's name and «Лист N из M» at the foot of every sheet. False with the reason.
 bool PrintList(QPrinter& printer, const PipeListModel& model, const PrintedTable& table, const TitleBlock& title,

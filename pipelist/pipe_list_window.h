@@ -18,7 +18,7 @@ struct RecoverableList;
 
 // «Ведомость»: a whole pipe list in one table, computed row by row as lavior-calc computes it,
 // with the totals under the table; opened from and saved to CSV or XLSX, printed as a
-// specification. Every command is on the menu bar with its shortcut. The window deletes itself
+// schedule. Every command is on the menu bar with its shortcut. The window deletes itself
 // when closed.
 class PipeListWindow : public QMainWindow {
   Q_OBJECT

@@ -1,5 +1,5 @@
 // The list window driven by keys, offscreen: typing into cells, Tab past the cells a mode does
-// not read, paste from a spreadsheet, undo, save and reopen, printing the specification to PDF
+// not read, paste from a spreadsheet, undo, save and reopen, printing the schedule to PDF
 // (read back with pdftotext), closing with changes, one window per file.
 
 #include <gtest/gtest.h>
@@ -217,7 +217,7 @@ TEST_F(PipeListWindowTest, ClosingWithChangesAsksToSave) {
   EXPECT_EQ(Cell(saved, 0, "coolant_temp"), "300");
 }
 
-TEST_F(PipeListWindowTest, PrintsTheSpecificationOnLandscapeSheets) {
+TEST_F(PipeListWindowTest, PrintsTheScheduleOnLandscapeSheets) {
   // 200 rows: several sheets, the header on each, the totals after the last row.
   QString rows;
   for (int i = 0; i < 199; ++i) rows += QStringLiteral("П-%1\t1\t1\t0\t0\t20\t108\t350\n").arg(i + 2);
@@ -226,7 +226,7 @@ TEST_F(PipeListWindowTest, PrintsTheSpecificationOnLandscapeSheets) {
   GoTo(3, "section");
   Key(Qt::Key_V, Qt::ControlModifier);
   ASSERT_EQ(Model().rowCount(), 202);
-  // The long texts hidden, as a user would for a specification; the rest print whole.
+  // The long texts hidden, as a user would for a printed schedule; the rest print whole.
   for (const char* column : {"result", "messages", "thickness_m", "q_supply", "q_return", "norm_base", "k_supports",
                              "alpha_used", "surface_temp_installed", "check"}) {
     if (ColumnNamed(Model(), column) >= 0) View().setColumnHidden(ColumnNamed(Model(), column), true);
