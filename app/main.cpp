@@ -28,8 +28,7 @@ int main(int argc, char* argv[]) {
     TForm2 form2;  // Form2, the report form: filled and printed, never shown
     form1.SetReportForm(&form2);
     form1.show();
-    form1.StartWith(LoadUserSettings(),
-                    LoadNormsBesideProgram(QCoreApplication::applicationDirPath().toStdString()));
+    form1.StartWith(LoadUserSettings(), ProgramNormTables());
     // Lists a crash left unsaved first, then the lists named on the command line, in front of
     // the main window.
     OfferRecoveredLists(&form1);

@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -196,9 +194,7 @@ int main(int argc, char** argv) {
 
   // The norm tables beside the program, and the user's corrected copies; a table that could not be
   // read is said once, and rows that need it are refused by their calculation.
-  std::error_code noProgramPath;
-  const Sp61Norms sp61Tables =
-      LoadNormsBesideProgram(std::filesystem::read_symlink("/proc/self/exe", noProgramPath).parent_path().string());
+  const Sp61Norms& sp61Tables = ProgramNormTables();
   for (const std::string& message : sp61Tables.messages) Say(message);
 
   std::unique_ptr<ReportSession> reports;

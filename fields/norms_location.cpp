@@ -32,6 +32,15 @@ NormsFolders NormsFoldersFor(std::string_view programFolder, const char* xdgData
   return folders;
 }
 
+const Sp61Norms& ProgramNormTables() {
+  static const Sp61Norms tables = [] {
+    std::error_code noProgramPath;
+    return LoadNormsBesideProgram(
+        std::filesystem::read_symlink("/proc/self/exe", noProgramPath).parent_path().string());
+  }();
+  return tables;
+}
+
 Sp61Norms LoadNormsBesideProgram(std::string_view programFolder) {
   const NormsFolders folders =
       NormsFoldersFor(programFolder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));

@@ -19,3 +19,7 @@ NormsFolders NormsFoldersFor(std::string_view programFolder, const char* xdgData
 // The tables for a program in programFolder, with the user's folder from the environment. When
 // no shipped tables are found, every table is missing and the messages say where it looked.
 Sp61Norms LoadNormsBesideProgram(std::string_view programFolder);
+
+// The tables beside the running program (found through /proc/self/exe), loaded on first use and
+// kept for the process: the window, its lists and lavior-calc read the same files once.
+const Sp61Norms& ProgramNormTables();

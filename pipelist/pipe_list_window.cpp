@@ -30,7 +30,7 @@
 #include "pipelist/autosave.h"
 #include "pipelist/cell_delegate.h"
 #include "pipelist/list_file.h"
-#include "pipelist/list_norms.h"
+#include "fields/norms_location.h"
 #include "pipelist/list_print.h"
 #include "pipelist/list_totals.h"
 #include "pipelist/open_lists.h"
@@ -531,7 +531,7 @@ void PipeListWindow::ShowRowMenu(const QPoint& where) {
 
 void PipeListWindow::PrintRowReport(int row) {
   RowCalculation calculation;
-  CalculateRow(model_->Header(), model_->Records()[static_cast<std::size_t>(row)], &ListNormTables(), calculation);
+  CalculateRow(model_->Header(), model_->Records()[static_cast<std::size_t>(row)], &ProgramNormTables(), calculation);
   if (!calculation.error.empty()) return;
   ReportPage page;
   FillReport(ReportValuesOf(calculation.inputs, calculation.design.outcome), page);
@@ -540,7 +540,7 @@ void PipeListWindow::PrintRowReport(int row) {
 
 void PipeListWindow::ShowRowRecord(int row) {
   RowCalculation calculation;
-  CalculateRow(model_->Header(), model_->Records()[static_cast<std::size_t>(row)], &ListNormTables(), calculation);
+  CalculateRow(model_->Header(), model_->Records()[static_cast<std::size_t>(row)], &ProgramNormTables(), calculation);
   if (!calculation.error.empty()) return;
   const int mode = ModeOf(calculation.inputs);
   std::string text = CalcRecordText(calculation.design.outcome.record, mode);

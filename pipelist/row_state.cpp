@@ -1,7 +1,7 @@
 #include "pipelist/row_state.h"
 
 #include "batch/batch_row.h"
-#include "pipelist/list_norms.h"
+#include "fields/norms_location.h"
 #include "batch/number_cell.h"
 #include "fields/input_slots.h"
 
@@ -39,7 +39,7 @@ RowState ComputeRowState(const BatchHeader& header, const InputRecord& record) {
   RowState state;
   state.blank = IsBlankRow(record);
   RowCalculation row;
-  CalculateRow(header, record, &ListNormTables(), row);
+  CalculateRow(header, record, &ProgramNormTables(), row);
   for (const ResultColumn& column : ResultColumns()) state.results.push_back(row.results.*(column.cell));
   if (state.blank) {
     // An empty row, as lavior-calc passes it over: nothing to show, nothing refused.
