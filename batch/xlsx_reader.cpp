@@ -10,18 +10,10 @@
 #include <pugixml.hpp>
 #include <string_view>
 
-#include "text_encoding.h"
+#include "archive_parts.h"
+#include "xml_stream.h"
 
 namespace {
-
-constexpr std::uint64_t kMebibyte = std::uint64_t{1} << 20;
-
-// Element and attribute names without their namespace prefix: writers differ in prefixes.
-std::string_view LocalName(const char* name) {
-  const std::string_view full = name;
-  const std::size_t colon = full.find(':');
-  return colon == std::string_view::npos ? full : full.substr(colon + 1);
-}
 
 pugi::xml_node Child(pugi::xml_node node, std::string_view name) {
   for (pugi::xml_node child : node.children()) {
@@ -37,109 +29,94 @@ pugi::xml_attribute Attribute(pugi::xml_node node, std::string_view name) {
   return {};
 }
 
-// The text of a string item: plain <t>, or the runs <r><t> of rich text; phonetic hints left out.
-std::string ItemText(pugi::xml_node item) {
-  std::string text;
-  for (pugi::xml_node child : item.children()) {
-    const std::string_view name = LocalName(child.name());
-    if (name == "t") {
-      text += child.text().get();
-    } else if (name == "r") {
-      text += Child(child, "t").text().get();
-    }
-  }
-  return text;
+// Text of nothing but blanks is no text: a spreadsheet's <t> </t> holds nothing.
+bool Blank(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-// At least as many as the elements and attributes the XML text makes: every "<" that opens no
-// end tag, comment or declaration, and every "=".
-std::uint64_t MarkupCount(std::string_view xml) {
-  std::uint64_t count = 0;
-  for (std::size_t i = 0; i < xml.size(); ++i) {
-    if (xml[i] == '=') {
-      ++count;
-    } else if (xml[i] == '<' &&
-               (i + 1 == xml.size() || (xml[i + 1] != '/' && xml[i + 1] != '!' && xml[i + 1] != '?'))) {
-      ++count;
-    }
-  }
-  return count;
-}
-
-// The parts of one archive, each read against kLargestPart and all against kLargestWorkbook.
-class PartReader {
+// The text of a string item (<si> of the shared strings, <is> of a cell), told the events inside
+// the item with depths counted from it (its children at 1): plain <t>, or the runs <r><t> of
+// rich text, phonetic hints left out.
+class ItemText {
  public:
-  explicit PartReader(zip_t* archive) : archive_(archive) {}
-
-  bool Has(const std::string& name) const { return zip_name_locate(archive_, name.c_str(), 0) >= 0; }
-
-  // The part's bytes; false with the reason when it is missing, broken or too large.
-  bool Read(const std::string& name, std::string& contents, std::string& error) {
-    const std::uint64_t limit = std::min(XlsxReader::kLargestPart, XlsxReader::kLargestWorkbook - used_);
-    const auto tooLarge = [&] {
-      if (limit == XlsxReader::kLargestPart) {
-        error = "the part " + name + " expands to more than " + std::to_string(limit / kMebibyte) +
-                " MiB, the most a workbook's part may hold here";
-      } else {
-        error = "the workbook expands to more than " +
-                std::to_string(XlsxReader::kLargestWorkbook / kMebibyte) +
-                " MiB, the most a workbook may hold here (at the part " + name + ")";
-      }
-      return false;
-    };
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat(archive_, name.c_str(), 0, &stat) != 0) {
-      error = "the part " + name + " is missing";
-      return false;
-    }
-    // The size the archive states is a claim: a hint for the first allocation, never trusted.
-    if ((stat.valid & ZIP_STAT_SIZE) != 0 && stat.size > limit) return tooLarge();
-    zip_file_t* file = zip_fopen(archive_, name.c_str(), 0);
-    if (file == nullptr) {
-      error = "the part " + name + " cannot be read";
-      return false;
-    }
-    contents.clear();
-    contents.reserve((stat.valid & ZIP_STAT_SIZE) != 0 ? static_cast<std::size_t>(stat.size) : 0);
-    char block[1 << 16];
-    for (;;) {
-      const zip_int64_t got = zip_fread(file, block, sizeof block);
-      if (got < 0) {
-        zip_fclose(file);
-        error = "the part " + name + " is damaged";
-        return false;
-      }
-      if (got == 0) break;
-      if (contents.size() + static_cast<std::uint64_t>(got) > limit) {
-        zip_fclose(file);
-        contents.clear();
-        contents.shrink_to_fit();
-        return tooLarge();
-      }
-      contents.append(block, static_cast<std::size_t>(got));
-    }
-    zip_fclose(file);
-    used_ += contents.size();
-    // Each element and attribute takes a node of some 64 bytes once parsed, whatever few bytes
-    // it was written in: this bounds the memory of a sheet of nothing but "<a/>".
-    const std::uint64_t markup = MarkupCount(contents);
-    if (markup > XlsxReader::kMostMarkup - markup_) {
-      contents.clear();
-      contents.shrink_to_fit();
-      error = "the workbook holds more than " + std::to_string(XlsxReader::kMostMarkup / 1000000) +
-              " million elements and attributes, the most a workbook may hold here (at the part " + name +
-              ")";
-      return false;
-    }
-    markup_ += markup;
-    return true;
+  void Begin() {
+    text.clear();
+    piece_.clear();
+    taking_ = 0;
+    inRun_ = false;
   }
+
+  void Start(std::string_view name, int depth) {
+    if (depth == 1 && name == "t") {
+      taking_ = 1;
+    } else if (depth == 1 && name == "r") {
+      inRun_ = true;
+      runTaken_ = false;
+    } else if (depth == 2 && inRun_ && !runTaken_ && name == "t") {
+      runTaken_ = true;
+      taking_ = 2;
+    }
+  }
+
+  void End(int depth) {
+    if (depth == taking_) {
+      if (!Blank(piece_)) text += piece_;
+      piece_.clear();
+      taking_ = 0;
+    }
+    if (depth == 1) inRun_ = false;
+  }
+
+  void Text(std::string_view text, int depth) {
+    if (depth == taking_) piece_ += text;
+  }
+
+  std::string text;
 
  private:
-  zip_t* archive_;
-  std::uint64_t used_ = 0;
-  std::uint64_t markup_ = 0;
+  std::string piece_;
+  int taking_ = 0;  // the depth of the <t> being read, or 0
+  bool inRun_ = false;
+  bool runTaken_ = false;
+};
+
+// The shared strings: the <si> items of the <sst> root, each with whether it held bytes that
+// were not UTF-8.
+class SharedStrings : public XmlHandler {
+ public:
+  void StartElement(std::string_view name, const char**, int depth) override {
+    if (depth == 1) {
+      inTable_ = name == "sst";
+    } else if (depth == 2) {
+      inItem_ = inTable_ && name == "si";
+      if (inItem_) item_.Begin();
+    } else if (inItem_) {
+      item_.Start(name, depth - 2);
+    }
+  }
+
+  void EndElement(int depth) override {
+    if (depth == 2 && inItem_) {
+      inItem_ = false;
+      notUtf8.push_back(stream->MendText(item_.text));
+      texts.push_back(std::move(item_.text));
+    } else if (depth > 2 && inItem_) {
+      item_.End(depth - 2);
+    }
+  }
+
+  void Text(std::string_view text, int depth) override {
+    if (inItem_ && depth > 2) item_.Text(text, depth - 2);
+  }
+
+  XmlStream* stream = nullptr;
+  std::vector<std::string> texts;
+  std::vector<bool> notUtf8;
+
+ private:
+  bool inTable_ = false;
+  bool inItem_ = false;
+  ItemText item_;
 };
 
 // A relationship's target as a part name: relative to the folder of the workbook part ("./"
@@ -211,21 +188,217 @@ std::string Quoted(std::string_view text) {
 
 constexpr std::string_view kOpenDocumentType = "application/vnd.oasis.opendocument";
 
-// A cell's value kept in its element rather than in a node of its own: a third fewer nodes for a
-// sheet held whole.
-constexpr unsigned kSheetParsing = pugi::parse_default | pugi::parse_embed_pcdata;
-
 }  // namespace
 
-struct XlsxReader::Sheet {
-  std::string xml;  // the document's nodes point into it
-  pugi::xml_document document;
-  std::vector<std::string> sharedStrings;
-  pugi::xml_node nextRow;
+// The first worksheet, read as it streams: the rows of its first <sheetData>, one a call, each
+// into the record the caller gives.
+struct XlsxReader::Sheet : XmlHandler {
+  Sheet(zip_t* opened, std::string& readerNote) : archive(opened), parts(opened), note(readerNote) {}
+  ~Sheet() override {
+    xml.reset();
+    part.reset();
+    zip_discard(archive);
+  }
+
+  void StartElement(std::string_view name, const char** attributes, int depth) override;
+  void EndElement(int depth) override;
+  void Text(std::string_view text, int depth) override;
+
+  void BeginRow(const char** attributes);
+  void EndRow();
+  void BeginCell(const char** attributes);
+  void EndCell();
+  // Marks the record with the first problem of its cells.
+  void Mark(std::size_t column, const std::string& why);
+
+  zip_t* archive;
+  ArchiveParts parts;
+  std::unique_ptr<PartStream> part;
+  std::unique_ptr<XmlStream> xml;
+  std::string& note;
+  SharedStrings sharedStrings;
+
+  // Where the stream stands.
+  bool inWorksheet = false;
+  bool inSheetData = false;
+  bool sheetDataRead = false;
+  bool inRow = false;
+  bool inCell = false;
+  enum class CellPart { None, Value, InlineText, Other } cellPart = CellPart::None;
+
+  // The row being read, and the sheet so far.
+  InputRecord* record = nullptr;
+  InputRecord first;  // read on opening, handed out by the first call
+  bool haveFirst = false;
+  bool rowDone = false;
   std::int64_t lastRow = 0;
   std::size_t headerWidth = 0;
   bool notedUtf8 = false;
+  long nextColumn = 0;
+
+  // The cell being read.
+  std::size_t column = 0;
+  std::string type;
+  bool hasValue = false;
+  bool hasFormula = false;
+  bool hasInlineText = false;
+  std::string value;
+  std::string piece;
+  ItemText inlineText;
 };
+
+void XlsxReader::Sheet::StartElement(std::string_view name, const char** attributes, int depth) {
+  switch (depth) {
+    case 1: inWorksheet = name == "worksheet"; return;
+    case 2: inSheetData = inWorksheet && !sheetDataRead && name == "sheetData"; return;
+    case 3:
+      if (inSheetData && name == "row") BeginRow(attributes);
+      return;
+    case 4:
+      if (inRow && name == "c") BeginCell(attributes);
+      return;
+    case 5:
+      if (!inCell) return;
+      cellPart = CellPart::Other;
+      if (name == "v" && !hasValue) {
+        hasValue = true;
+        cellPart = CellPart::Value;
+        piece.clear();
+      } else if (name == "f") {
+        hasFormula = true;
+      } else if (name == "is" && !hasInlineText) {
+        hasInlineText = true;
+        cellPart = CellPart::InlineText;
+        inlineText.Begin();
+      }
+      return;
+    default:
+      if (inCell && cellPart == CellPart::InlineText) inlineText.Start(name, depth - 5);
+  }
+}
+
+void XlsxReader::Sheet::EndElement(int depth) {
+  switch (depth) {
+    case 1: inWorksheet = false; return;
+    case 2:
+      if (inSheetData) sheetDataRead = true;
+      inSheetData = false;
+      return;
+    case 3:
+      if (inRow) EndRow();
+      return;
+    case 4:
+      if (inCell) EndCell();
+      return;
+    case 5:
+      if (cellPart == CellPart::Value && !Blank(piece)) value = piece;
+      cellPart = CellPart::None;
+      return;
+    default:
+      if (inCell && cellPart == CellPart::InlineText) inlineText.End(depth - 5);
+  }
+}
+
+void XlsxReader::Sheet::Text(std::string_view text, int depth) {
+  if (!inCell) return;
+  if (depth == 5 && cellPart == CellPart::Value) {
+    piece += text;
+  } else if (depth > 5 && cellPart == CellPart::InlineText) {
+    inlineText.Text(text, depth - 5);
+  }
+}
+
+void XlsxReader::Sheet::BeginRow(const char** attributes) {
+  // Rows count from 1 and a sheet holds kMostRows; a number beyond is no row.
+  const char* number = AttributeValue(attributes, "r");
+  const std::optional<std::uint64_t> given =
+      number != nullptr ? WholeNumber(number) : std::optional<std::uint64_t>(lastRow + 1);
+  if (!given || *given == 0 || *given > static_cast<std::uint64_t>(kMostRows)) {
+    xml->Fail("row " + Quoted(number != nullptr ? number : "") + " after row " + std::to_string(lastRow) +
+              ": not a row number of a worksheet (1 to " + std::to_string(kMostRows) + ")");
+    return;
+  }
+  inRow = true;
+  lastRow = static_cast<std::int64_t>(*given);
+  record->line = lastRow;
+  record->cells.clear();
+  record->problem.clear();
+  nextColumn = 0;
+}
+
+void XlsxReader::Sheet::EndRow() {
+  inRow = false;
+  // A sheet leaves out the empty cells at the end of a row: they are there, empty, as far as
+  // the header (the first row with a text) reaches.
+  const bool blank = std::all_of(record->cells.begin(), record->cells.end(),
+                                 [](const InputCell& cell) { return cell.text.empty(); });
+  if (headerWidth == 0 && !blank) {
+    headerWidth = record->cells.size();
+  } else if (record->cells.size() < headerWidth) {
+    record->cells.resize(headerWidth);
+  }
+  rowDone = true;
+  xml->Suspend();
+}
+
+void XlsxReader::Sheet::BeginCell(const char** attributes) {
+  const char* reference = AttributeValue(attributes, "r");
+  const long at = reference != nullptr ? ColumnOf(reference) : nextColumn;
+  if (at < 0 || at >= kMostColumns) {
+    xml->Fail("row " + std::to_string(record->line) + ": " + Quoted(reference != nullptr ? reference : "") +
+              " is not a cell of a worksheet");
+    return;
+  }
+  inCell = true;
+  nextColumn = at + 1;
+  column = static_cast<std::size_t>(at);
+  if (column >= record->cells.size()) record->cells.resize(column + 1);
+  const char* given = AttributeValue(attributes, "t");
+  type.assign(given != nullptr ? given : "");
+  hasValue = hasFormula = hasInlineText = false;
+  value.clear();
+  inlineText.Begin();
+}
+
+void XlsxReader::Sheet::EndCell() {
+  inCell = false;
+  InputCell& target = record->cells[column];
+  bool notUtf8 = false;
+  if (hasFormula && !hasValue) {
+    Mark(column, "a formula without a stored result (save the workbook in a spreadsheet program first)");
+  } else if (type == "s") {
+    const std::optional<std::uint64_t> index = WholeNumber(value);
+    if (!index || *index >= sharedStrings.texts.size()) {
+      Mark(column, "shared string " + Quoted(value) + " does not exist (the workbook has " +
+                       std::to_string(sharedStrings.texts.size()) + ")");
+    } else {
+      target.text = sharedStrings.texts[static_cast<std::size_t>(*index)];
+      notUtf8 = sharedStrings.notUtf8[static_cast<std::size_t>(*index)];
+    }
+  } else if (type == "inlineStr") {
+    target.text = std::move(inlineText.text);
+    notUtf8 = xml->MendText(target.text);
+  } else if (type == "str" || type == "e") {
+    target.text = value;
+    notUtf8 = xml->MendText(target.text);
+  } else if (type == "b") {
+    target.text = value;
+    target.isNumber = true;
+    notUtf8 = xml->MendText(target.text);
+  } else if (!value.empty()) {
+    target.text = NumberText(value);
+    target.isNumber = true;
+    notUtf8 = xml->MendText(target.text);
+  }
+  if (notUtf8 && !notedUtf8) {
+    note = "note: cell " + CellName(column, record->line) + " holds bytes that are not UTF-8; they read as U+FFFD";
+    notedUtf8 = true;
+  }
+}
+
+void XlsxReader::Sheet::Mark(std::size_t at, const std::string& why) {
+  if (record->problem.empty()) record->problem = "cell " + CellName(at, record->line) + ": " + why;
+}
 
 XlsxReader::XlsxReader() = default;
 XlsxReader::~XlsxReader() = default;
@@ -236,6 +409,7 @@ bool LooksLikeXlsx(int descriptor) {
 }
 
 bool XlsxReader::Open(int descriptor, std::string& error) {
+  sheet_.reset();
   const int copy = ::dup(descriptor);
   int zipError = 0;
   zip_t* archive = copy < 0 ? nullptr : zip_fdopen(copy, ZIP_RDONLY, &zipError);
@@ -244,16 +418,13 @@ bool XlsxReader::Open(int descriptor, std::string& error) {
     error = "not a readable XLSX workbook";
     return false;
   }
-  auto sheet = std::make_unique<Sheet>();
-  PartReader parts(archive);
-  const auto fail = [&](const std::string& why) {
-    zip_discard(archive);
-    error = why;
-    return false;
-  };
+  // From here the sheet owns the archive, and closes it however the opening ends.
+  auto sheet = std::make_unique<Sheet>(archive, note_);
+  ArchiveParts& parts = sheet->parts;
   std::string text;
   if (parts.Has("mimetype") && parts.Read("mimetype", text, error) && text.starts_with(kOpenDocumentType)) {
-    return fail("an OpenDocument spreadsheet (.ods) is not read; save it as .xlsx or CSV");
+    error = "an OpenDocument spreadsheet (.ods) is not read; save it as .xlsx or CSV";
+    return false;
   }
   // The first sheet in the workbook's order, found through the workbook's relationships.
   pugi::xml_document workbook;
@@ -261,11 +432,13 @@ bool XlsxReader::Open(int descriptor, std::string& error) {
   std::string relationshipsText;
   if (!parts.Read("xl/workbook.xml", text, error) ||
       !parts.Read("xl/_rels/workbook.xml.rels", relationshipsText, error)) {
-    return fail("not a readable XLSX workbook (" + error + ")");
+    error = "not a readable XLSX workbook (" + error + ")";
+    return false;
   }
   if (!workbook.load_buffer(text.data(), text.size()) ||
       !relationships.load_buffer(relationshipsText.data(), relationshipsText.size())) {
-    return fail("not a readable XLSX workbook (its list of sheets cannot be read)");
+    error = "not a readable XLSX workbook (its list of sheets cannot be read)";
+    return false;
   }
   const pugi::xml_node first = Child(Child(Child(workbook, "workbook"), "sheets"), "sheet");
   const std::string id = Attribute(first, "id").value();
@@ -280,109 +453,61 @@ bool XlsxReader::Open(int descriptor, std::string& error) {
       stringsPart = path;
     }
   }
-  if (sheetPart.empty()) return fail("not a readable XLSX workbook (no first worksheet)");
-  if (!stringsPart.empty() && parts.Has(stringsPart)) {
-    if (!parts.Read(stringsPart, text, error)) return fail(error);
-    pugi::xml_document strings;
-    if (!strings.load_buffer(text.data(), text.size())) return fail("the shared strings cannot be read");
-    for (pugi::xml_node item : Child(strings, "sst").children()) {
-      if (LocalName(item.name()) == "si") sheet->sharedStrings.push_back(ItemText(item));
-    }
-  }
-  if (!parts.Read(sheetPart, sheet->xml, error)) return fail(error);
-  zip_discard(archive);
-  const pugi::xml_parse_result parsed =
-      sheet->document.load_buffer_inplace(sheet->xml.data(), sheet->xml.size(), kSheetParsing);
-  if (!parsed) {
-    error = "the first worksheet cannot be read: " + std::string(parsed.description());
+  if (sheetPart.empty()) {
+    error = "not a readable XLSX workbook (no first worksheet)";
     return false;
   }
-  const pugi::xml_node data = Child(Child(sheet->document, "worksheet"), "sheetData");
-  sheet->nextRow = Child(data, "row");
+  if (!stringsPart.empty() && parts.Has(stringsPart)) {
+    PartStream strings;
+    if (!parts.Open(stringsPart, strings, error)) return false;
+    XmlStream stream(strings, sheet->sharedStrings);
+    sheet->sharedStrings.stream = &stream;
+    while (stream.Run() == XmlStream::Status::Suspended) {
+    }
+    sheet->sharedStrings.stream = nullptr;
+    if (!stream.Error().empty()) {
+      error = stream.Unreadable() ? "the shared strings cannot be read: " + stream.Error() : stream.Error();
+      return false;
+    }
+  }
+  sheet->part = std::make_unique<PartStream>();
+  if (!parts.Open(sheetPart, *sheet->part, error)) return false;
+  sheet->xml = std::make_unique<XmlStream>(*sheet->part, *sheet);
+  // The first row is read now, so a sheet that is no XML at all is found unreadable on opening.
   sheet_ = std::move(sheet);
+  if (!Next(sheet_->first)) {
+    if (!error_.empty()) {
+      error = error_;
+      error_.clear();
+      return false;
+    }
+    return true;
+  }
+  sheet_->haveFirst = true;
   return true;
 }
 
 bool XlsxReader::Next(InputRecord& record) {
   if (!sheet_) return false;
   Sheet& sheet = *sheet_;
-  pugi::xml_node& row = sheet.nextRow;
-  while (row && LocalName(row.name()) != "row") row = row.next_sibling();
-  if (!row) return false;
-  // Rows count from 1 and a sheet holds kMostRows; a number beyond is no row.
-  const pugi::xml_attribute number = Attribute(row, "r");
-  const std::optional<std::uint64_t> given =
-      number ? WholeNumber(number.value()) : std::optional<std::uint64_t>(sheet.lastRow + 1);
-  if (!given || *given == 0 || *given > static_cast<std::uint64_t>(kMostRows)) {
-    error_ = "row " + Quoted(number.value()) + " after row " + std::to_string(sheet.lastRow) +
-             ": not a row number of a worksheet (1 to " + std::to_string(kMostRows) + ")";
+  if (sheet.haveFirst) {
+    sheet.haveFirst = false;
+    std::swap(record, sheet.first);
+    return true;
+  }
+  sheet.record = &record;
+  sheet.rowDone = false;
+  const XmlStream::Status status = sheet.xml->Run();
+  sheet.record = nullptr;
+  if (status == XmlStream::Status::Failed) {
+    const std::string& why = sheet.xml->Error();
+    error_ = sheet.xml->Unreadable() ? "the first worksheet cannot be read: " + why : why;
+    sheet_.reset();
     return false;
   }
-  sheet.lastRow = static_cast<std::int64_t>(*given);
-  record.line = sheet.lastRow;
-  record.cells.clear();
-  record.problem.clear();
-  const auto mark = [&record](std::size_t column, const std::string& why) {
-    if (record.problem.empty()) record.problem = "cell " + CellName(column, record.line) + ": " + why;
-  };
-  long nextColumn = 0;
-  for (pugi::xml_node cell : row.children()) {
-    if (LocalName(cell.name()) != "c") continue;
-    const pugi::xml_attribute reference = Attribute(cell, "r");
-    const long column = reference ? ColumnOf(reference.value()) : nextColumn;
-    if (column < 0 || column >= kMostColumns) {
-      error_ = "row " + std::to_string(record.line) + ": " + Quoted(reference.value()) +
-               " is not a cell of a worksheet";
-      return false;
-    }
-    nextColumn = column + 1;
-    const auto at = static_cast<std::size_t>(column);
-    if (at >= record.cells.size()) record.cells.resize(at + 1);
-    InputCell& target = record.cells[at];
-    const std::string_view type = Attribute(cell, "t").value();
-    const pugi::xml_node stored = Child(cell, "v");
-    const char* value = stored.text().get();
-    if (Child(cell, "f") && !stored) {
-      mark(at, "a formula without a stored result (save the workbook in a spreadsheet program first)");
-    } else if (type == "s") {
-      const std::optional<std::uint64_t> index = WholeNumber(value);
-      if (!index || *index >= sheet.sharedStrings.size()) {
-        mark(at, "shared string " + Quoted(value) + " does not exist (the workbook has " +
-                     std::to_string(sheet.sharedStrings.size()) + ")");
-      } else {
-        target.text = sheet.sharedStrings[static_cast<std::size_t>(*index)];
-      }
-    } else if (type == "inlineStr") {
-      target.text = ItemText(Child(cell, "is"));
-    } else if (type == "str" || type == "e") {
-      target.text = value;
-    } else if (type == "b") {
-      target.text = value;
-      target.isNumber = true;
-    } else if (*value != '\0') {
-      target.text = NumberText(value);
-      target.isNumber = true;
-    }
-    if (!IsValidUtf8(target.text)) {
-      std::string valid;
-      AppendValidUtf8(valid, target.text);
-      target.text = std::move(valid);
-      if (!sheet.notedUtf8) {
-        note_ = "note: cell " + CellName(at, record.line) +
-                " holds bytes that are not UTF-8; they read as U+FFFD";
-        sheet.notedUtf8 = true;
-      }
-    }
+  if (!sheet.rowDone) {
+    sheet_.reset();
+    return false;
   }
-  // A sheet leaves out the empty cells at the end of a row: they are there, empty, as far as
-  // the header (the first row with a text) reaches.
-  const bool blank = std::all_of(record.cells.begin(), record.cells.end(),
-                                 [](const InputCell& cell) { return cell.text.empty(); });
-  if (sheet.headerWidth == 0 && !blank) {
-    sheet.headerWidth = record.cells.size();
-  } else if (record.cells.size() < sheet.headerWidth) {
-    record.cells.resize(sheet.headerWidth);
-  }
-  row = row.next_sibling();
   return true;
 }

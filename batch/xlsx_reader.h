@@ -15,24 +15,25 @@
 //
 // A workbook is a ZIP archive whose sizes are only claims: every part is read against a limit
 // of what it may expand to, and all parts together against another, far above any pipe list.
-// The sheet is held in memory (about six times its size); so that a forged workbook cannot claim
-// much more, the elements and attributes of all parts together are limited too. 100 000 rows
-// like the README's example, as LibreOffice saves them, take 33 MiB and 3,6 million elements
-// and attributes; as lavior-calc and the list window write them, with every result column,
-// 98 MiB and 9,5 million: such a list must open again.
-// A workbook holds at most 1 048 576 rows.
+// The sheet is parsed as it is read, a row handed out at a time, so a list of any length takes
+// the memory of one row; the small parts naming the sheets are parsed whole, and so that a
+// forged workbook cannot make them cost much more than their size, their elements and
+// attributes are limited too. A sheet that turns out broken further on stops the reading there
+// with the reason. A workbook holds at most 1 048 576 rows.
 class XlsxReader : public RecordSource {
  public:
   static constexpr std::uint64_t kLargestPart = std::uint64_t{160} << 20;
   static constexpr std::uint64_t kLargestWorkbook = std::uint64_t{192} << 20;
-  static constexpr std::uint64_t kMostMarkup = 16000000;  // elements and attributes, in all parts
+  static constexpr std::uint64_t kMostMarkup = 16000000;  // elements and attributes of the parts parsed whole
   static constexpr std::int64_t kMostRows = 1048576;
   static constexpr long kMostColumns = 16384;
 
   XlsxReader();
   ~XlsxReader() override;
 
-  // Reads the workbook from a seekable descriptor (it is not closed); false with the reason.
+  // Opens the workbook from a seekable descriptor, reading its list of sheets and its shared
+  // strings; false with the reason. The reader reads on through a copy of the descriptor; the
+  // caller's is left open.
   bool Open(int descriptor, std::string& error);
 
   bool Next(InputRecord& record) override;

@@ -1,9 +1,15 @@
 // The list window's work on a long list, without the window: 100 000 rows like the README's
 // example opened from a workbook (read and every row computed), recomputed, saved as XLSX and
-// as CSV; and a 1 000-row printed schedule written to a PDF file. Peak memory is reported by the
-// process (see the figures in the README of bench/, or /usr/bin/time -v).
+// as CSV; and a 1 000-row printed schedule written to a PDF file. Opening reports the memory
+// the process holds with the list open and the most it held (run it alone for that figure:
+// --benchmark_filter=OpenLongWorkbook).
 
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
 
 #include <QApplication>
 #include <QPrinter>
@@ -49,13 +55,31 @@ void FillList(PipeListModel& model, int rows) {
              std::move(records), error);
 }
 
+// A figure of /proc/self/status in MB ("VmRSS", "VmHWM").
+double MemoryFigure(const std::string& name) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(name + ":", 0) == 0) return std::stod(line.substr(name.size() + 1)) / 1024.0;
+  }
+  return 0.0;
+}
+
+// Written by a child process, so that what writing took is not counted as the opening's.
 const std::string& LongWorkbook() {
   static const std::string path = [] {
-    PipeListModel model;
-    FillList(model, kLongList);
     const std::string file = Folder().filePath(QStringLiteral("long.xlsx")).toStdString();
-    std::string error;
-    WriteListFile(file, model, error);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      PipeListModel model;
+      FillList(model, kLongList);
+      std::string error;
+      ::_exit(WriteListFile(file, model, error) ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      return std::string();
+    }
     return file;
   }();
   return path;
@@ -63,14 +87,18 @@ const std::string& LongWorkbook() {
 
 void OpenLongWorkbook(benchmark::State& state) {
   const std::string& path = LongWorkbook();
+  if (path.empty()) state.SkipWithError("the long workbook could not be written");
   for (auto _ : state) {
     ListFileContents contents;
     std::string error;
     if (!ReadListFile(path, contents, error)) state.SkipWithError(error.c_str());
+    state.counters["read_MB"] = MemoryFigure("VmRSS");
     PipeListModel model;
     if (!model.Load(std::move(contents.header), std::move(contents.rows), error)) state.SkipWithError(error.c_str());
     benchmark::DoNotOptimize(model.rowCount());
+    state.counters["open_MB"] = MemoryFigure("VmRSS");
   }
+  state.counters["peak_MB"] = MemoryFigure("VmHWM");
 }
 BENCHMARK(OpenLongWorkbook)->Unit(benchmark::kMillisecond)->Iterations(3);
 

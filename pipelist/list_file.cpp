@@ -26,26 +26,30 @@ struct Descriptor {
   }
 };
 
-// Drops the result columns from the header and from every row, keeping the rest in order.
-void DropResultColumns(ListFileContents& contents) {
-  std::vector<bool> drop(contents.header.cells.size());
-  bool any = false;
-  for (std::size_t i = 0; i < drop.size(); ++i) {
-    drop[i] = IsResultColumnName(FoldColumnName(contents.header.cells[i].text));
-    any = any || drop[i];
+// Which cells of a row are kept: all but the result columns of an earlier run, which are
+// computed afresh.
+std::vector<bool> ResultColumnsOf(const InputRecord& header) {
+  std::vector<bool> drop(header.cells.size());
+  for (std::size_t i = 0; i < drop.size(); ++i) drop[i] = IsResultColumnName(FoldColumnName(header.cells[i].text));
+  return drop;
+}
+
+// The row's kept cells in a record of their own size, the texts moved out of the row: a list
+// holds its rows for as long as it is open. Empty cells past the header's end are no cells.
+InputRecord KeptCells(InputRecord& row, const std::vector<bool>& drop) {
+  std::size_t end = row.cells.size();
+  while (end > drop.size() && row.cells[end - 1].text.empty()) --end;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < end; ++i) kept += i < drop.size() && drop[i] ? 0 : 1;
+  InputRecord out;
+  out.line = row.line;
+  out.problem = std::move(row.problem);
+  out.cells.reserve(kept);
+  for (std::size_t i = 0; i < end; ++i) {
+    if (i < drop.size() && drop[i]) continue;
+    out.cells.push_back(std::move(row.cells[i]));
   }
-  if (!any) return;
-  const auto keep = [&drop](std::vector<InputCell>& cells) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      if (i < drop.size() && drop[i]) continue;
-      if (kept != i) cells[kept] = std::move(cells[i]);
-      ++kept;
-    }
-    cells.resize(kept);
-  };
-  keep(contents.header.cells);
-  for (InputRecord& row : contents.rows) keep(row.cells);
+  return out;
 }
 
 }  // namespace
@@ -67,16 +71,19 @@ bool ReadListFile(const std::string& path, ListFileContents& contents, std::stri
   RecordSource* source = reader.records.get();
   InputRecord record;
   bool haveHeader = false;
+  std::vector<bool> drop;
   while (source->Next(record)) {
     if (const std::string note = source->TakeNote(); !note.empty()) contents.note = note;
     if (IsBlankRow(record)) continue;
     if (!haveHeader) {
-      contents.header = std::move(record);
+      // Spreadsheets end the header with empty cells when the used area is wider than it.
+      while (!record.cells.empty() && FoldColumnName(record.cells.back().text).empty()) record.cells.pop_back();
+      drop = ResultColumnsOf(record);
+      contents.header = KeptCells(record, drop);
       haveHeader = true;
     } else {
-      contents.rows.push_back(std::move(record));
+      contents.rows.push_back(KeptCells(record, drop));
     }
-    record = InputRecord();
   }
   if (!source->Error().empty()) {
     error = source->Error();
@@ -86,11 +93,6 @@ bool ReadListFile(const std::string& path, ListFileContents& contents, std::stri
     error = "line 1: the input has no header row";
     return false;
   }
-  // Spreadsheets end the header with empty cells when the used area is wider than it.
-  while (!contents.header.cells.empty() && FoldColumnName(contents.header.cells.back().text).empty()) {
-    contents.header.cells.pop_back();
-  }
-  DropResultColumns(contents);
   return true;
 }
 
@@ -107,7 +109,7 @@ bool WriteListFile(const std::string& path, const PipeListModel& model, std::str
     const RowState& state = model.States()[i];
     if (state.blank) continue;
     std::size_t k = 0;
-    for (const ResultColumn& column : ResultColumns()) results.*(column.cell) = state.results[k++];
+    for (const ResultColumn& column : ResultColumns()) results.*(column.cell) = state.results.At(k++);
     written = writer->WriteRow(assembler.Row(records[i], results));
   }
   written = written && writer->Finish();

@@ -80,7 +80,9 @@ bool PipeListModel::Load(InputRecord header, std::vector<InputRecord> rows, std:
 
 std::string PipeListModel::CellText(int row, int column) const {
   const auto r = static_cast<std::size_t>(row);
-  if (IsResultColumn(column)) return states_[r].results[static_cast<std::size_t>(column - InputColumnCount())];
+  if (IsResultColumn(column)) {
+    return std::string(states_[r].results.At(static_cast<std::size_t>(column - InputColumnCount())));
+  }
   const InputRecord& record = records_[r];
   const auto c = static_cast<std::size_t>(column);
   return c < record.cells.size() ? record.cells[c].text : std::string();

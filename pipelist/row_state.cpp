@@ -40,12 +40,14 @@ RowState ComputeRowState(const BatchHeader& header, const InputRecord& record) {
   state.blank = IsBlankRow(record);
   RowCalculation row;
   CalculateRow(header, record, &ProgramNormTables(), row);
-  for (const ResultColumn& column : ResultColumns()) state.results.push_back(row.results.*(column.cell));
   if (state.blank) {
     // An empty row, as lavior-calc passes it over: nothing to show, nothing refused.
-    for (std::string& cell : state.results) cell.clear();
     return state;
   }
+  std::vector<std::string_view> texts;
+  texts.reserve(ResultColumns().size());
+  for (const ResultColumn& column : ResultColumns()) texts.push_back(row.results.*(column.cell));
+  state.results.Assign(texts);
   state.mode = row.mode;
   state.error = row.error;
   state.errorColumn = row.errorColumn;

@@ -7,12 +7,13 @@
 
 #include "batch/batch_header.h"
 #include "batch/input_record.h"
+#include "pipelist/packed_texts.h"
 
 // What the table keeps of one row's calculation: the result cells, why the row was refused
 // and which cell was at fault, and the amounts the totals add up. The calculation's record is
 // not kept (it takes kilobytes a row): a row's report and record compute the row again.
 struct RowState {
-  std::vector<std::string> results;  // one text per result column
+  PackedTexts results;               // one text per result column
   std::string error;                 // why the row was not computed, or ""
   std::optional<std::size_t> errorColumn;  // the input column at fault
   std::string refusal;               // the calculation refused the inputs: its message, or ""

@@ -490,6 +490,13 @@ TEST(LaviorCalcHostileInputs, WorkbooksAreReadAsSpreadsheetProgramsWriteThem) {
                    "a\xEF\xBF\xBD\xEF\xBF\xBD"
                    "b");
        }},
+      {"a shared string that is not UTF-8",
+       WorkbookWithCoolantCell("<c r=\"C2\" t=\"s\"><v>1</v></c>",
+                               "<sst><si><t>350</t></si><si><t>x\xC0y</t></si></sst>"),
+       "{calc} in.xlsx", 1, "note: cell C2 holds bytes that are not UTF-8; they read as U+FFFD",
+       [](const fs::path&, const CommandResult& result) {
+         EXPECT_EQ(OutputRows(result.out).at(0).at("coolant_temp"), "x\xEF\xBF\xBDy");
+       }},
       // A 1,7 KB workbook whose sheet claims 4 GB.
       {"a forged size",
        [](const fs::path& folder) {
@@ -515,14 +522,52 @@ TEST(LaviorCalcHostileInputs, WorkbooksAreReadAsSpreadsheetProgramsWriteThem) {
        },
        "{calc} in.xlsx", 2, "the workbook expands to more than 192 MiB, the most a workbook may hold here",
        nullptr},
-      // Each "<a/>" takes four bytes of the sheet and some 64 bytes of memory once parsed.
-      {"a sheet of nothing but elements",
+      // Each "<a/>" takes four bytes of a part and some 64 bytes of memory once parsed whole, as
+      // the workbook's list of sheets is.
+      {"a workbook part of nothing but elements",
        [](const fs::path& folder) {
          std::string elements;
          for (std::uint64_t i = 0; i <= XlsxReader::kMostMarkup; ++i) elements += "<a/>";
-         WriteFile(folder / "in.xlsx", ZipBytes(WorkbookOf(WorksheetXml(kHeaderRow + elements))));
+         WorkbookParts parts = WorkbookOf(SheetOf(kWorkedExample));
+         parts[1].second.insert(parts[1].second.find("</workbook>"), elements);
+         WriteFile(folder / "in.xlsx", ZipBytes(parts));
        },
        "{calc} in.xlsx", 2, "the workbook holds more than 16 million elements and attributes", nullptr},
+      // The sheet itself is read as it streams: as many elements take no more memory than a few.
+      {"a sheet of more elements than a part parsed whole may hold",
+       [](const fs::path& folder) {
+         std::string elements;
+         for (std::uint64_t i = 0; i <= XlsxReader::kMostMarkup; ++i) elements += "<a/>";
+         const std::string row = "<row r=\"2\"><c r=\"A2\"><v>1</v></c><c r=\"B2\"><v>1</v></c>"
+                                 "<c r=\"C2\"><v>350</v></c></row>";
+         WriteFile(folder / "in.xlsx", ZipBytes(WorkbookOf(WorksheetXml(kHeaderRow + elements + row))));
+       },
+       "{calc} in.xlsx", 0, "", Thicknesses({kPipe108})},
+      // Ten entities each ten times the one before would make a billion letters of one cell.
+      {"a document type whose entities multiply",
+       [](const fs::path& folder) {
+         std::string entities = "<!ENTITY e0 \"lol\">";
+         for (int i = 1; i <= 9; ++i) {
+           entities += "<!ENTITY e" + std::to_string(i) + " \"";
+           for (int k = 0; k < 10; ++k) entities += "&e" + std::to_string(i - 1) + ";";
+           entities += "\">";
+         }
+         std::string sheet = WorksheetXml(kHeaderRow + "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>&e9;</t>"
+                                                        "</is></c></row>");
+         sheet.insert(sheet.find("<worksheet"), "<!DOCTYPE worksheet [" + entities + "]>");
+         WriteWorkbook(folder / "in.xlsx", sheet);
+       },
+       "{calc} in.xlsx", 2, "the first worksheet cannot be read: it declares a document type", nullptr},
+      // Rows are computed as they are read: a sheet found broken further on is a file not
+      // understood, and the rows computed before are not left behind as if they were the list.
+      {"a sheet that breaks off after its first rows",
+       [](const fs::path& folder) {
+         std::string sheet = SheetOf(kWorkedExample);
+         sheet.resize(sheet.find("</sheetData>"));
+         WriteWorkbook(folder / "in.xlsx", sheet + "<row r=\"9\"><c r=\"A9\"");
+       },
+       "{calc} in.xlsx -o out.csv", 1, "the first worksheet cannot be read: unclosed token",
+       [](const fs::path& folder, const CommandResult&) { EXPECT_FALSE(fs::exists(folder / "out.csv")); }},
       {"an OpenDocument spreadsheet",
        [](const fs::path& folder) {
          WriteFile(folder / "in.ods",

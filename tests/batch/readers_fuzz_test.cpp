@@ -82,17 +82,6 @@ std::string Mutated(std::string bytes, std::mt19937& random) {
 }
 
 // An in-memory file with the bytes, as the readers get a descriptor.
-int FileOfBytes(const std::string& bytes) {
-  const int descriptor = ::memfd_create("reader-fuzz", MFD_CLOEXEC);
-  if (descriptor >= 0 &&
-      ::write(descriptor, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-    ::close(descriptor);
-    return -1;
-  }
-  ::lseek(descriptor, 0, SEEK_SET);
-  return descriptor;
-}
-
 void ExpectRowsKeepTheirPromises(RecordSource& reader, std::int64_t mostLine) {
   InputRecord record;
   int rows = 0;

@@ -4,6 +4,7 @@
 // (or someone meaning harm) writes: cells without references, formulas without values, forged
 // sizes.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <zip.h>
@@ -45,6 +46,19 @@ inline std::string ZipBytes(const WorkbookParts& parts) {
   zip_source_free(memory);
   zip_error_fini(&error);
   return bytes;
+}
+
+// A descriptor of a file in memory holding the bytes, read from its start; -1 when none can be
+// made.
+inline int FileOfBytes(const std::string& bytes) {
+  const int descriptor = ::memfd_create("workbook", MFD_CLOEXEC);
+  if (descriptor >= 0 &&
+      ::write(descriptor, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+    ::close(descriptor);
+    return -1;
+  }
+  ::lseek(descriptor, 0, SEEK_SET);
+  return descriptor;
 }
 
 inline std::string WorksheetXml(const std::string& rows) {

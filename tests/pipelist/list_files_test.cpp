@@ -173,3 +173,34 @@ TEST(ListFiles, SavingOverAFileKeepsItWholeUntilTheNewOneIs) {
 }
 
 }  // namespace
+
+namespace {
+
+// What an open list keeps of each row: the cells up to the header's end and any text beyond
+// it, never the results of an earlier run (computed afresh) nor a spreadsheet's trail of empty
+// cells, which would cost a long list memory for nothing.
+TEST(ListFiles, ARowKeepsItsCellsAndNothingElse) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("list.csv"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("mode;thickness_mm;pipe;coolant_temp\n"
+             "1;93,7;1;350;;;;;;;;;;;\n"
+             "1;;1;350;;note\n");
+  file.close();
+  ListFileContents contents;
+  std::string error;
+  ASSERT_TRUE(ReadListFile(path.toStdString(), contents, error)) << error;
+  const auto texts = [](const InputRecord& record) {
+    std::vector<std::string> cells;
+    for (const InputCell& cell : record.cells) cells.push_back(cell.text);
+    return cells;
+  };
+  EXPECT_EQ(texts(contents.header), (std::vector<std::string>{"mode", "pipe", "coolant_temp"}));
+  ASSERT_EQ(contents.rows.size(), 2u);
+  EXPECT_EQ(texts(contents.rows[0]), (std::vector<std::string>{"1", "1", "350"}));
+  EXPECT_EQ(texts(contents.rows[1]), (std::vector<std::string>{"1", "1", "350", "", "note"}));
+  EXPECT_EQ(contents.rows[0].cells.capacity(), 3u);
+}
+
+}  // namespace
