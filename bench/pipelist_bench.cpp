@@ -1,6 +1,8 @@
 // The list window's work on a long list, without the window: 100 000 rows like the README's
 // example opened from a workbook (read and every row computed), recomputed, saved as XLSX and
-// as CSV; and a 1 000-row printed schedule written to a PDF file. Opening reports the memory
+// as CSV; a frame of the window with that list scrolled by more than a page, and with one cell
+// edited (the row computed again, the totals renewed); and a 1 000-row printed schedule written
+// to a PDF file. Opening reports the memory
 // the process holds with the list open and the most it held (run it alone for that figure:
 // --benchmark_filter=OpenLongWorkbook).
 
@@ -12,12 +14,16 @@
 #include <string>
 
 #include <QApplication>
+#include <QImage>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include "pipelist/list_file.h"
 #include "pipelist/list_print.h"
 #include "pipelist/pipe_list_model.h"
+#include "pipelist/pipe_list_view.h"
+#include "pipelist/pipe_list_window.h"
 
 namespace {
 
@@ -121,6 +127,58 @@ void SaveLongList(benchmark::State& state, const char* name) {
 BENCHMARK_CAPTURE(SaveLongList, Xlsx, "saved.xlsx")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(SaveLongList, Csv, "saved.csv")->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The long list open in a window of a usual size, its table painted into an image as the screen
+// would paint it.
+struct OpenWindow {
+  PipeListWindow window;
+  QImage frame;
+
+  bool Open() {
+    if (!window.OpenFile(QString::fromStdString(LongWorkbook()))) return false;
+    window.resize(1280, 800);
+    window.show();
+    QApplication::processEvents();
+    frame = QImage(window.View().viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    return window.View().model()->rowCount() == kLongList;
+  }
+  void Paint() { window.View().viewport()->render(&frame); }
+};
+
+void ScrollLongListFrame(benchmark::State& state) {
+  OpenWindow open;
+  if (!open.Open()) state.SkipWithError("the long list did not open");
+  QScrollBar& bar = *open.window.View().verticalScrollBar();
+  int top = 0;
+  for (auto _ : state) {
+    top = (top + 4099) % kLongList;  // a jump of many pages, to rows never painted before
+    bar.setValue(top);
+    open.Paint();
+  }
+}
+BENCHMARK(ScrollLongListFrame)->Unit(benchmark::kMillisecond);
+
+void EditLongListFrame(benchmark::State& state) {
+  OpenWindow open;
+  if (!open.Open()) state.SkipWithError("the long list did not open");
+  QAbstractItemModel& table = *open.window.View().model();
+  int diameter = -1;
+  for (int column = 0; column < table.columnCount(); ++column) {
+    if (table.headerData(column, Qt::Horizontal).toString() == QStringLiteral("pipe_diameter_mm")) diameter = column;
+  }
+  if (diameter < 0) state.SkipWithError("no diameter column");
+  bool wide = false;
+  for (auto _ : state) {
+    wide = !wide;
+    // The first row is a pipe of mode 1: its thickness, order and the totals change.
+    if (!table.setData(table.index(0, diameter), wide ? QStringLiteral("159") : QStringLiteral("108"))) {
+      state.SkipWithError("the cell was not edited");
+      break;
+    }
+    open.Paint();
+  }
+}
+BENCHMARK(EditLongListFrame)->Unit(benchmark::kMillisecond);
+
 void PrintScheduleToPdf(benchmark::State& state) {
   PipeListModel model;
   FillList(model, kPrintedList);
@@ -144,6 +202,11 @@ BENCHMARK(PrintScheduleToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The window keeps settings and autosave copies: a run keeps them away from the user's.
+  QTemporaryDir home;
+  for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
+    qputenv(folder, home.filePath(QString::fromLatin1(folder)).toUtf8());
+  }
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

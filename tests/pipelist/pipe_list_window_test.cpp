@@ -1,19 +1,23 @@
 // The list window driven by keys, offscreen: typing into cells, Tab past the cells a mode does
 // not read, paste from a spreadsheet, undo, save and reopen, printing the schedule to PDF
-// (read back with pdftotext), closing with changes, one window per file.
+// (read back with pdftotext), closing with changes, one window per file, a file dropped on
+// the window, the recent lists, the size and column widths kept.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include "list_fixture.h"
 #include "modal_answerer.h"
@@ -262,6 +266,58 @@ TEST_F(PipeListWindowTest, ColumnsHiddenAreNotPrinted) {
   EXPECT_TRUE(text.contains(QStringLiteral("93,7")));
   EXPECT_FALSE(text.contains(QStringLiteral("section")));
   EXPECT_FALSE(text.contains(QStringLiteral("A-1")));
+}
+
+}  // namespace
+
+namespace {
+
+// A list dropped on the window opens in a window of its own; what is not a local file opens
+// nothing.
+TEST_F(PipeListWindowTest, AFileDroppedOnTheWindowOpens) {
+  const QString other = folder_.filePath(QStringLiteral("котельная.csv"));
+  ASSERT_TRUE(QFile::copy(path_, other));
+  QMimeData dropped;
+  dropped.setUrls({QUrl(QStringLiteral("https://example.org/list.csv")), QUrl::fromLocalFile(other)});
+  QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window_, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window_, &drop);
+  const QList<PipeListWindow*> windows = OpenListWindows();
+  ASSERT_EQ(windows.size(), 2);
+  PipeListWindow* opened = windows[0] == window_ ? windows[1] : windows[0];
+  EXPECT_EQ(opened->windowTitle(), QStringLiteral("котельная.csv[*] — Ведомость"));
+  EXPECT_EQ(opened->Model().rowCount(), Model().rowCount());
+}
+
+// The file menu offers the lists opened last, the latest first, and one of them opens again
+// from there; the window's size and the widths of its columns are those it was closed with.
+TEST_F(PipeListWindowTest, RecentListsSizeAndColumnWidthsAreKept) {
+  const QString other = folder_.filePath(QStringLiteral("котельная.csv"));
+  ASSERT_TRUE(QFile::copy(path_, other));
+  PipeListWindow* second = OpenListWindow(other);
+  ASSERT_NE(second, nullptr);
+  second->resize(900, 500);
+  const int coolant = ColumnNamed(second->Model(), "coolant_temp");
+  second->View().setColumnWidth(coolant, 177);
+  ASSERT_TRUE(second->close());
+  QApplication::processEvents();
+
+  auto* recent = window_->findChild<QMenu*>(QStringLiteral("ListRecent"));
+  ASSERT_NE(recent, nullptr);
+  emit recent->aboutToShow();
+  const QList<QAction*> items = recent->actions();
+  ASSERT_GE(items.size(), 2);
+  EXPECT_EQ(items[0]->text(), QStringLiteral("&1 котельная.csv"));
+  EXPECT_EQ(items[1]->text(), QStringLiteral("&2 сеть.csv"));
+  items[0]->trigger();
+  const QList<PipeListWindow*> windows = OpenListWindows();
+  ASSERT_EQ(windows.size(), 2);
+  PipeListWindow* reopened = windows[0] == window_ ? windows[1] : windows[0];
+  EXPECT_EQ(reopened->windowTitle(), QStringLiteral("котельная.csv[*] — Ведомость"));
+  EXPECT_EQ(reopened->size(), QSize(900, 500));
+  EXPECT_EQ(reopened->View().columnWidth(coolant), 177);
 }
 
 }  // namespace
