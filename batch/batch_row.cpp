@@ -41,7 +41,8 @@ constexpr std::array<ResultColumn, 20> kResultColumns = {{
     {"error", &RowResults::error, false},
 }};
 
-std::string CellCountError(std::size_t cells, std::size_t width) {
+std::string CellCountError(std::size_t cells, std::size_t width, std::string& russian) {
+  russian = "ячеек: " + std::to_string(cells) + ", столбцов в заголовке: " + std::to_string(width);
   return std::to_string(cells) + " cells, the header has " + std::to_string(width);
 }
 
@@ -68,13 +69,24 @@ const SettingRange* RangeOf(DesignNumber which) {
   return nullptr;
 }
 
-// Sets a design number; returns why the value cannot be taken, or "". A list keeps the ranges the
-// window's settings keep.
-std::string SetDesignNumber(RowDesignSettings& settings, DesignNumber which, std::optional<double> value) {
-  if (!value) return " is not a number";
+// Why a cell cannot be taken, said after the cell: in English for lavior-calc's diagnostics and
+// its error column, in Russian for the list window.
+struct CellFault {
+  std::string english;
+  std::string russian;
+
+  bool None() const { return english.empty(); }
+};
+
+// Sets a design number; returns why the value cannot be taken, or none. A list keeps the ranges
+// the window's settings keep.
+CellFault SetDesignNumber(RowDesignSettings& settings, DesignNumber which, std::optional<double> value) {
+  if (!value) return {" is not a number", " — не число"};
   const double v = *value;
   if (const SettingRange* range = RangeOf(which); range != nullptr && !(v >= range->lowest && v <= range->highest)) {
-    return " is outside " + SettingNumberText(range->lowest) + " to " + SettingNumberText(range->highest);
+    const std::string low = SettingNumberText(range->lowest);
+    const std::string high = SettingNumberText(range->highest);
+    return {" is outside " + low + " to " + high, " — вне пределов от " + low + " до " + high};
   }
   switch (which) {
     case DesignNumber::SupportFactor: settings.supportFactor = v; break;
@@ -83,45 +95,47 @@ std::string SetDesignNumber(RowDesignSettings& settings, DesignNumber which, std
     case DesignNumber::Compaction: settings.compaction = v; break;
     case DesignNumber::PipeLength:
     case DesignNumber::SurfaceArea:
-      if (!(v >= 0.0)) return " is below 0";
+      if (!(v >= 0.0)) return {" is below 0", " — меньше 0"};
       (which == DesignNumber::PipeLength ? settings.pipeLength : settings.surfaceArea) = v;
       break;
     case DesignNumber::None: break;
   }
-  return "";
+  return {};
 }
 
 // Checks the row's cells; returns the error text or "", and the column to blame.
 std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, RowCalculation& row) {
   const std::size_t width = header.columns.size();
-  if (record.cells.size() < width) return CellCountError(record.cells.size(), width);
+  if (record.cells.size() < width) return CellCountError(record.cells.size(), width, row.errorRussian);
   for (std::size_t i = width; i < record.cells.size(); ++i) {
-    if (!TrimCell(record.cells[i].text).empty()) return CellCountError(record.cells.size(), width);
+    if (!TrimCell(record.cells[i].text).empty()) return CellCountError(record.cells.size(), width, row.errorRussian);
   }
   for (std::size_t i = 0; i < width; ++i) {
     const BatchColumn* column = header.columns[i].input;
     if (column == nullptr) continue;
     const std::string_view cell = TrimCell(record.cells[i].text);
-    const auto refuse = [&](const char* why) {
+    const auto refuse = [&](const CellFault& why) {
       row.errorColumn = i;
-      return "column " + QuotedName(header.columns[i].name) + ": " + QuotedName(cell) + why;
+      const std::string quoted = QuotedName(header.columns[i].name) + ": " + QuotedName(cell);
+      row.errorRussian = "столбец " + quoted + why.russian;
+      return "column " + quoted + why.english;
     };
     switch (column->kind) {
       case ColumnKind::Mode:
         if (cell.size() != 1 || cell[0] < '1' || cell[0] > '5') {
-          return refuse(" is not 1..5");
+          return refuse({" is not 1..5", " — не режим 1–5"});
         }
         row.mode = cell[0] - '0';
         break;
       case ColumnKind::Flag:
         if (!cell.empty() && cell != "0" && cell != "1") {
-          return refuse(" is not 0 or 1");
+          return refuse({" is not 0 or 1", " — не 0 и не 1"});
         }
         if (!cell.empty()) row.given.push_back({column, cell});
         break;
       case ColumnKind::Field:
         if (!cell.empty() && !IsWholeNumberText(cell)) {
-          return refuse(" is not a number");
+          return refuse({" is not a number", " — не число"});
         }
         if (!cell.empty()) row.given.push_back({column, cell});
         break;
@@ -129,13 +143,13 @@ std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, 
         if (const std::optional<NormBase> base = NormBaseOfCell(cell)) {
           row.settings.base = *base;
         } else {
-          return refuse(" is not snip or sp61");
+          return refuse({" is not snip or sp61", " — не snip и не sp61"});
         }
         break;
       case ColumnKind::DesignNumber:
         if (cell.empty()) break;
-        if (const std::string why = SetDesignNumber(row.settings, column->design, CellNumber(cell)); !why.empty()) {
-          return refuse(why.c_str());
+        if (const CellFault why = SetDesignNumber(row.settings, column->design, CellNumber(cell)); !why.None()) {
+          return refuse(why);
         }
         break;
       case ColumnKind::StockList:
@@ -144,10 +158,14 @@ std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, 
         } else if (std::optional<std::vector<double>> stock = ReadStockThicknesses(cell, nullptr)) {
           row.settings.stockMm = std::move(*stock);
         } else {
-          static const std::string why = " is not 1 to " + std::to_string(kMaxStockThicknesses) +
-                                         " rising thicknesses of " + SettingNumberText(kStockRange.lowest) +
-                                         " to " + SettingNumberText(kStockRange.highest) + " mm between blanks";
-          return refuse(why.c_str());
+          static const CellFault why = {
+              " is not 1 to " + std::to_string(kMaxStockThicknesses) + " rising thicknesses of " +
+                  SettingNumberText(kStockRange.lowest) + " to " + SettingNumberText(kStockRange.highest) +
+                  " mm between blanks",
+              " — не от 1 до " + std::to_string(kMaxStockThicknesses) + " возрастающих толщин от " +
+                  SettingNumberText(kStockRange.lowest) + " до " + SettingNumberText(kStockRange.highest) +
+                  " мм через пробел"};
+          return refuse(why);
         }
         break;
     }
@@ -280,7 +298,13 @@ void CalculateRow(const BatchHeader& header, const InputRecord& record, const Sp
   into.settings.compaction = kDefaultCompaction;
   into.settings.stockMm.clear();
   into.settings.pipeLength = into.settings.surfaceArea = std::nullopt;
-  into.error = record.problem.empty() ? UnderstandRow(header, record, into) : record.problem;
+  into.errorRussian.clear();
+  if (record.problem.empty()) {
+    into.error = UnderstandRow(header, record, into);
+  } else {
+    into.error = record.problem;
+    into.errorRussian = record.problemRussian;
+  }
   into.results.error = into.error;
   if (!into.error.empty()) return;
   into.inputs = TypedInputs(into);

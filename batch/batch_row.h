@@ -72,6 +72,7 @@ struct RowDesignSettings {
 
 struct RowCalculation {
   std::string error;                        // why the row was not computed, or ""
+  std::string errorRussian;                 // the same, said in Russian
   std::optional<std::size_t> errorColumn;   // the header column to blame, where one is
   int mode = 0;                             // 0 until the mode cell is understood
   std::vector<GivenCell> given;             // valid while the record is

@@ -16,6 +16,7 @@ void NoteNul(InputRecord& record) {
   for (std::size_t column = 0; column < record.cells.size(); ++column) {
     if (record.cells[column].text.find('\0') != std::string::npos) {
       record.problem = "column " + std::to_string(column + 1) + ": the cell holds a NUL character";
+      record.problemRussian = "столбец " + std::to_string(column + 1) + ": в ячейке символ NUL";
       return;
     }
   }
@@ -58,6 +59,7 @@ bool CsvReader::Next(InputRecord& record) {
 
   record.line = lines_.LineNumber();
   record.problem.clear();
+  record.problemRussian.clear();
   // The cells of the last row are written over, keeping their room; the surplus goes at the end.
   std::size_t used = 0;
   const auto nextCell = [&record, &used]() {

@@ -16,8 +16,9 @@ struct InputRecord {
   std::int64_t line = 0;  // where the row starts: the text line, or the worksheet row
   std::vector<InputCell> cells;
   // Why the row cannot be taken as it stands ("cell D2: a formula without a stored result"),
-  // or "": such a row is marked with it and not computed.
+  // or "": such a row is marked with it and not computed. The same in Russian beside it.
   std::string problem;
+  std::string problemRussian;
 };
 
 // Rows of a batch list, read one at a time so a list of any length takes no more memory than

@@ -208,8 +208,8 @@ struct XlsxReader::Sheet : XmlHandler {
   void EndRow();
   void BeginCell(const char** attributes);
   void EndCell();
-  // Marks the record with the first problem of its cells.
-  void Mark(std::size_t column, const std::string& why);
+  // Marks the record with the first problem of its cells, said in English and in Russian.
+  void Mark(std::size_t column, const std::string& why, const std::string& whyRussian);
 
   zip_t* archive;
   ArchiveParts parts;
@@ -323,6 +323,7 @@ void XlsxReader::Sheet::BeginRow(const char** attributes) {
   record->line = lastRow;
   record->cells.clear();
   record->problem.clear();
+  record->problemRussian.clear();
   nextColumn = 0;
 }
 
@@ -365,12 +366,14 @@ void XlsxReader::Sheet::EndCell() {
   InputCell& target = record->cells[column];
   bool notUtf8 = false;
   if (hasFormula && !hasValue) {
-    Mark(column, "a formula without a stored result (save the workbook in a spreadsheet program first)");
+    Mark(column, "a formula without a stored result (save the workbook in a spreadsheet program first)",
+         "формула без сохраненного значения (сохраните книгу в табличной программе)");
   } else if (type == "s") {
     const std::optional<std::uint64_t> index = WholeNumber(value);
     if (!index || *index >= sharedStrings.texts.size()) {
-      Mark(column, "shared string " + Quoted(value) + " does not exist (the workbook has " +
-                       std::to_string(sharedStrings.texts.size()) + ")");
+      const std::string count = std::to_string(sharedStrings.texts.size());
+      Mark(column, "shared string " + Quoted(value) + " does not exist (the workbook has " + count + ")",
+           "общей строки " + Quoted(value) + " в книге нет (их в ней " + count + ")");
     } else {
       target.text = sharedStrings.texts[static_cast<std::size_t>(*index)];
       notUtf8 = sharedStrings.notUtf8[static_cast<std::size_t>(*index)];
@@ -396,8 +399,11 @@ void XlsxReader::Sheet::EndCell() {
   }
 }
 
-void XlsxReader::Sheet::Mark(std::size_t at, const std::string& why) {
-  if (record->problem.empty()) record->problem = "cell " + CellName(at, record->line) + ": " + why;
+void XlsxReader::Sheet::Mark(std::size_t at, const std::string& why, const std::string& whyRussian) {
+  if (!record->problem.empty()) return;
+  const std::string cell = CellName(at, record->line);
+  record->problem = "cell " + cell + ": " + why;
+  record->problemRussian = "ячейка " + cell + ": " + whyRussian;
 }
 
 XlsxReader::XlsxReader() = default;

@@ -44,6 +44,7 @@ InputRecord KeptCells(InputRecord& row, const std::vector<bool>& drop) {
   InputRecord out;
   out.line = row.line;
   out.problem = std::move(row.problem);
+  out.problemRussian = std::move(row.problemRussian);
   out.cells.reserve(kept);
   for (std::size_t i = 0; i < end; ++i) {
     if (i < drop.size() && drop[i]) continue;

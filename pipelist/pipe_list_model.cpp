@@ -81,7 +81,10 @@ bool PipeListModel::Load(InputRecord header, std::vector<InputRecord> rows, std:
 std::string PipeListModel::CellText(int row, int column) const {
   const auto r = static_cast<std::size_t>(row);
   if (IsResultColumn(column)) {
-    return std::string(states_[r].results.At(static_cast<std::size_t>(column - InputColumnCount())));
+    const auto k = static_cast<std::size_t>(column - InputColumnCount());
+    // The window says why a row was refused in Russian; the file keeps lavior-calc's words.
+    if (ResultColumns()[k].cell == &RowResults::error && !states_[r].error.empty()) return states_[r].error;
+    return std::string(states_[r].results.At(k));
   }
   const InputRecord& record = records_[r];
   const auto c = static_cast<std::size_t>(column);

@@ -45,7 +45,8 @@ class PipeListModel : public QAbstractTableModel {
   const std::vector<RowState>& States() const { return states_; }
   int InputColumnCount() const { return static_cast<int>(header_.columns.size()); }
   bool IsResultColumn(int column) const { return column >= InputColumnCount(); }
-  // The text of any cell, input or result.
+  // The text of any cell, input or result, as the window shows it (a refused row's reason in
+  // Russian; a saved file has lavior-calc's English).
   std::string CellText(int row, int column) const;
 
   QUndoStack& UndoStack() { return undo_; }

@@ -49,7 +49,7 @@ RowState ComputeRowState(const BatchHeader& header, const InputRecord& record) {
   for (const ResultColumn& column : ResultColumns()) texts.push_back(row.results.*(column.cell));
   state.results.Assign(texts);
   state.mode = row.mode;
-  state.error = row.error;
+  state.error = row.errorRussian.empty() ? row.error : row.errorRussian;
   state.errorColumn = row.errorColumn;
   if (!row.error.empty()) return state;
   const Design& design = row.design;

@@ -13,8 +13,8 @@
 // and which cell was at fault, and the amounts the totals add up. The calculation's record is
 // not kept (it takes kilobytes a row): a row's report and record compute the row again.
 struct RowState {
-  PackedTexts results;               // one text per result column
-  std::string error;                 // why the row was not computed, or ""
+  PackedTexts results;               // one text per result column, as lavior-calc writes them
+  std::string error;                 // why the row was not computed, in Russian, or ""
   std::optional<std::size_t> errorColumn;  // the input column at fault
   std::string refusal;               // the calculation refused the inputs: its message, or ""
   int mode = 0;                      // 0 when the mode cell does not name one

@@ -38,7 +38,7 @@ if tables:
     first = table.getAccessibleAt(0, headers.index("thickness_mm"))
     check(first.name == "93,7", f"a result cell is read as its text ({first.name!r})")
     refused = table.getAccessibleAt(2, headers.index("section"))
-    check("не рассчитана" in refused.description and "is not 1..5" in refused.description,
+    check("не рассчитана" in refused.description and "не режим 1–5" in refused.description,
           f"a refused row's cell is described with the reason ({refused.description!r})")
     fine = table.getAccessibleAt(0, headers.index("section"))
     check("не рассчитана" not in fine.description, "a computed row's cell carries no refusal")

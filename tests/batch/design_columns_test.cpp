@@ -5,7 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "batch/batch_header.h"
 #include "batch/batch_job.h"
+#include "batch/batch_row.h"
+#include "batch/csv.h"
+#include "batch/line_reader.h"
 #include "batch_test_support.h"
 #include "engine/sp61_norms.h"
 #include "workbook_fixture.h"
@@ -107,23 +111,46 @@ TEST_P(DesignColumns, HandCalculation) {
 INSTANTIATE_TEST_SUITE_P(Lists, DesignColumns, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Cells the list cannot take mark the row and name the column; the row is not computed.
+// The reason the list window shows for the first data row of the list, in Russian.
+std::string RussianReason(const std::string& list) {
+  LineReader lines(list);
+  CsvReader reader(lines);
+  InputRecord header;
+  InputRecord record;
+  BatchHeader parsed;
+  if (!reader.Next(header) || !reader.Next(record) || !ReadBatchHeader(header, "", parsed).empty()) return "?";
+  RowCalculation row;
+  CalculateRow(parsed, record, nullptr, row);
+  return row.errorRussian;
+}
+
+// Cells the list cannot take mark the row and name the column; the row is not computed. The
+// list window says the same in Russian.
 TEST(DesignColumnsRefused, CellsThatCannotBeTaken) {
   struct Refusal {
     const char* cells;
     const char* error;
+    const char* russian;
   };
   const Refusal refusals[] = {
-      {"1;1;0;0;20;108;350;СП;;;;;;;", "column 'norms': 'СП' is not snip or sp61"},
+      {"1;1;0;0;20;108;350;СП;;;;;;;", "column 'norms': 'СП' is not snip or sp61",
+       "столбец 'norms': 'СП' — не snip и не sp61"},
       // The ranges are the window's settings' (K_c 1 to 3, K 1 to 2, stock 5 to 500 mm).
-      {"1;1;0;0;20;108;350;;;;;0,9;;;", "column 'kc': '0,9' is outside 1 to 3"},
-      {"1;1;0;0;20;108;350;sp61;0;;;;;;", "column 'k_supports': '0' is outside 1 to 2"},
+      {"1;1;0;0;20;108;350;;;;;0,9;;;", "column 'kc': '0,9' is outside 1 to 3",
+       "столбец 'kc': '0,9' — вне пределов от 1 до 3"},
+      {"1;1;0;0;20;108;350;sp61;0;;;;;;", "column 'k_supports': '0' is outside 1 to 2",
+       "столбец 'k_supports': '0' — вне пределов от 1 до 2"},
       {"1;1;0;0;20;108;350;;;;;;60 50;;",
-       "column 'stock_mm': '60 50' is not 1 to 30 rising thicknesses of 5 to 500 mm between blanks"},
+       "column 'stock_mm': '60 50' is not 1 to 30 rising thicknesses of 5 to 500 mm between blanks",
+       "столбец 'stock_mm': '60 50' — не от 1 до 30 возрастающих толщин от 5 до 500 мм через пробел"},
       {"1;1;0;0;20;108;350;;;;;;40 x;;",
-       "column 'stock_mm': '40 x' is not 1 to 30 rising thicknesses of 5 to 500 mm between blanks"},
-      {"1;1;0;0;20;108;350;;;;;;;-1;", "column 'length_m': '-1' is below 0"},
-      {"1;1;0;0;20;108;350;;;;abc;;;;", "column 'alpha': 'abc' is not a number"},
+       "column 'stock_mm': '40 x' is not 1 to 30 rising thicknesses of 5 to 500 mm between blanks",
+       "столбец 'stock_mm': '40 x' — не от 1 до 30 возрастающих толщин от 5 до 500 мм через пробел"},
+      {"1;1;0;0;20;108;350;;;;;;;-1;", "column 'length_m': '-1' is below 0", "столбец 'length_m': '-1' — меньше 0"},
+      {"1;1;0;0;20;108;350;;;;abc;;;;", "column 'alpha': 'abc' is not a number", "столбец 'alpha': 'abc' — не число"},
+      {"1;1;0;0;20;108;350;;;;;;;;;x", "16 cells, the header has 15", "ячеек: 16, столбцов в заголовке: 15"},
+      {"9;1;0;0;20;108;350;;;;;;;;", "column 'mode': '9' is not 1..5", "столбец 'mode': '9' — не режим 1–5"},
+      {"1;2;0;0;20;108;350;;;;;;;;", "column 'pipe': '2' is not 0 or 1", "столбец 'pipe': '2' — не 0 и не 1"},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.cells);
@@ -134,6 +161,7 @@ TEST(DesignColumnsRefused, CellsThatCannotBeTaken) {
     EXPECT_EQ(rows[0].at("result"), "");
     EXPECT_EQ(rows[0].at("layers"), "");
     EXPECT_EQ(diagnostics, std::string("line 2: ") + refusal.error + "\n");
+    EXPECT_EQ(RussianReason(std::string(kHeader) + refusal.cells + "\n"), refusal.russian);
   }
 }
 

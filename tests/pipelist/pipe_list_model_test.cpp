@@ -5,6 +5,7 @@
 
 #include <QSortFilterProxyModel>
 
+#include "batch/batch_row.h"
 #include "list_fixture.h"
 #include "pipelist/list_totals.h"
 #include "pipelist/pipe_list_model.h"
@@ -58,10 +59,10 @@ struct EditCase {
 // cell lavior-calc refuses leaves the thickness empty, never 0.
 const EditCase kEdits[] = {
     {"flat surface made the README pipe", 1, "", "", "93,7", ""},
-    {"a mode past the last", 0, "mode", "7", "", "'7' is not 1..5"},
-    {"a flag that is no flag", 0, "pipe", "2", "", "'2' is not 0 or 1"},
-    {"a temperature that is no number", 0, "air_temp", "двадцать", "", "is not a number"},
-    {"an empty mode", 0, "mode", "", "", "is not 1..5"},
+    {"a mode past the last", 0, "mode", "7", "", "столбец 'mode': '7' — не режим 1–5"},
+    {"a flag that is no flag", 0, "pipe", "2", "", "столбец 'pipe': '2' — не 0 и не 1"},
+    {"a temperature that is no number", 0, "air_temp", "двадцать", "", "'двадцать' — не число"},
+    {"an empty mode", 0, "mode", "", "", "'' — не режим 1–5"},
 };
 
 TEST_F(PipeListModelTest, EditsRecomputeTheirRow) {
@@ -102,15 +103,20 @@ TEST_F(PipeListModelTest, ARefusedRowShowsWhyAndMarksTheCellAtFault) {
   const QModelIndex other = model_.index(0, ColumnNamed(model_, "coolant_temp"));
   EXPECT_TRUE(fault.data(Qt::BackgroundRole).isValid());
   EXPECT_FALSE(other.data(Qt::BackgroundRole).isValid());
-  EXPECT_TRUE(fault.data(Qt::ToolTipRole).toString().contains(QStringLiteral("is not a number")));
+  EXPECT_TRUE(fault.data(Qt::ToolTipRole).toString().contains(QStringLiteral("— не число")));
   // A screen reader hears why on every cell of the row.
-  EXPECT_TRUE(other.data(Qt::AccessibleDescriptionRole).toString().contains(QStringLiteral("is not a number")));
+  EXPECT_TRUE(other.data(Qt::AccessibleDescriptionRole).toString().contains(QStringLiteral("— не число")));
   EXPECT_TRUE(model_.headerData(0, Qt::Vertical, Qt::ToolTipRole).toString().contains(QStringLiteral("не рассчитана")));
   EXPECT_EQ(TotalsOf(model_.States()).refused, 1);
   // The reason stands beside the inputs too, where a computed row shows its result line; the
   // result cell itself stays empty, as lavior-calc writes it.
   const QModelIndex line = model_.index(0, ColumnNamed(model_, "result"));
-  EXPECT_TRUE(line.data().toString().startsWith(QStringLiteral("Не рассчитана: column 'air_temp'")));
+  EXPECT_TRUE(line.data().toString().startsWith(QStringLiteral("Не рассчитана: столбец 'air_temp'")));
+  // The window says why in Russian; a saved list keeps what lavior-calc writes.
+  EXPECT_EQ(Cell(model_, 0, "error"), "столбец 'air_temp': 'двадцать' — не число");
+  std::size_t error = 0;
+  while (ResultColumns()[error].cell != &RowResults::error) ++error;
+  EXPECT_EQ(model_.States()[0].results.At(error), "column 'air_temp': 'двадцать' is not a number");
   EXPECT_EQ(Cell(model_, 0, "result"), "");
   EXPECT_TRUE(line.data(Qt::BackgroundRole).isValid());
   // The other rows keep their results.
