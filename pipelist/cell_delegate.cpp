@@ -1,6 +1,9 @@
 #include "pipelist/cell_delegate.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
 #include <QStringList>
@@ -33,6 +36,34 @@ QStringList Completions(const HeaderColumn& column, int mode) {
   return items;
 }
 
+// Enter on the list of completions takes the one chosen and ends the edit, as Enter in the cell
+// does: without this the first Enter only closes the list and the cell stays open.
+class EnterEndsTheEdit : public QObject {
+ public:
+  explicit EnterEndsTheEdit(QLineEdit* line) : QObject(line), line_(line) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // After the completer has put the chosen text into the cell.
+        QMetaObject::invokeMethod(
+            line_,
+            [line = line_] {
+              QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+              QApplication::sendEvent(line, &enter);
+            },
+            Qt::QueuedConnection);
+      }
+    }
+    return false;
+  }
+
+ private:
+  QLineEdit* line_;
+};
+
 }  // namespace
 
 CellDelegate::CellDelegate(const PipeListModel& model, const QSortFilterProxyModel& proxy, QObject* parent)
@@ -52,6 +83,7 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     completer->setCompletionMode(QCompleter::PopupCompletion);
     completer->setObjectName(QStringLiteral("CellCompletions"));
     line->setCompleter(completer);
+    completer->popup()->installEventFilter(new EnterEndsTheEdit(line));
   }
   line->setAccessibleName(model_.headerData(source.column(), Qt::Horizontal, Qt::ToolTipRole).toString());
   return editor;

@@ -272,6 +272,23 @@ TEST_F(PipeListWindowTest, ColumnsHiddenAreNotPrinted) {
 
 namespace {
 
+// A diameter typed as the pick list has it shows the list of completions, which takes the keys
+// while it is open: one Enter there takes the diameter and ends the edit.
+TEST_F(PipeListWindowTest, OneEnterOnTheCompletionsEndsTheEdit) {
+  GoTo(0, "pipe_diameter_mm");
+  QTest::keyClicks(&View(), QStringLiteral("2"));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("19"));
+  QApplication::processEvents();
+  QWidget* completions = QApplication::activePopupWidget();
+  ASSERT_NE(completions, nullptr);
+  QTest::keyClick(completions, Qt::Key_Return);
+  // The edit ends from the event loop, as the delegate ends every edit: a few turns of it.
+  for (int turn = 0; turn < 4; ++turn) QApplication::processEvents();
+  EXPECT_EQ(Cell(Model(), 0, "pipe_diameter_mm"), "219");
+  EXPECT_EQ(View().findChild<QWidget*>(QStringLiteral("CellEditor")), nullptr);
+  EXPECT_NE(Cell(Model(), 0, "thickness_mm"), "93,7");
+}
+
 // A list dropped on the window opens in a window of its own; what is not a local file opens
 // nothing.
 TEST_F(PipeListWindowTest, AFileDroppedOnTheWindowOpens) {
