@@ -121,7 +121,15 @@ bool PrintList(QPrinter& printer, const PipeListModel& model, const PrintedTable
   sheet.titleHeight = titleMetrics.lineSpacing() * 2 + metrics.lineSpacing() * (titleLines.size() + 1);
   const std::vector<std::string> totals = TotalsLines(TotalsOf(model.States()));
   const QString hoursNote = QString::fromUtf8(kYearlyLossNote);
-  sheet.totalsHeight = metrics.lineSpacing() * (static_cast<double>(totals.size()) + 4);
+  // A long list orders many thicknesses: each line of the totals wraps within the sheet.
+  const auto wrappedHeight = [&](const QString& text) {
+    return metrics.boundingRect(QRectF(0, 0, sheet.area.width(), 1e6), Qt::AlignLeft | Qt::TextWordWrap, text).height();
+  };
+  std::vector<double> totalsHeights;
+  for (const std::string& line : totals) totalsHeights.push_back(wrappedHeight(QString::fromStdString(line)));
+  const double noteHeight = wrappedHeight(hoursNote);
+  sheet.totalsHeight = metrics.lineSpacing() * 2 + noteHeight;
+  for (const double height : totalsHeights) sheet.totalsHeight += height;
   sheet.widths = ColumnWidths(model, table, metrics, QFontMetricsF(headerFont, &printer), padding, sheet.area.width());
 
   // Which rows each sheet holds: the first gives room to the title block, the last to the totals.
@@ -201,13 +209,12 @@ bool PrintList(QPrinter& printer, const PipeListModel& model, const PrintedTable
                        QStringLiteral("Итого"));
       painter.setFont(tableFont);
       y += metrics.lineSpacing();
-      for (const std::string& line : totals) {
-        painter.drawText(QRectF(left, y, sheet.area.width(), metrics.lineSpacing()), Qt::AlignLeft,
-                         QString::fromStdString(line));
-        y += metrics.lineSpacing();
+      for (std::size_t k = 0; k < totals.size(); ++k) {
+        painter.drawText(QRectF(left, y, sheet.area.width(), totalsHeights[k]), Qt::AlignLeft | Qt::TextWordWrap,
+                         QString::fromStdString(totals[k]));
+        y += totalsHeights[k];
       }
-      painter.drawText(QRectF(left, y, sheet.area.width(), metrics.lineSpacing() * 2),
-                       Qt::AlignLeft | Qt::TextWordWrap, hoursNote);
+      painter.drawText(QRectF(left, y, sheet.area.width(), noteHeight), Qt::AlignLeft | Qt::TextWordWrap, hoursNote);
     }
     const QRectF foot(left, sheet.area.bottom() - metrics.lineSpacing(), sheet.area.width(), metrics.lineSpacing());
     painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter, title.listName);

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -22,6 +23,8 @@
 #include "list_fixture.h"
 #include "modal_answerer.h"
 #include "pipelist/list_file.h"
+#include "pipelist/list_print.h"
+#include "pipelist/list_totals.h"
 #include "pipelist/open_lists.h"
 #include "pipelist/pipe_list_view.h"
 #include "pipelist/pipe_list_window.h"
@@ -252,8 +255,38 @@ TEST_F(PipeListWindowTest, PrintsTheScheduleOnLandscapeSheets) {
   const QString last = PdfText(pdf, {QStringLiteral("-f"), QString::number(sheets), QStringLiteral("-l"), QString::number(sheets)});
   EXPECT_TRUE(last.contains(QStringLiteral("Итого")));
   EXPECT_TRUE(last.contains(QStringLiteral("Материал к заказу: ")));
+
   EXPECT_TRUE(last.contains(QStringLiteral("Строк: 202, не рассчитано: 0"))) << last.toStdString();
   EXPECT_TRUE(all.contains(QStringLiteral("П-200")));
+}
+
+// Long runs of pipes of many sizes and temperatures order every stock thickness, in hundreds of
+// cubic metres: a line of totals wider than the sheet wraps and prints whole.
+TEST(PrintedSchedule, LongTotalsWrapWithinTheSheet) {
+  std::vector<std::string> lines = {"section;mode;pipe;indoor;long_service;air_temp;pipe_diameter_mm;coolant_temp;length_m"};
+  const int diameters[] = {57, 108, 159, 219, 273, 325, 426, 530};
+  for (int i = 0; i < 64; ++i) {
+    lines.push_back("Т-" + std::to_string(i) + ";1;1;0;0;20;" + std::to_string(diameters[i % 8]) + ";" +
+                    std::to_string(100 + 50 * (i / 8)) + ";12345,6");
+  }
+  PipeListModel model;
+  LoadLines(model, std::vector<std::string_view>(lines.begin(), lines.end()));
+  const std::vector<std::string> totals = TotalsLines(TotalsOf(model.States()));
+  ASSERT_GT(totals.at(0).size(), 250u) << totals[0];  // longer than a sheet is wide at this size
+  PrintedTable table;
+  for (int row = 0; row < model.rowCount(); ++row) table.rows.push_back(row);
+  table.columns = {0, 1, 6, 7};
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath(QStringLiteral("итоги.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  QString error;
+  ASSERT_TRUE(PrintList(printer, model, table, TitleBlock{}, &error)) << error.toStdString();
+  const QString text = PdfText(pdf).simplified();
+  for (const std::string& line : totals) {
+    EXPECT_TRUE(text.contains(QString::fromStdString(line).simplified())) << line;
+  }
 }
 
 TEST_F(PipeListWindowTest, ColumnsHiddenAreNotPrinted) {
