@@ -221,17 +221,6 @@ void ApplyNormBase(const RowDesignSettings& settings, const Sp61Norms* sp61Table
   }
 }
 
-bool IsFlat(const CalcInputs& inputs) {
-  return std::visit(
-      [](const auto& in) {
-        if constexpr (requires { in.surface; }) {
-          return in.surface == Surface::Flat;
-        } else {
-          return false;
-        }
-      },
-      inputs);
-}
 
 // The norm base, the product to order and the check, as the row's design gave them.
 void FillDesign(const RowCalculation& row, RowResults& results) {
@@ -278,6 +267,18 @@ std::optional<double> CellNumber(std::string_view cell) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+bool IsFlat(const CalcInputs& inputs) {
+  return std::visit(
+      [](const auto& in) {
+        if constexpr (requires { in.surface; }) {
+          return in.surface == Surface::Flat;
+        } else {
+          return false;
+        }
+      },
+      inputs);
 }
 
 bool IsBlankRow(const InputRecord& record) {

@@ -86,6 +86,9 @@ struct RowCalculation {
 
 bool IsBlankRow(const InputRecord& record);
 
+// Whether the inputs are of a flat surface, whose calculation reads no pipe diameter.
+bool IsFlat(const CalcInputs& inputs);
+
 // Understands and calculates one data row; `into` is reused from row to row so a long list
 // allocates nothing once its longest row has been seen. sp61Tables: the tables loaded at start,
 // for rows that choose SP 61 (without them such a row is refused by its calculation).

@@ -1,10 +1,10 @@
-// The list window's work on a long list, without the window: 100 000 rows like the README's
-// example opened from a workbook (read and every row computed), recomputed, saved as XLSX and
-// as CSV; a frame of the window with that list scrolled by more than a page, and with one cell
-// edited (the row computed again, the totals renewed); and a 1 000-row printed schedule written
-// to a PDF file. Opening reports the memory
-// the process holds with the list open and the most it held (run it alone for that figure:
-// --benchmark_filter=OpenLongWorkbook).
+// The list window's work on a long list: 100 000 rows like the README's example opened from a
+// workbook (read and every row computed), recomputed, saved as XLSX and as CSV; a frame of the
+// window with that list scrolled by many pages, and with one cell edited (the row computed
+// again, the totals renewed); and a 1 000-row printed schedule written to a PDF file. Opening
+// reports the memory the process holds with the list open and the most it held; the scrolled
+// frame, the memory with the list open in its window (run each alone for these figures:
+// --benchmark_filter=OpenLongWorkbook, --benchmark_filter=ScrollLongListFrame).
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -147,6 +147,8 @@ struct OpenWindow {
 void ScrollLongListFrame(benchmark::State& state) {
   OpenWindow open;
   if (!open.Open()) state.SkipWithError("the long list did not open");
+  // What the process holds with the long list open in its window.
+  state.counters["window_MB"] = MemoryFigure("VmRSS");
   QScrollBar& bar = *open.window.View().verticalScrollBar();
   int top = 0;
   for (auto _ : state) {

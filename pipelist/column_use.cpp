@@ -12,9 +12,11 @@ bool OptionAsked(ModeOption option, int mode) {
 
 }  // namespace
 
-bool ColumnUsedByMode(const HeaderColumn& column, int mode) {
+bool ColumnUsedByRow(const HeaderColumn& column, int mode, bool flatSurface) {
   if (column.input == nullptr || mode < 1 || mode > 5) return true;
-  if (column.input->kind == ColumnKind::Field) return OnScreen(mode, column.input->slot);
+  if (column.input->kind == ColumnKind::Field) {
+    return OnScreen(mode, column.input->slot) && !(flatSurface && column.input->slot == slot::PipeDiameter);
+  }
   if (column.input->kind == ColumnKind::Flag) return OptionAsked(column.input->option, mode);
   return true;
 }

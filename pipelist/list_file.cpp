@@ -105,12 +105,14 @@ bool WriteListFile(const std::string& path, const PipeListModel& model, std::str
   OutputRowAssembler assembler(model.Header(), writer->WantsNumbers());
   bool written = writer->WriteRow(assembler.HeaderRow());
   RowResults results;
+  const std::span<const ResultColumn> columns = ResultColumns();
   const std::vector<InputRecord>& records = model.Records();
   for (std::size_t i = 0; written && i < records.size(); ++i) {
     const RowState& state = model.States()[i];
     if (state.blank) continue;
-    std::size_t k = 0;
-    for (const ResultColumn& column : ResultColumns()) results.*(column.cell) = state.results.At(k++);
+    state.results.ForEach([&](std::size_t k, std::string_view text) {
+      if (k < columns.size()) results.*(columns[k].cell) = text;
+    });
     written = writer->WriteRow(assembler.Row(records[i], results));
   }
   written = written && writer->Finish();

@@ -93,8 +93,8 @@ std::string PipeListModel::CellText(int row, int column) const {
 
 bool PipeListModel::CellUsed(int row, int column) const {
   if (IsResultColumn(column)) return true;
-  return ColumnUsedByMode(header_.columns[static_cast<std::size_t>(column)],
-                          states_[static_cast<std::size_t>(row)].mode);
+  const RowState& state = states_[static_cast<std::size_t>(row)];
+  return ColumnUsedByRow(header_.columns[static_cast<std::size_t>(column)], state.mode, state.flat);
 }
 
 int PipeListModel::rowCount(const QModelIndex& parent) const {
@@ -137,11 +137,16 @@ QVariant PipeListModel::data(const QModelIndex& index, int role) const {
       return {};
     case Qt::ToolTipRole:
       if (atFault || errorCell) return QStringLiteral("Строка не рассчитана: ") + Text(state.Why());
-      if (!CellUsed(row, column)) return QStringLiteral("Не используется в режиме %1").arg(state.mode);
+      if (!CellUsed(row, column)) {
+        if (state.flat && ColumnUsedByRow(header_.columns[static_cast<std::size_t>(column)], state.mode, false)) {
+          return QStringLiteral("Не используется для плоской поверхности");
+        }
+        return QStringLiteral("Не используется в режиме %1").arg(state.mode);
+      }
       return {};
     case Qt::AccessibleDescriptionRole:
       if (state.Refused()) return QStringLiteral("Строка не рассчитана: ") + Text(state.Why());
-      if (!CellUsed(row, column)) return QStringLiteral("не используется в этом режиме");
+      if (!CellUsed(row, column)) return QStringLiteral("не используется в этой строке");
       return {};
     case Qt::TextAlignmentRole: {
       const bool numeric = result ? ResultColumns()[static_cast<std::size_t>(column - InputColumnCount())].numeric

@@ -52,6 +52,7 @@ RowState ComputeRowState(const BatchHeader& header, const InputRecord& record) {
   state.error = row.errorRussian.empty() ? row.error : row.errorRussian;
   state.errorColumn = row.errorColumn;
   if (!row.error.empty()) return state;
+  state.flat = IsFlat(row.inputs);
   const Design& design = row.design;
   if (design.outcome.Refused() && design.outcome.refusal != nullptr) state.refusal = design.outcome.refusal;
   state.longService = LongService(header, record, row.inputs);

@@ -19,6 +19,7 @@ struct RowState {
   std::string refusal;               // the calculation refused the inputs: its message, or ""
   int mode = 0;                      // 0 when the mode cell does not name one
   bool blank = false;                // nothing typed in the row
+  bool flat = false;                 // a flat surface, which reads no pipe diameter
 
   // The product ordered for the row: layers × stock thickness, and its amounts for the run.
   bool ordered = false;

@@ -125,28 +125,37 @@ TEST_F(PipeListModelTest, ARefusedRowShowsWhyAndMarksTheCellAtFault) {
 
 struct UseCase {
   const char* mode;
+  const char* pipe;  // the object: 1 a pipe, 0 a flat surface
   const char* column;
   bool used;
 };
 
 // From the field table's placements and the modes' options: mode 2 is always indoors, modes 2 to
-// 4 ask no hours, modes 4 and 5 no object, location or covering.
+// 4 ask no hours, modes 4 and 5 no object, location or covering; a flat surface has no diameter
+// (the window hides the field), in the modes that ask for the object.
 const UseCase kUses[] = {
-    {"1", "pipe_diameter_mm", true},  {"1", "channel_pipe_mm", false}, {"1", "long_service", true},
-    {"2", "indoor", false},           {"2", "pipe", true},            {"2", "long_service", false},
-    {"3", "long_service", false},     {"4", "pipe", false},           {"4", "air_temp", true},
-    {"5", "air_temp", false},         {"5", "channel_pipe_mm", true}, {"5", "long_service", true},
-    {"5", "section", true},           {"5", "mode", true},
+    {"1", "1", "pipe_diameter_mm", true},  {"1", "1", "channel_pipe_mm", false}, {"1", "1", "long_service", true},
+    {"2", "1", "indoor", false},           {"2", "1", "pipe", true},            {"2", "1", "long_service", false},
+    {"3", "1", "long_service", false},     {"4", "1", "pipe", false},           {"4", "1", "air_temp", true},
+    {"5", "1", "air_temp", false},         {"5", "1", "channel_pipe_mm", true}, {"5", "1", "long_service", true},
+    {"5", "1", "section", true},           {"5", "1", "mode", true},
+    {"1", "0", "pipe_diameter_mm", false}, {"2", "0", "pipe_diameter_mm", false},
+    {"3", "0", "pipe_diameter_mm", false}, {"1", "0", "coolant_temp", true},
+    {"4", "0", "pipe_diameter_mm", true},
 };
 
-TEST_F(PipeListModelTest, CellsTheModeDoesNotReadAreDisabled) {
+TEST_F(PipeListModelTest, CellsTheRowDoesNotReadAreDisabled) {
   for (const UseCase& use : kUses) {
-    SCOPED_TRACE(std::string(use.mode) + " " + use.column);
+    SCOPED_TRACE(std::string(use.mode) + " " + use.pipe + " " + use.column);
     Edit(0, "mode", use.mode);
+    Edit(0, "pipe", use.pipe);
     const Qt::ItemFlags flags = model_.flags(model_.index(0, ColumnNamed(model_, use.column)));
     EXPECT_EQ(flags.testFlag(Qt::ItemIsEnabled), use.used);
     EXPECT_EQ(flags.testFlag(Qt::ItemIsEditable), use.used);
   }
+  const QModelIndex flatDiameter = model_.index(0, ColumnNamed(model_, "pipe_diameter_mm"));
+  Edit(0, "mode", "1");
+  EXPECT_EQ(flatDiameter.data(Qt::ToolTipRole).toString(), QStringLiteral("Не используется для плоской поверхности"));
   // Results are never typed into.
   EXPECT_FALSE(model_.flags(model_.index(0, ColumnNamed(model_, "thickness_mm"))).testFlag(Qt::ItemIsEditable));
 }

@@ -77,12 +77,14 @@ class PipeListWindowTest : public ::testing::Test {
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
   }
 
-  // Goes to the cell by keys: Ctrl+Home, then down and right.
+  // Goes to the cell by keys: Ctrl+Home, then down and right (the keys pass over the cells a
+  // row does not read).
   void GoTo(int row, const char* column) {
     Key(Qt::Key_Home, Qt::ControlModifier);
     for (int i = 0; i < row; ++i) Key(Qt::Key_Down);
-    for (int i = 0; i < ColumnNamed(Model(), column); ++i) Key(Qt::Key_Right);
-    ASSERT_EQ(View().currentIndex().column(), ColumnNamed(Model(), column));
+    const int target = ColumnNamed(Model(), column);
+    for (int i = 0; i < Model().columnCount() && View().currentIndex().column() < target; ++i) Key(Qt::Key_Right);
+    ASSERT_EQ(View().currentIndex().column(), target);
   }
 
   void Type(const QString& text) {
