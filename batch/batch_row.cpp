@@ -133,12 +133,13 @@ std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, 
         }
         if (!cell.empty()) row.given.push_back({column, cell});
         break;
-      case ColumnKind::Field:
-        if (!cell.empty() && !IsWholeNumberText(cell)) {
-          return refuse({" is not a number", " — не число"});
-        }
-        if (!cell.empty()) row.given.push_back({column, cell});
+      case ColumnKind::Field: {
+        if (cell.empty()) break;
+        const std::optional<double> number = ReadWholeFieldNumber(cell);
+        if (!number) return refuse({" is not a number", " — не число"});
+        row.given.push_back({column, cell, *number});
         break;
+      }
       case ColumnKind::NormBase:
         if (const std::optional<NormBase> base = NormBaseOfCell(cell)) {
           row.settings.base = *base;
@@ -177,11 +178,11 @@ std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, 
 // reading rule, every other field as it stands when the window starts.
 CalcInputs TypedInputs(const RowCalculation& row) {
   CalcInputs inputs = InitialInputs(row.mode);
-  for (const auto& [column, cell] : row.given) {
-    if (column->kind == ColumnKind::Field) {
-      SetInputField(inputs, column->slot, StoredValue(column->slot, ReadFieldNumber(cell)));
+  for (const GivenCell& given : row.given) {
+    if (given.column->kind == ColumnKind::Field) {
+      SetInputField(inputs, given.column->slot, StoredValue(given.column->slot, given.number));
     } else {
-      SetInputOption(inputs, column->option, cell[0] - '0');
+      SetInputOption(inputs, given.column->option, given.text[0] - '0');
     }
   }
   return inputs;
@@ -189,7 +190,7 @@ CalcInputs TypedInputs(const RowCalculation& row) {
 
 // The row's result columns from the outcome of its calculation.
 void FillResults(const CalcOutcome& outcome, RowResults& results) {
-  results.result = ThicknessLine(outcome.thickness);
+  SetThicknessLine(results.result, outcome.thickness);
   for (const OutcomeMessage& message : outcome.messages) {
     if (!results.messages.empty()) results.messages += " | ";
     // Line breaks written as \n, the runs between them copied whole.

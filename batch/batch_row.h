@@ -56,6 +56,7 @@ bool IsResultColumnName(std::string_view folded);
 struct GivenCell {
   const BatchColumn* column;
   std::string_view text;
+  double number = 0.0;  // a field's value by the window's reading rule
 };
 
 // A row's design settings: an empty cell leaves the default.

@@ -17,7 +17,11 @@ bool CsvWriter::WriteRow(std::span<const OutputCell> cells) {
   if (failed_) return false;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) buffer_ += ';';
-    AppendCsvCell(buffer_, cells[i].text);
+    if (cells[i].plain) {
+      buffer_.append(cells[i].text);
+    } else {
+      AppendCsvCell(buffer_, cells[i].text);
+    }
   }
   buffer_ += '\n';
   return buffer_.size() < kFlushSize || Flush();

@@ -31,7 +31,8 @@ std::vector<OutputCell>& OutputRowAssembler::Row(const InputRecord& record, cons
   }
   for (std::size_t k = 0; k < resultColumns.size(); ++k) {
     const std::string& text = results.*(resultColumns[k].cell);
-    cells_[width + k] = {text, resultColumns[k].numeric && numbers_ ? CellNumber(text) : std::nullopt};
+    const bool numeric = resultColumns[k].numeric;
+    cells_[width + k] = {text, numeric && numbers_ ? CellNumber(text) : std::nullopt, numeric};
   }
   return cells_;
 }

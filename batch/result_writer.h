@@ -9,6 +9,8 @@
 struct OutputCell {
   std::string_view text;
   std::optional<double> number;
+  // A number of our own formatting, with nothing a CSV cell quotes or mends: written as it is.
+  bool plain = false;
 };
 
 // Where the rows of results go, the header row first.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "fields/calc_engine.h"
 #include "mode_rules.h"
@@ -107,6 +109,25 @@ struct NumberSpan {
   long exponent = 0;
 };
 
+// Most texts are a sign and a few digits: their value is that whole number, exactly, as the
+// general reading below finds it too. Fifteen digits stay below 2^53.
+std::optional<double> PlainWholeNumber(std::string_view text) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negative = text[0] == '-';
+    i = 1;
+  }
+  if (i == text.size() || text.size() - i > 15) return std::nullopt;
+  std::uint64_t whole = 0;
+  for (; i < text.size(); ++i) {
+    if (!IsDigit(text[i])) return std::nullopt;
+    whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
+  }
+  const auto value = static_cast<double>(whole);
+  return negative ? -value : value;
+}
+
 NumberSpan ScanNumber(std::string_view text) {
   NumberSpan span;
   std::size_t i = 0;
@@ -140,9 +161,10 @@ NumberSpan ScanNumber(std::string_view text) {
 
 }  // namespace
 
-double ReadNumber(std::string_view text) {
-  const NumberSpan span = ScanNumber(text);
-  if (span.end == 0) return 0.0;
+namespace {
+
+// The value of the number the scan found in the text.
+double ValueOf(std::string_view text, const NumberSpan& span) {
   const std::string_view mantissa = text.substr(span.mantissaStart, span.mantissaEnd - span.mantissaStart);
   double value = 0.0;
   const auto [stop, ec] = std::from_chars(text.data() + span.mantissaStart, text.data() + span.end, value);
@@ -152,6 +174,14 @@ double ReadNumber(std::string_view text) {
     value = 0.0;
   }
   return span.negative ? -value : value;
+}
+
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+  if (const std::optional<double> whole = PlainWholeNumber(text)) return *whole;
+  const NumberSpan span = ScanNumber(text);
+  return span.end == 0 ? 0.0 : ValueOf(text, span);
 }
 
 namespace {
@@ -182,7 +212,17 @@ std::size_t FieldNumberTextLength(std::string_view text) {
   return WithFirstCommaAsPoint(text, [](std::string_view withPoint) { return NumberTextLength(withPoint); });
 }
 
+std::optional<double> ReadWholeFieldNumber(std::string_view text) {
+  return WithFirstCommaAsPoint(text, [](std::string_view withPoint) -> std::optional<double> {
+    if (const std::optional<double> whole = PlainWholeNumber(withPoint)) return whole;
+    const NumberSpan span = ScanNumber(withPoint);
+    if (span.end == 0 || span.end != withPoint.size()) return std::nullopt;
+    return ValueOf(withPoint, span);
+  });
+}
+
 std::size_t NumberTextLength(std::string_view text) {
+  if (PlainWholeNumber(text)) return text.size();
   return ScanNumber(text).end;
 }
 
@@ -212,8 +252,16 @@ std::string FormatValue(std::string_view format, double value) {
   return FirstPointToComma(FormatFixed(value, parsed.width, parsed.precision));
 }
 
+void SetThicknessLine(std::string& line, double thickness) {
+  line.assign("Толщина тепловой изоляции = ");
+  AppendFixedWithComma(line, MetresToMillimetres(thickness), 3, 1);  // "%3.1f"
+  line.append(" мм");
+}
+
 std::string ThicknessLine(double thickness) {
-  return "Толщина тепловой изоляции = " + FormatValue("%3.1f", MetresToMillimetres(thickness)) + " мм";
+  std::string line;
+  SetThicknessLine(line, thickness);
+  return line;
 }
 
 void ReadInputs(CalcEngine& engine, FieldFormats& formats, const FieldTextSource& textOf) {

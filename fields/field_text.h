@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ double ReadFieldNumber(std::string_view text);
 std::size_t NumberTextLength(std::string_view text);
 // The same for a field's text, its first decimal comma taken as the point.
 std::size_t FieldNumberTextLength(std::string_view text);
+// A field's text that the rule reads whole, as ReadFieldNumber reads it; none when the rule
+// reads nothing or leaves some of the text.
+std::optional<double> ReadWholeFieldNumber(std::string_view text);
 
 // Screens use a decimal comma, the engine a point: only the first one is swapped.
 std::string FirstCommaToPoint(std::string text);
@@ -37,6 +41,8 @@ std::string FormatValue(std::string_view format, double value);
 
 // The result line for a thickness in metres: "Толщина тепловой изоляции = %3.1f мм".
 std::string ThicknessLine(double thickness);
+// The same written over a text, which keeps its room from call to call.
+void SetThicknessLine(std::string& line, double thickness);
 
 // One display format per slot 1..32, shared by all modes; empty until the field is first read.
 struct FieldFormats {

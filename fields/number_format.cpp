@@ -17,3 +17,14 @@ std::string FormatFixed(double value, int width, int precision) {
   }
   return text;
 }
+
+void AppendFixedWithComma(std::string& out, double value, int width, int precision) {
+  std::array<char, 400> buffer;
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
+                                    std::clamp(precision, 0, 40));
+  const auto length = static_cast<std::size_t>(result.ptr - buffer.data());
+  if (width > 0 && static_cast<std::size_t>(width) > length) out.append(static_cast<std::size_t>(width) - length, ' ');
+  const std::size_t from = out.size();
+  out.append(buffer.data(), length);
+  if (const std::size_t point = out.find('.', from); point != std::string::npos) out[point] = ',';
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "fields/calc_engine.h"
@@ -28,6 +29,10 @@ TEST(ReadNumber, TheWindowsRuleNotStrtod) {
       {"1e999", kInf},  {"-1e999", -kInf},   {"1e-999", 0},    {"0.000e999", 0},  {"  ", 0},
       {"\xc2\xa0" "5", 0},  // a no-break space is not C white space
       {"108", 108},     {"0.555", 0.555},    {"12.5  ", 12.5}, {"007", 7},        {"1e2.5", 100},
+      // Signs and digits alone are read straight as whole numbers, up to fifteen digits; the
+      // sixteenth goes the general way, which rounds 2^53 + 1 to even.
+      {"+15", 15},      {"-", 0},            {"+", 0},         {"123456789012345", 123456789012345.0},
+      {"9007199254740993", 9007199254740992.0},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -35,6 +40,38 @@ TEST(ReadNumber, TheWindowsRuleNotStrtod) {
     EXPECT_EQ(ReadNumber(c.text), c.value);
   }
   EXPECT_TRUE(std::signbit(ReadNumber("-0")));
+}
+
+// What a list's number cell holds: a text the rule reads to its end, with a decimal comma.
+TEST(ReadWholeFieldNumber, OnlyTextsTheRuleReadsWhole) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"20", 20.0},   {"5,5", 5.5},   {"5,", 5.0},          {"1e3", 1000.0},  {"-0,25", -0.25},
+      {" 12", 12.0},  {"12 ", {}},    {"1,2,3", {}},        {"", {}},         {"x", {}},
+      {"1e", {}},     {"+", {}},      {"1.5", 1.5},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ReadWholeFieldNumber(c.text), c.value);
+    // The same number the field's reading gives, when there is one.
+    if (c.value) {
+      EXPECT_EQ(ReadFieldNumber(c.text), *c.value);
+    }
+  }
+}
+
+// The result line, written over a text that held a longer one before, as a list reuses it.
+TEST(ThicknessLine, WrittenOverAnEarlierLineIsTheSame) {
+  std::string line = "Толщина тепловой изоляции = 1234567,8 мм and more";
+  for (const double thickness : {0.093689, 0.0, -0.002, 1.2345678, std::nan("")}) {
+    SetThicknessLine(line, thickness);
+    EXPECT_EQ(line, ThicknessLine(thickness));
+  }
 }
 
 TEST(FirstSwaps, OnlyTheFirstSeparatorChanges) {
