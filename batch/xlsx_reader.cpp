@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "archive_parts.h"
+#include "workbook_strings.h"
 #include "xml_stream.h"
 
 namespace {
@@ -28,96 +29,6 @@ pugi::xml_attribute Attribute(pugi::xml_node node, std::string_view name) {
   }
   return {};
 }
-
-// Text of nothing but blanks is no text: a spreadsheet's <t> </t> holds nothing.
-bool Blank(std::string_view text) {
-  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
-// The text of a string item (<si> of the shared strings, <is> of a cell), told the events inside
-// the item with depths counted from it (its children at 1): plain <t>, or the runs <r><t> of
-// rich text, phonetic hints left out.
-class ItemText {
- public:
-  void Begin() {
-    text.clear();
-    piece_.clear();
-    taking_ = 0;
-    inRun_ = false;
-  }
-
-  void Start(std::string_view name, int depth) {
-    if (depth == 1 && name == "t") {
-      taking_ = 1;
-    } else if (depth == 1 && name == "r") {
-      inRun_ = true;
-      runTaken_ = false;
-    } else if (depth == 2 && inRun_ && !runTaken_ && name == "t") {
-      runTaken_ = true;
-      taking_ = 2;
-    }
-  }
-
-  void End(int depth) {
-    if (depth == taking_) {
-      if (!Blank(piece_)) text += piece_;
-      piece_.clear();
-      taking_ = 0;
-    }
-    if (depth == 1) inRun_ = false;
-  }
-
-  void Text(std::string_view text, int depth) {
-    if (depth == taking_) piece_ += text;
-  }
-
-  std::string text;
-
- private:
-  std::string piece_;
-  int taking_ = 0;  // the depth of the <t> being read, or 0
-  bool inRun_ = false;
-  bool runTaken_ = false;
-};
-
-// The shared strings: the <si> items of the <sst> root, each with whether it held bytes that
-// were not UTF-8.
-class SharedStrings : public XmlHandler {
- public:
-  void StartElement(std::string_view name, const char**, int depth) override {
-    if (depth == 1) {
-      inTable_ = name == "sst";
-    } else if (depth == 2) {
-      inItem_ = inTable_ && name == "si";
-      if (inItem_) item_.Begin();
-    } else if (inItem_) {
-      item_.Start(name, depth - 2);
-    }
-  }
-
-  void EndElement(int depth) override {
-    if (depth == 2 && inItem_) {
-      inItem_ = false;
-      notUtf8.push_back(stream->MendText(item_.text));
-      texts.push_back(std::move(item_.text));
-    } else if (depth > 2 && inItem_) {
-      item_.End(depth - 2);
-    }
-  }
-
-  void Text(std::string_view text, int depth) override {
-    if (inItem_ && depth > 2) item_.Text(text, depth - 2);
-  }
-
-  XmlStream* stream = nullptr;
-  std::vector<std::string> texts;
-  std::vector<bool> notUtf8;
-
- private:
-  bool inTable_ = false;
-  bool inItem_ = false;
-  ItemText item_;
-};
 
 // A relationship's target as a part name: relative to the folder of the workbook part ("./"
 // and "../" resolved), or from the archive's root when it starts with "/".
@@ -291,7 +202,7 @@ void XlsxReader::Sheet::EndElement(int depth) {
       if (inCell) EndCell();
       return;
     case 5:
-      if (cellPart == CellPart::Value && !Blank(piece)) value = piece;
+      if (cellPart == CellPart::Value && !BlankXmlText(piece)) value = piece;
       cellPart = CellPart::None;
       return;
     default:
