@@ -289,19 +289,18 @@ void XlsxReader::Sheet::EndCell() {
       target.text = sharedStrings.texts[static_cast<std::size_t>(*index)];
       notUtf8 = sharedStrings.notUtf8[static_cast<std::size_t>(*index)];
     }
-  } else if (type == "inlineStr") {
-    target.text = std::move(inlineText.text);
-    notUtf8 = xml->MendText(target.text);
-  } else if (type == "str" || type == "e") {
-    target.text = value;
-    notUtf8 = xml->MendText(target.text);
-  } else if (type == "b") {
-    target.text = value;
-    target.isNumber = true;
-    notUtf8 = xml->MendText(target.text);
-  } else if (!value.empty()) {
-    target.text = NumberText(value);
-    target.isNumber = true;
+  } else {
+    if (type == "inlineStr") {
+      target.text = std::move(inlineText.text);
+    } else if (type == "str" || type == "e") {
+      target.text = value;
+    } else if (type == "b") {
+      target.text = value;
+      target.isNumber = true;
+    } else if (!value.empty()) {
+      target.text = NumberText(value);
+      target.isNumber = true;
+    }
     notUtf8 = xml->MendText(target.text);
   }
   if (notUtf8 && !notedUtf8) {
