@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 // How the number of one calculation came about, written by the mode routine as it computes:
@@ -15,6 +16,18 @@ struct FixedList {
   std::array<T, Room> items;
   int count = 0;
 
+  FixedList() = default;
+  // A copy takes the items in use, not the whole room: an outcome handed back by value is a
+  // few hundred bytes to copy, not kilobytes.
+  FixedList(const FixedList& other) : count(other.count) { CopyItems(other); }
+  FixedList& operator=(const FixedList& other) {
+    if (this != &other) {
+      count = other.count;
+      CopyItems(other);
+    }
+    return *this;
+  }
+
   void Add(const T& item) {
     if (count < Room) items[static_cast<std::size_t>(count++)] = item;
   }
@@ -22,6 +35,11 @@ struct FixedList {
   const T* end() const { return items.data() + count; }
   bool empty() const { return count == 0; }
   void Clear() { count = 0; }
+
+ private:
+  void CopyItems(const FixedList& other) {
+    std::copy(other.items.begin(), other.items.begin() + count, items.begin());
+  }
 };
 
 // A named quantity: key for machines (snake_case), label with the symbol of the method, unit.
