@@ -70,7 +70,7 @@ BatchRun RunBatch(RecordSource& input, ResultWriter& output, const BatchOptions&
         return stop(BatchStop::Output, options.explain->Error());
       }
     }
-    if (!output.WriteRow(assembler.Row(record, row.results))) return stop(BatchStop::Output, output.Error());
+    if (!output.WriteRow(assembler.Row(record, row.results, input.Verbatim()))) return stop(BatchStop::Output, output.Error());
     ++run.rows;
   }
   if (!input.Error().empty()) return inputStop();

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
+
+bool Holds(std::string_view text, char c) {
+  return std::memchr(text.data(), c, text.size()) != nullptr;
+}
 
 bool NeedsQuotes(std::string_view cell, char separator) {
   return std::any_of(cell.begin(), cell.end(),
@@ -58,6 +63,7 @@ bool CsvReader::Next(InputRecord& record) {
   }
 
   record.line = lines_.LineNumber();
+  verbatim_ = {};
   record.problem.clear();
   record.problemRussian.clear();
   // The cells of the last row are written over, keeping their room; the surplus goes at the end.
@@ -72,6 +78,7 @@ bool CsvReader::Next(InputRecord& record) {
   std::string* cell = nextCell();
   std::size_t recordSize = 0;
   bool quoted = false;
+  bool sawQuote = false;
   std::int64_t quoteLine = 0;
   for (;;) {
     std::size_t i = 0;
@@ -84,7 +91,7 @@ bool CsvReader::Next(InputRecord& record) {
         i = end;
         if (i >= line.size()) break;
         if (line[i] == '"') {
-          quoted = true;
+          quoted = sawQuote = true;
           quoteLine = lines_.LineNumber();
         } else {
           cell = nextCell();
@@ -110,6 +117,10 @@ bool CsvReader::Next(InputRecord& record) {
     if (!quoted) {
       record.cells.resize(used);
       NoteNul(record);
+      if (recordSize == 0 && separator_ == ';' && !sawQuote && !line.empty() && !Holds(line, '\0') &&
+          !Holds(line, '\r')) {
+        verbatim_ = line;
+      }
       return true;
     }
     // The quoted cell goes on in the next line, with the line break as part of it.

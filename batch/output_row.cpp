@@ -9,30 +9,43 @@ std::vector<OutputCell>& OutputRowAssembler::HeaderRow() {
   return cells_;
 }
 
-std::vector<OutputCell>& OutputRowAssembler::Row(const InputRecord& record, const RowResults& results) {
+std::vector<OutputCell>& OutputRowAssembler::Row(const InputRecord& record, const RowResults& results,
+                                                 std::string_view verbatim) {
   const std::size_t width = header_.columns.size();
   const std::span<const ResultColumn> resultColumns = ResultColumns();
+  // A row of exactly the header's width whose text reads back as itself goes out as that text,
+  // where the writer keeps no numbers apart.
+  const bool whole = !numbers_ && !verbatim.empty() && record.cells.size() == width;
+  const std::size_t inputCells = whole ? 1 : width;
   // Every cell is written in place: the row has the same shape each time.
-  cells_.resize(width + resultColumns.size());
-  for (std::size_t i = 0; i < width; ++i) {
+  cells_.resize(inputCells + resultColumns.size());
+  if (whole) cells_[0] = {verbatim, std::nullopt, true};
+  for (std::size_t i = 0; !whole && i < width; ++i) {
+    OutputCell& out = cells_[i];
+    out.number.reset();
+    out.plain = false;
     if (i + 1 == width && record.cells.size() > width && !SurplusIsEmpty(record)) {
       joined_.clear();
       for (std::size_t j = i; j < record.cells.size(); ++j) {
         if (j > i) joined_ += ';';
         joined_ += record.cells[j].text;
       }
-      cells_[i] = {joined_, std::nullopt};
+      out.text = joined_;
     } else if (i < record.cells.size()) {
       const InputCell& cell = record.cells[i];
-      cells_[i] = {cell.text, InputNumber(cell, header_.columns[i])};
+      out.text = cell.text;
+      out.number = InputNumber(cell, header_.columns[i]);
     } else {
-      cells_[i] = {std::string_view(), std::nullopt};
+      out.text = {};
     }
   }
   for (std::size_t k = 0; k < resultColumns.size(); ++k) {
     const std::string& text = results.*(resultColumns[k].cell);
     const bool numeric = resultColumns[k].numeric;
-    cells_[width + k] = {text, numeric && numbers_ ? CellNumber(text) : std::nullopt, numeric};
+    OutputCell& cell = cells_[inputCells + k];
+    cell.text = text;
+    cell.number = numeric && numbers_ ? CellNumber(text) : std::nullopt;
+    cell.plain = numeric;
   }
   return cells_;
 }

@@ -91,6 +91,15 @@ void ExpectRowsKeepTheirPromises(RecordSource& reader, std::int64_t mostLine) {
     EXPECT_LE(record.line, mostLine);
     EXPECT_LE(record.cells.size(), static_cast<std::size_t>(XlsxReader::kMostColumns));
     for (const InputCell& cell : record.cells) EXPECT_TRUE(IsValidUtf8(cell.text)) << record.line;
+    // A row handed out as its own text must be exactly what writing its cells back gives.
+    if (const std::string_view verbatim = reader.Verbatim(); !verbatim.empty()) {
+      std::string written;
+      for (std::size_t i = 0; i < record.cells.size(); ++i) {
+        if (i > 0) written += ';';
+        AppendCsvCell(written, record.cells[i].text);
+      }
+      EXPECT_EQ(written, verbatim) << record.line;
+    }
   }
 }
 

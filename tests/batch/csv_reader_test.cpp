@@ -1,0 +1,43 @@
+// When a row may be copied out as its own text: only when writing its cells back would give
+// those very bytes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "batch/csv.h"
+#include "batch/line_reader.h"
+
+namespace {
+
+struct VerbatimCase {
+  const char* why;
+  std::string text;  // a header line, then the one row looked at
+  std::string verbatim;
+};
+
+TEST(CsvReaderVerbatim, OnlyARowThatWritesBackAsItselfIsHandedOutWhole) {
+  const VerbatimCase cases[] = {
+      {"plain cells between semicolons", "a;b;c\n1;108;Цех 4\n", "1;108;Цех 4"},
+      {"a Windows line end is not part of the row", "a;b\r\n1;2\r\n", "1;2"},
+      {"empty cells", "a;b;c\n;;x\n", ";;x"},
+      {"a quoted cell is written back without its quotes", "a;b\n\"1\";2\n", ""},
+      {"a quote inside a cell", "a;b\n1;2\"3\"\n", ""},
+      {"a carriage return inside a line is quoted when written", "a;b\n1\r2;3\n", ""},
+      {"a NUL is written as U+FFFD", std::string("a;b\n1\0;3\n", 9), ""},
+      {"commas separate: a semicolon in a cell is quoted when written", "a,b\n1;2,3\n", ""},
+      {"tabs separate", "a\tb\n1\t2\n", ""},
+      {"a cell that spans lines", "a;b\n\"1\n2\";3\n", ""},
+  };
+  for (const VerbatimCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    LineReader lines(c.text);
+    CsvReader reader(lines);
+    InputRecord record;
+    ASSERT_TRUE(reader.Next(record));
+    ASSERT_TRUE(reader.Next(record));
+    EXPECT_EQ(reader.Verbatim(), c.verbatim);
+  }
+}
+
+}  // namespace
