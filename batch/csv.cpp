@@ -2,9 +2,46 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
+#include "fields/byte_words.h"
+
 namespace {
+
+// Whether the cell holds a byte that writing it must take care of: the separator, a quote, a
+// line end or a NUL. Eight bytes are tested at a time, as nearly every cell has none of them.
+bool HoldsSpecial(std::string_view cell, char separator) {
+  using namespace byte_words;
+  std::size_t i = 0;
+  for (; i + 8 <= cell.size(); i += 8) {
+    const std::uint64_t word = Load(cell.data() + i);
+    if (Has(word, static_cast<unsigned char>(separator)) || Has(word, '"') || Has(word, '\r') || Has(word, '\n') ||
+        HasZero(word)) {
+      break;
+    }
+  }
+  for (; i < cell.size(); ++i) {
+    const char c = cell[i];
+    if (c == separator || c == '"' || c == '\r' || c == '\n' || c == '\0') return true;
+  }
+  return false;
+}
+
+// Where the run of plain characters from `from` ends: at the next separator or quote, or the
+// line's end.
+std::size_t PlainRunEnd(std::string_view line, std::size_t from, char separator) {
+  using namespace byte_words;
+  std::size_t end = from;
+  for (; end + 8 <= line.size(); end += 8) {
+    const std::uint64_t word = Load(line.data() + end);
+    if (const std::uint64_t bits = BitsOf(word, static_cast<unsigned char>(separator)) | BitsOf(word, '"')) {
+      return end + FirstMarked(bits);
+    }
+  }
+  while (end < line.size() && line[end] != separator && line[end] != '"') ++end;
+  return end;
+}
 
 bool Holds(std::string_view text, char c) {
   return std::memchr(text.data(), c, text.size()) != nullptr;
@@ -85,8 +122,7 @@ bool CsvReader::Next(InputRecord& record) {
     while (i < line.size()) {
       if (!quoted) {
         // Plain characters up to the next separator or quote go in as one run.
-        std::size_t end = i;
-        while (end < line.size() && line[end] != separator_ && line[end] != '"') ++end;
+        const std::size_t end = PlainRunEnd(line, i, separator_);
         cell->append(line.substr(i, end - i));
         i = end;
         if (i >= line.size()) break;
@@ -138,13 +174,8 @@ bool CsvReader::Next(InputRecord& record) {
 }
 
 void AppendCsvCell(std::string& out, std::string_view cell, char separator) {
-  // Nearly every cell is plain text: one pass finds out, and it is copied whole. The quote, the
-  // line ends and NUL all sort at or below '"', so most characters are passed with two compares.
-  const auto special = [separator](unsigned char c) {
-    return (c <= '"' || c == static_cast<unsigned char>(separator)) &&
-           (c == static_cast<unsigned char>(separator) || c == '"' || c == '\r' || c == '\n' || c == '\0');
-  };
-  if (std::none_of(cell.begin(), cell.end(), [&special](char c) { return special(static_cast<unsigned char>(c)); })) {
+  // Nearly every cell is plain text: one pass finds out, and it is copied whole.
+  if (!HoldsSpecial(cell, separator)) {
     out.append(cell);
     return;
   }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "fields/byte_words.h"
 #include "input_signature.h"
 #include "text_encoding.h"
 
@@ -14,8 +15,12 @@ namespace {
 constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 
 bool HasHighBytes(std::string_view text) {
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    if (byte_words::HasHigh(byte_words::Load(text.data() + i))) return true;
+  }
+  for (; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return true;
   }
   return false;
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "fields/byte_words.h"
+
 namespace {
 
 // Windows-1251 bytes 80..BF as Unicode code points (C0..FF are А..я, U+0410..U+044F).
@@ -61,6 +63,11 @@ std::size_t Utf8SequenceLength(std::string_view bytes) {
 bool IsValidUtf8(std::string_view bytes) {
   std::size_t i = 0;
   while (i < bytes.size()) {
+    // Runs of ASCII are passed eight bytes at a time.
+    if (i + 8 <= bytes.size() && !byte_words::HasHigh(byte_words::Load(bytes.data() + i))) {
+      i += 8;
+      continue;
+    }
     if (static_cast<unsigned char>(bytes[i]) < 0x80) {
       ++i;
       continue;

@@ -1,7 +1,8 @@
 #include "json_string.h"
 
 #include <cstdint>
-#include <cstring>
+
+#include "byte_words.h"
 
 namespace {
 
@@ -9,15 +10,10 @@ namespace {
 // backslash), or value.size(). Eight bytes are tested at a time: the explain file writes some
 // kilobytes of labels a row, and almost none of them needs an escape.
 std::size_t FirstToEscape(std::string_view value, std::size_t from) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-  const auto hasZeroByte = [](std::uint64_t word) { return ((word - kOnes) & ~word & kHighBits) != 0; };
   std::size_t i = from;
   for (; i + 8 <= value.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, value.data() + i, 8);
-    const bool control = ((word - kOnes * 0x20) & ~word & kHighBits) != 0;  // a byte below 0x20
-    if (control || hasZeroByte(word ^ (kOnes * '"')) || hasZeroByte(word ^ (kOnes * '\\'))) break;
+    const std::uint64_t word = byte_words::Load(value.data() + i);
+    if (byte_words::HasBelow(word, 0x20) || byte_words::Has(word, '"') || byte_words::Has(word, '\\')) break;
   }
   for (; i < value.size(); ++i) {
     const auto c = static_cast<unsigned char>(value[i]);

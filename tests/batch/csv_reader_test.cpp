@@ -7,6 +7,7 @@
 
 #include "batch/csv.h"
 #include "batch/line_reader.h"
+#include "batch/text_encoding.h"
 
 namespace {
 
@@ -37,6 +38,46 @@ TEST(CsvReaderVerbatim, OnlyARowThatWritesBackAsItselfIsHandedOutWhole) {
     ASSERT_TRUE(reader.Next(record));
     ASSERT_TRUE(reader.Next(record));
     EXPECT_EQ(reader.Verbatim(), c.verbatim);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The scans test eight bytes at a time: a byte that needs care must be found wherever it
+// stands in the word, in the tail after the last whole word, and in texts shorter than a word.
+TEST(CsvByteScans, ASpecialByteIsFoundAtEveryPlace) {
+  for (std::size_t size = 1; size <= 19; ++size) {
+    for (std::size_t at = 0; at < size; ++at) {
+      SCOPED_TRACE(testing::Message() << "size " << size << ", at " << at);
+      for (const char special : {';', '"', '\r', '\n', '\0'}) {
+        std::string cell(size, 'a');
+        cell[at] = special;
+        std::string written;
+        AppendCsvCell(written, cell);
+        EXPECT_NE(written, cell) << "byte " << int(special) << " written as it is";
+      }
+      std::string line(size, 'a');
+      line[at] = ';';
+      const std::string twoLines = line + "\n" + line + "\n";
+      LineReader lines(twoLines);
+      CsvReader reader(lines);
+      InputRecord record;
+      ASSERT_TRUE(reader.Next(record));
+      ASSERT_EQ(record.cells.size(), 2u);
+      EXPECT_EQ(record.cells[0].text.size(), at);
+
+      std::string text(size, 'a');
+      text[at] = '\xFF';
+      EXPECT_FALSE(IsValidUtf8(text));
+      text.replace(at, 1, "Ж");
+      EXPECT_TRUE(IsValidUtf8(text));
+    }
+    std::string plain(size, 'a');
+    std::string written;
+    AppendCsvCell(written, plain);
+    EXPECT_EQ(written, plain);
   }
 }
 
