@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <limits>
 #include <map>
 #include <optional>
@@ -9,6 +11,7 @@
 #include "fields/calc_engine.h"
 #include "fields/field_table.h"
 #include "fields/field_text.h"
+#include "fields/number_format.h"
 #include "recording_display.h"
 
 namespace {
@@ -117,6 +120,34 @@ TEST(FormatValue, PrintfFixedWithADecimalComma) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.format);
     EXPECT_EQ(FormatValue(c.format, c.value), c.text);
+  }
+}
+
+// Most numbers are rounded on a shorter way than printf's: the texts must still be printf's, for
+// values of every size, on and beside the ties of each precision, with and without a width.
+TEST(FormatFixed, AgreesWithPrintfEverywhere) {
+  std::mt19937_64 random(20261217);
+  std::uniform_real_distribution<double> exponent(-8.0, 13.0);
+  std::uniform_int_distribution<int> precisions(0, 8);
+  std::uniform_int_distribution<std::int64_t> whole(-2000000, 2000000);
+  const int widths[] = {0, 1, 3, 12};
+  for (int i = 0; i < 200000; ++i) {
+    const int precision = precisions(random);
+    const int width = widths[i % 4];
+    double value = 0.0;
+    switch (i % 3) {
+      case 0: value = std::pow(10.0, exponent(random)) * (i % 2 == 0 ? 1 : -1); break;
+      case 1: value = (static_cast<double>(whole(random)) + 0.5) / std::pow(10.0, precision); break;
+      default: value = std::nextafter((static_cast<double>(whole(random)) + 0.5) / std::pow(10.0, precision), 0.0);
+    }
+    char printed[400];
+    std::snprintf(printed, sizeof printed, "%*.*f", width, precision, value);
+    ASSERT_EQ(FormatFixed(value, width, precision), printed) << value << " as %" << width << "." << precision << "f";
+  }
+  for (const double special : {kInf, -kInf, 0.0, -0.0, 1e300}) {
+    char printed[400];
+    std::snprintf(printed, sizeof printed, "%3.1f", special);
+    EXPECT_EQ(FormatFixed(special, 3, 1), printed);
   }
 }
 
