@@ -152,9 +152,11 @@ bool CsvReader::Next(InputRecord& record) {
     }
     if (!quoted) {
       record.cells.resize(used);
-      NoteNul(record);
-      if (recordSize == 0 && separator_ == ';' && !sawQuote && !line.empty() && !Holds(line, '\0') &&
-          !Holds(line, '\r')) {
+      // A record of one line holds a NUL only where the line does.
+      const bool oneLine = recordSize == 0;
+      const bool nul = !oneLine || Holds(line, '\0');
+      if (nul) NoteNul(record);
+      if (oneLine && !nul && separator_ == ';' && !sawQuote && !line.empty() && !Holds(line, '\r')) {
         verbatim_ = line;
       }
       return true;
