@@ -21,11 +21,22 @@ class JsonWriter {
       text += "null";
       return;
     }
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    text.append(buffer.data(), result.ptr);
+    std::array<char, 32> buffer;
+    char* end = nullptr;
+    // A whole number below 10^5 in size is written in plain digits: to_chars would choose that
+    // form too, as its exponent form is never shorter. Table keys and cells, inputs and many
+    // results are such numbers, and the general shortest form costs far more.
+    if (std::fabs(value) < 1e5 && static_cast<int>(value) == value && !(value == 0.0 && std::signbit(value))) {
+      end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<int>(value)).ptr;
+    } else {
+      end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    }
+    text.append(buffer.data(), end);
   }
-  void Integer(int value) { text += std::to_string(value); }
+  void Integer(int value) {
+    std::array<char, 16> buffer;
+    text.append(buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr);
+  }
   void Bool(bool value) { text += value ? "true" : "false"; }
   void Flag(int value) {
     if (value < 0) {
@@ -36,15 +47,23 @@ class JsonWriter {
   }
   void String(std::string_view value) { AppendJsonString(text, value); }
   // "key": — with a comma before it unless it opens its object. Keys are our own snake_case
-  // names, with nothing to escape, so they go in as one piece.
+  // names, short and with nothing to escape, so they go in as one piece.
   void Key(std::string_view key) {
-    if (NeedsSeparator()) {
-      text.append(",\"", 2);
-    } else {
-      text += '"';
+    std::array<char, 64> piece;
+    if (key.size() + 4 > piece.size()) {
+      text += NeedsSeparator() ? ",\"" : "\"";
+      text.append(key);
+      text.append("\":", 2);
+      return;
     }
-    text.append(key);
-    text.append("\":", 2);
+    std::size_t length = 0;
+    if (NeedsSeparator()) piece[length++] = ',';
+    piece[length++] = '"';
+    std::copy(key.begin(), key.end(), piece.begin() + static_cast<std::ptrdiff_t>(length));
+    length += key.size();
+    piece[length++] = '"';
+    piece[length++] = ':';
+    text.append(piece.data(), length);
   }
   void Separate() {
     if (NeedsSeparator()) text += ',';

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -381,6 +382,23 @@ TEST(RecordOrderAndCheck, StepByStepInWords) {
 
 // Texts reach the JSON escaped wherever they need it, also past the first eight bytes, where
 // the writer tests whole words at a time: the parser must give back exactly the text.
+// Whole numbers take a shorter way to their text than other numbers: the text must be the one
+// to_chars gives, at and around the edge where its exponent form would be as short or shorter.
+TEST(RecordJson, NumbersAreWrittenAsToCharsWritesThem) {
+  const double values[] = {0.0,     -0.0,  1.0,    -3.0,   108.0,  1e4,   99999.0, -99999.0, 1e5,
+                           -1e5,    1e6,   123456, 0.5,    -0.273, 1e-7,  1e300,   2147483648.0,
+                           99999.5, 4e9,   -4e9,   1e21,   0.1 + 0.2};
+  for (const double value : values) {
+    SCOPED_TRACE(value);
+    CalcRecord record;
+    record.Start(1);
+    record.inputs.Add({{"k", "label", "unit"}, value});
+    char expected[32];
+    const std::string text(expected, std::to_chars(expected, expected + sizeof expected, value).ptr);
+    EXPECT_NE(CalcRecordJson(record, 1).find("\"value\":" + text + "}"), std::string::npos) << text;
+  }
+}
+
 TEST(RecordJson, TextsComeBackExactlyThroughEscapes) {
   const char* const texts[] = {
       "Ширина канала недостаточна",                     // nothing to escape
