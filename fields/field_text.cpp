@@ -1,6 +1,7 @@
 #include "field_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -109,22 +110,37 @@ struct NumberSpan {
   long exponent = 0;
 };
 
-// Most texts are a sign and a few digits: their value is that whole number, exactly, as the
-// general reading below finds it too. Fifteen digits stay below 2^53.
-std::optional<double> PlainWholeNumber(std::string_view text) {
+constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Most texts are a sign and a few digits, perhaps with a point. Their digits make a whole
+// number, exact below 2^53 (fifteen digits), and the point a power of ten, exact up to 10^22:
+// one division then rounds the exact decimal value once, to the double the general reading
+// below finds too.
+std::optional<double> PlainNumber(std::string_view text) {
   std::size_t i = 0;
   bool negative = false;
   if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
     negative = text[0] == '-';
     i = 1;
   }
-  if (i == text.size() || text.size() - i > 15) return std::nullopt;
-  std::uint64_t whole = 0;
+  std::uint64_t digits = 0;
+  std::size_t digitCount = 0;
+  std::size_t decimals = 0;
+  bool point = false;
   for (; i < text.size(); ++i) {
-    if (!IsDigit(text[i])) return std::nullopt;
-    whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    if (IsDigit(text[i])) {
+      if (++digitCount >= kPowersOfTen.size()) return std::nullopt;
+      digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+      if (point) ++decimals;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
   }
-  const auto value = static_cast<double>(whole);
+  if (digitCount == 0) return std::nullopt;
+  const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
   return negative ? -value : value;
 }
 
@@ -179,7 +195,7 @@ double ValueOf(std::string_view text, const NumberSpan& span) {
 }  // namespace
 
 double ReadNumber(std::string_view text) {
-  if (const std::optional<double> whole = PlainWholeNumber(text)) return *whole;
+  if (const std::optional<double> whole = PlainNumber(text)) return *whole;
   const NumberSpan span = ScanNumber(text);
   return span.end == 0 ? 0.0 : ValueOf(text, span);
 }
@@ -214,7 +230,7 @@ std::size_t FieldNumberTextLength(std::string_view text) {
 
 std::optional<double> ReadWholeFieldNumber(std::string_view text) {
   return WithFirstCommaAsPoint(text, [](std::string_view withPoint) -> std::optional<double> {
-    if (const std::optional<double> whole = PlainWholeNumber(withPoint)) return whole;
+    if (const std::optional<double> whole = PlainNumber(withPoint)) return whole;
     const NumberSpan span = ScanNumber(withPoint);
     if (span.end == 0 || span.end != withPoint.size()) return std::nullopt;
     return ValueOf(withPoint, span);
@@ -222,7 +238,7 @@ std::optional<double> ReadWholeFieldNumber(std::string_view text) {
 }
 
 std::size_t NumberTextLength(std::string_view text) {
-  if (PlainWholeNumber(text)) return text.size();
+  if (PlainNumber(text)) return text.size();
   return ScanNumber(text).end;
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <random>
 #include <limits>
@@ -43,6 +46,32 @@ TEST(ReadNumber, TheWindowsRuleNotStrtod) {
     EXPECT_EQ(ReadNumber(c.text), c.value);
   }
   EXPECT_TRUE(std::signbit(ReadNumber("-0")));
+}
+
+// Short decimal texts are read the quick way: they must come to the very double the C library
+// reads, with a point or a comma, of every length up to and past the quick way's fifteen digits.
+TEST(ReadNumber, ShortDecimalsReadAsTheCLibraryReadsThem) {
+  std::mt19937_64 random(20261217);
+  for (int i = 0; i < 200000; ++i) {
+    std::string text = i % 3 == 0 ? "-" : (i % 3 == 1 ? "+" : "");
+    const int digits = 1 + static_cast<int>(random() % 17);
+    const int point = static_cast<int>(random() % (digits + 2)) - 1;  // -1: no point
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    if (point == digits) text += '.';
+    SCOPED_TRACE(text);
+    const double expected = std::strtod(text.c_str(), nullptr);
+    const double read = ReadNumber(text);
+    ASSERT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << read << " against " << expected;
+    ASSERT_EQ(NumberTextLength(text), text.size());
+    std::string withComma = text;
+    std::replace(withComma.begin(), withComma.end(), '.', ',');
+    const std::optional<double> whole = ReadWholeFieldNumber(withComma);
+    ASSERT_TRUE(whole.has_value());
+    ASSERT_EQ(std::memcmp(&*whole, &expected, sizeof expected), 0);
+  }
 }
 
 // What a list's number cell holds: a text the rule reads to its end, with a decimal comma.
