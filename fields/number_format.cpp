@@ -21,10 +21,12 @@ constexpr double kTieMargin = 1e-6;
 bool FormatModerate(char* text, std::size_t& length, double value, int precision, char point) {
   if (precision < 0 || precision >= static_cast<int>(kPowersOfTen.size()) || !std::isfinite(value)) return false;
   const double scaled = std::fabs(value) * kPowersOfTen[static_cast<std::size_t>(precision)];
-  const double whole = std::floor(scaled);
-  const double fraction = scaled - whole;
-  if (!(scaled < kLargestFastScaled) || std::fabs(fraction - 0.5) <= kTieMargin) return false;
-  const auto rounded = static_cast<std::int64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  if (!(scaled < kLargestFastScaled)) return false;
+  // Not negative and below 10^9: cutting off the fraction is the floor.
+  const auto whole = static_cast<std::int64_t>(scaled);
+  const double fraction = scaled - static_cast<double>(whole);
+  if (std::fabs(fraction - 0.5) <= kTieMargin) return false;
+  const std::int64_t rounded = whole + (fraction > 0.5 ? 1 : 0);
   const std::int64_t unit = kWholePowersOfTen[static_cast<std::size_t>(precision)];
   char* end = text;
   if (std::signbit(value)) *end++ = '-';

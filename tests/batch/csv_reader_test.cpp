@@ -82,3 +82,39 @@ TEST(CsvByteScans, ASpecialByteIsFoundAtEveryPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// The validity of a sequence must not depend on the way the check takes to it: after any run of
+// ASCII (eight bytes at a time, then byte by byte), and for the two-byte letters it passes
+// quickly as much as for the rest.
+TEST(Utf8Validity, EverySequenceRuleWhereverTheSequenceStands) {
+  struct Case {
+    const char* bytes;
+    bool valid;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"\xC2\x80", true, "the lowest two-byte sequence"},
+      {"\xDF\xBF", true, "the highest two-byte sequence"},
+      {"\xD0\xA6\xD0\xB5\xD1\x85", true, "Cyrillic letters"},
+      {"\xC1\xBF", false, "an overlong two-byte form"},
+      {"\xC2", false, "a lead byte at the end"},
+      {"\xC2\x41", false, "a lead byte before ASCII"},
+      {"\xC2\xC2\x80", false, "a lead byte before another lead byte"},
+      {"\x80", false, "a continuation byte alone"},
+      {"\xE0\xA0\x80", true, "the lowest three-byte sequence"},
+      {"\xE0\x9F\xBF", false, "an overlong three-byte form"},
+      {"\xED\xA0\x80", false, "a surrogate"},
+      {"\xF4\x8F\xBF\xBF", true, "the highest code point"},
+      {"\xF4\x90\x80\x80", false, "above the highest code point"},
+  };
+  for (const Case& c : cases) {
+    for (std::size_t ascii = 0; ascii <= 10; ++ascii) {
+      SCOPED_TRACE(testing::Message() << c.why << " after " << ascii << " ASCII bytes");
+      EXPECT_EQ(IsValidUtf8(std::string(ascii, 'a') + c.bytes + "z"), c.valid);
+    }
+  }
+}
+
+}  // namespace
