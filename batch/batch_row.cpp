@@ -137,7 +137,10 @@ std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, 
         if (cell.empty()) break;
         const std::optional<double> number = ReadWholeFieldNumber(cell);
         if (!number) return refuse({" is not a number", " — не число"});
-        row.given.push_back({column, cell, *number});
+        GivenCell& given = row.given.emplace_back();
+        given.column = column;
+        given.text = cell;
+        given.number = *number;
         break;
       }
       case ColumnKind::NormBase:

@@ -116,8 +116,9 @@ constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5
 // Most texts are a sign and a few digits, perhaps with a point. Their digits make a whole
 // number, exact below 2^53 (fifteen digits), and the point a power of ten, exact up to 10^22:
 // one division then rounds the exact decimal value once, to the double the general reading
-// below finds too.
-std::optional<double> PlainNumber(std::string_view text) {
+// below finds too. commaIsPoint: a field's text, whose first comma reads as a point; with one
+// point at most, a comma or a point. False when the text is not of this plain form.
+bool PlainNumber(std::string_view text, bool commaIsPoint, double& value) {
   std::size_t i = 0;
   bool negative = false;
   if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
@@ -130,18 +131,19 @@ std::optional<double> PlainNumber(std::string_view text) {
   bool point = false;
   for (; i < text.size(); ++i) {
     if (IsDigit(text[i])) {
-      if (++digitCount >= kPowersOfTen.size()) return std::nullopt;
+      if (++digitCount >= kPowersOfTen.size()) return false;
       digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
       if (point) ++decimals;
-    } else if (text[i] == '.' && !point) {
+    } else if ((text[i] == '.' || (commaIsPoint && text[i] == ',')) && !point) {
       point = true;
     } else {
-      return std::nullopt;
+      return false;
     }
   }
-  if (digitCount == 0) return std::nullopt;
-  const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
-  return negative ? -value : value;
+  if (digitCount == 0) return false;
+  const double magnitude = static_cast<double>(digits) / kPowersOfTen[decimals];
+  value = negative ? -magnitude : magnitude;
+  return true;
 }
 
 NumberSpan ScanNumber(std::string_view text) {
@@ -195,7 +197,7 @@ double ValueOf(std::string_view text, const NumberSpan& span) {
 }  // namespace
 
 double ReadNumber(std::string_view text) {
-  if (const std::optional<double> whole = PlainNumber(text)) return *whole;
+  if (double plain = 0.0; PlainNumber(text, false, plain)) return plain;
   const NumberSpan span = ScanNumber(text);
   return span.end == 0 ? 0.0 : ValueOf(text, span);
 }
@@ -221,6 +223,7 @@ auto WithFirstCommaAsPoint(std::string_view text, Read read) {
 }  // namespace
 
 double ReadFieldNumber(std::string_view text) {
+  if (double plain = 0.0; PlainNumber(text, true, plain)) return plain;
   return WithFirstCommaAsPoint(text, [](std::string_view withPoint) { return ReadNumber(withPoint); });
 }
 
@@ -229,8 +232,8 @@ std::size_t FieldNumberTextLength(std::string_view text) {
 }
 
 std::optional<double> ReadWholeFieldNumber(std::string_view text) {
+  if (double plain = 0.0; PlainNumber(text, true, plain)) return plain;
   return WithFirstCommaAsPoint(text, [](std::string_view withPoint) -> std::optional<double> {
-    if (const std::optional<double> whole = PlainNumber(withPoint)) return whole;
     const NumberSpan span = ScanNumber(withPoint);
     if (span.end == 0 || span.end != withPoint.size()) return std::nullopt;
     return ValueOf(withPoint, span);
@@ -238,7 +241,7 @@ std::optional<double> ReadWholeFieldNumber(std::string_view text) {
 }
 
 std::size_t NumberTextLength(std::string_view text) {
-  if (PlainNumber(text)) return text.size();
+  if (double plain = 0.0; PlainNumber(text, false, plain)) return text.size();
   return ScanNumber(text).end;
 }
 

@@ -68,9 +68,13 @@ TEST(ReadNumber, ShortDecimalsReadAsTheCLibraryReadsThem) {
     ASSERT_EQ(NumberTextLength(text), text.size());
     std::string withComma = text;
     std::replace(withComma.begin(), withComma.end(), '.', ',');
-    const std::optional<double> whole = ReadWholeFieldNumber(withComma);
-    ASSERT_TRUE(whole.has_value());
-    ASSERT_EQ(std::memcmp(&*whole, &expected, sizeof expected), 0);
+    for (const std::string& field : {text, withComma}) {
+      const std::optional<double> whole = ReadWholeFieldNumber(field);
+      ASSERT_TRUE(whole.has_value()) << field;
+      ASSERT_EQ(std::memcmp(&*whole, &expected, sizeof expected), 0) << field;
+      const double read = ReadFieldNumber(field);
+      ASSERT_EQ(std::memcmp(&read, &expected, sizeof expected), 0) << field;
+    }
   }
 }
 
@@ -85,6 +89,8 @@ TEST(ReadWholeFieldNumber, OnlyTextsTheRuleReadsWhole) {
       {"20", 20.0},   {"5,5", 5.5},   {"5,", 5.0},          {"1e3", 1000.0},  {"-0,25", -0.25},
       {" 12", 12.0},  {"12 ", {}},    {"1,2,3", {}},        {"", {}},         {"x", {}},
       {"1e", {}},     {"+", {}},      {"1.5", 1.5},
+      // a comma and a point are one point too many, whichever comes first
+      {"1.5,2", {}},  {"1,5.2", {}},  {",", {}},            {",5", 0.5},
   };
   // clang-format on
   for (const Case& c : cases) {
