@@ -16,10 +16,24 @@ struct Resistances {
   double surface;
 };
 
-Resistances ResistancesOf(bool pipe, double d, double thickness, double lambda, double alpha) {
-  if (!pipe) return {thickness / lambda, 1.0 / alpha};
+// The layer's shape, which the passes do not change: a flat layer's thickness, or a pipe
+// layer's outer diameter and ln(D/d), worked out once.
+struct LayerShape {
+  bool pipe;
+  double thickness;
+  double outer;
+  double logRatio;
+};
+
+LayerShape ShapeOf(bool pipe, double d, double thickness) {
+  if (!pipe) return {false, thickness, 0.0, 0.0};
   const double outer = d + 2.0 * thickness;
-  return {std::log(outer / d) / (kTwoPi * lambda), 1.0 / (kPi * alpha * outer)};
+  return {true, thickness, outer, std::log(outer / d)};
+}
+
+Resistances ResistancesOf(const LayerShape& layer, double lambda, double alpha) {
+  if (!layer.pipe) return {layer.thickness / lambda, 1.0 / alpha};
+  return {layer.logRatio / (kTwoPi * lambda), 1.0 / (kPi * alpha * layer.outer)};
 }
 
 bool Checkable(InstalledCheck& check, const CalcOutcome& design, double thickness) {
@@ -45,9 +59,10 @@ double SettleLayer(InstalledCheck& check, bool pipe, double d, double thickness,
   double lambda = 0.0;
   double flux = 0.0;
   double freshSurfaceTemp = airTemp;
+  const LayerShape layer = ShapeOf(pipe, d, thickness);
   for (int pass = 0; pass < limits::kNormLossPasses; ++pass) {
     lambda = InsulationLambda((surfaceTemp + innerTemp) * 0.5);
-    const Resistances r = ResistancesOf(pipe, d, thickness, lambda, alpha);
+    const Resistances r = ResistancesOf(layer, lambda, alpha);
     flux = (innerTemp - airTemp) / (r.layer + r.surface);
     freshSurfaceTemp = airTemp + flux * r.surface;
     surfaceTemp = (surfaceTemp + freshSurfaceTemp) * 0.5;
@@ -111,7 +126,7 @@ InstalledCheck CheckInstalled(const FreezingInputs& in, const CalcOutcome& desig
   InstalledCheck check;
   if (!Checkable(check, design, thickness)) return check;
   // Mode 4's own λ and α: the time the water stands is R × the heat it gives up per kelvin.
-  const Resistances r = ResistancesOf(true, in.pipeDiameter, thickness, *design.lambda, *design.alpha);
+  const Resistances r = ResistancesOf(ShapeOf(true, in.pipeDiameter, thickness), *design.lambda, *design.alpha);
   const double resistance = r.layer + r.surface;
   const FreezingTerms terms = FreezingTermsOf(in);
   check.lambda = design.lambda;

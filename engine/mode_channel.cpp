@@ -85,6 +85,7 @@ CalcOutcome Calculate(const ChannelInputs& in) {
     record.passColumns.Add(column);
   }
   record.iterated = true;
+  const double logD = std::log(d);
   for (int pass = 1; largestChange > limits::kChannelTolerance && pass <= limits::kChannelPasses; ++pass) {
     const double channelAir =
         groundTemp + physics::kChannelLossMargin * supplyLoss * lossRatio * outsideResistance;
@@ -92,11 +93,11 @@ CalcOutcome Calculate(const ChannelInputs& in) {
     const double returnLambda = InsulationLambda((returnTemp + returnSurface) * 0.5);
 
     const double supplyResistance = (supplyTemp - channelAir) / supplyLoss;
-    outer = calc.SolveOuterDiameter(d, std::log(d) + supplyResistance * kTwoPi * supplyLambda,
-                                    2.0 * supplyLambda / alpha);
+    outer = calc.SolveOuterDiameter(d, logD + supplyResistance * kTwoPi * supplyLambda, 2.0 * supplyLambda / alpha);
 
-    const double supplyInsulation = std::log(outer / d) / (kTwoPi * supplyLambda);
-    const double returnInsulation = std::log(outer / d) / (kTwoPi * returnLambda);
+    const double logRatio = std::log(outer / d);
+    const double supplyInsulation = logRatio / (kTwoPi * supplyLambda);
+    const double returnInsulation = logRatio / (kTwoPi * returnLambda);
     const double returnSurfaceResistance = 1.0 / (kPi * alpha * outer);
     returnLoss = (returnTemp - channelAir) / (returnInsulation + returnSurfaceResistance);
 

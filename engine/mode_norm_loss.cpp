@@ -47,6 +47,7 @@ void SizeLayer(Calculation& calc, CalcOutcome& outcome, bool pipe, double d, dou
   double outer = d;
   double lambda = 0.0;
   double thickness = 0.0;
+  const double logD = pipe ? std::log(d) : 0.0;
   for (int pass = 0; pass < limits::kNormLossPasses; ++pass) {
     lambda = InsulationLambda((surfaceTemp + coolantTemp) * 0.5);
     double freshSurfaceTemp = 0.0;
@@ -56,8 +57,7 @@ void SizeLayer(Calculation& calc, CalcOutcome& outcome, bool pipe, double d, dou
       freshSurfaceTemp = coolantTemp - q * thickness / lambda;
       outer = kNoOuterDiameter;
     } else {
-      outer = calc.SolveOuterDiameter(d, std::log(d) + kTwoPi * lambda * (coolantTemp - airTemp) / q,
-                                      2.0 * lambda / alpha);
+      outer = calc.SolveOuterDiameter(d, logD + kTwoPi * lambda * (coolantTemp - airTemp) / q, 2.0 * lambda / alpha);
       thickness = (outer - d) * 0.5;
       freshSurfaceTemp = coolantTemp - std::log(outer / d) * q / (kTwoPi * lambda);
     }

@@ -48,9 +48,10 @@ CalcOutcome Calculate(const SurfaceTempInputs& in) {
   } else {
     // 2πλ(t_c − t_s)/ln(D/d) = απD(t_s − t_a) per metre of pipe.
     const double b = -2.0 * lambda * (coolantTemp - surfaceTemp) / ((surfaceTemp - airTemp) * alpha);
-    calc.Value(quantity::SolverA, std::log(d));
+    const double a = std::log(d);
+    calc.Value(quantity::SolverA, a);
     calc.Value(quantity::SolverB, b);
-    outer = calc.SolveOuterDiameter(d, std::log(d), b);
+    outer = calc.SolveOuterDiameter(d, a, b);
     thickness = (outer - d) * 0.5;
   }
   calc.Result(quantity::Thickness, thickness);
