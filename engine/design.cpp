@@ -41,7 +41,7 @@ Design DesignFor(const CalcInputs& inputs, const ProductSettings& product, doubl
 }
 
 void DesignInto(Design& design, const CalcInputs& inputs, const ProductSettings& product, double run) {
-  design.outcome = Calculate(inputs);
+  CalculateInto(design.outcome, inputs);
   const Placement placement = std::visit([](const auto& in) { return PlacementOf(in); }, inputs);
   if (design.outcome.Refused()) {
     design.order = ProductOrder();

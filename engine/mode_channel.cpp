@@ -26,8 +26,8 @@ double GroundResistance(double depth, double width, double height, double ground
 
 }  // namespace
 
-CalcOutcome Calculate(const ChannelInputs& in) {
-  CalcOutcome outcome;
+void CalculateInto(CalcOutcome& outcome, const ChannelInputs& in) {
+  outcome = CalcOutcome();
   Calculation calc(outcome, 5);
   CalcRecord& record = calc.Record();
   if (in.chosenNormBase != NormBase::SnipBuiltIn) record.Note(RecordNote::ChannelNormsBuiltIn);
@@ -53,13 +53,13 @@ CalcOutcome Calculate(const ChannelInputs& in) {
 
   if (0.5 * height >= depth) {
     calc.RefuseAfterMessage(messages::ChannelAtSurface);
-    return outcome;
+    return;
   }
   const KeyedTable& table = in.service == Service::Over5000Hours ? ChannelNormOver5000 : ChannelNormUpTo5000;
   const TableLookup norm = calc.Lookup(table, d, supplyTemp, quantity::SupplyLoss);
   if (!norm.Found()) {
     calc.RefuseAfterMessage(norm.failure);
-    return outcome;
+    return;
   }
   calc.NoteNormInterpolation();
   const double supplyLoss = norm.value;
@@ -129,10 +129,9 @@ CalcOutcome Calculate(const ChannelInputs& in) {
   // A thickness too large to show is no more a result than one that is not a number.
   if (!(thickness >= 0.0 && Calculation::IsShowableThickness(thickness))) {
     calc.RefuseAfterMessage(messages::ChannelMismatch);
-    return outcome;
+    return;
   }
   if (2.0 * outer + physics::kChannelWidthClearance > width) calc.Warn(messages::ChannelTooNarrow);
   if (outer + physics::kChannelHeightClearance > height) calc.Warn(messages::ChannelTooLow);
   calc.Finish(thickness);
-  return outcome;
 }

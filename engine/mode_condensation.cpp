@@ -7,8 +7,8 @@
 #include "quantity_names.h"
 #include "tables.h"
 
-CalcOutcome Calculate(const CondensationInputs& in) {
-  CalcOutcome outcome;
+void CalculateInto(CalcOutcome& outcome, const CondensationInputs& in) {
+  outcome = CalcOutcome();
   Calculation calc(outcome, 2);
   const double airTemp = in.airTemp;
   const double mediumTemp = in.mediumTemp;
@@ -19,20 +19,20 @@ CalcOutcome Calculate(const CondensationInputs& in) {
   calc.Input(quantity::Humidity, humidity);
   if (airTemp < mediumTemp) {
     calc.Refuse(messages::NoCondensation);
-    return outcome;
+    return;
   }
   if (airTemp < physics::kLowestAirTemp || airTemp > physics::kHighestAirTemp) {
     calc.Refuse(messages::AirTempRange);
-    return outcome;
+    return;
   }
   if (humidity < physics::kLowestHumidity || humidity > physics::kHighestHumidity) {
     calc.Refuse(messages::HumidityRange);
-    return outcome;
+    return;
   }
   const double d = in.pipeDiameter;
   if (pipe && !(d > 0.0)) {
     calc.Refuse(messages::DiameterNotPositive);
-    return outcome;
+    return;
   }
   const double alpha =
       in.covering == Covering::Metal ? physics::kSurfaceAlpha.coldMetal : physics::kSurfaceAlpha.coldNonMetal;
@@ -48,7 +48,7 @@ CalcOutcome Calculate(const CondensationInputs& in) {
   // Very cold dry air has its dew point below the table.
   if (!dew.Found()) {
     calc.Refuse(messages::DewPointBelowTable);
-    return outcome;
+    return;
   }
   const double dewPoint = dew.value;
   outcome.dewPoint = dewPoint;
@@ -75,8 +75,7 @@ CalcOutcome Calculate(const CondensationInputs& in) {
   if (pipe) calc.Result(quantity::OuterDiameter, outer);
   if (!Calculation::IsShowableThickness(thickness)) {
     calc.Refuse(messages::Infeasible);
-    return outcome;
+    return;
   }
   calc.Finish(thickness);
-  return outcome;
 }

@@ -25,8 +25,8 @@ FreezingTerms FreezingTermsOf(const FreezingInputs& in) {
   return {innerDiameter, coolingCapacity, freezingCapacity};
 }
 
-CalcOutcome Calculate(const FreezingInputs& in) {
-  CalcOutcome outcome;
+void CalculateInto(CalcOutcome& outcome, const FreezingInputs& in) {
+  outcome = CalcOutcome();
   Calculation calc(outcome, 4);
   const double airTemp = in.airTemp;
   calc.Record().isPipe = 1;  // standing water freezes in pipes only
@@ -37,28 +37,28 @@ CalcOutcome Calculate(const FreezingInputs& in) {
   calc.Input(quantity::StopHours, in.stopHours);
   if (airTemp >= physics::kFreezingTemp) {
     calc.Refuse(messages::NoFreezing);
-    return outcome;
+    return;
   }
   const double d = in.pipeDiameter;
   const double wallMm = in.wallThicknessMm;
   const double waterTemp = in.waterTemp;
   if (!(d > 0.0)) {
     calc.Refuse(messages::DiameterNotPositive);
-    return outcome;
+    return;
   }
   if (waterTemp < physics::kFreezingTemp) {
     calc.Refuse(messages::WaterBelowZero);
-    return outcome;
+    return;
   }
   // A wall that fills the pipe, and a mean cooling difference of zero, would divide by zero below.
   if (!(2.0 * wallMm * 0.001 < d)) {
     calc.Refuse(messages::WallTooThick);
-    return outcome;
+    return;
   }
   const double meanDifferenceTwice = (waterTemp + physics::kFreezingTemp) - 2.0 * airTemp;
   if (meanDifferenceTwice == 0.0) {
     calc.Refuse(messages::NoCoolingDifference);
-    return outcome;
+    return;
   }
   const double alpha = physics::kSurfaceAlpha.outdoors;
   const double lambda = physics::kFixedInsulationLambda;
@@ -89,8 +89,7 @@ CalcOutcome Calculate(const FreezingInputs& in) {
   if (!(thickness >= 0.0 && thickness <= physics::kLargestThicknessInDiameters * d &&
         Calculation::IsShowableThickness(thickness))) {
     calc.RefuseAfterMessage(messages::Infeasible);
-    return outcome;
+    return;
   }
   calc.Finish(thickness);
-  return outcome;
 }

@@ -189,8 +189,8 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const NormLossInputs& i
 
 }  // namespace
 
-CalcOutcome Calculate(const NormLossInputs& in) {
-  CalcOutcome outcome;
+void CalculateInto(CalcOutcome& outcome, const NormLossInputs& in) {
+  outcome = CalcOutcome();
   Calculation calc(outcome, 1);
   CalcRecord& record = calc.Record();
   calc.ObjectAndAir(in.surface, in.covering, in.airTemp, in.pipeDiameter);
@@ -199,12 +199,11 @@ CalcOutcome Calculate(const NormLossInputs& in) {
   calc.Input(quantity::CoolantTemp, in.coolantTemp);
   if (in.airTemp >= in.coolantTemp) {
     calc.Refuse(messages::NoHeatLoss);
-    return outcome;
+    return;
   }
   if (in.norms.base == NormBase::Sp61) {
     SizeToSp61(calc, outcome, in);
   } else {
     SizeToBuiltInNorms(calc, outcome, in);
   }
-  return outcome;
 }

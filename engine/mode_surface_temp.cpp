@@ -7,8 +7,8 @@
 #include "physical_constants.h"
 #include "quantity_names.h"
 
-CalcOutcome Calculate(const SurfaceTempInputs& in) {
-  CalcOutcome outcome;
+void CalculateInto(CalcOutcome& outcome, const SurfaceTempInputs& in) {
+  outcome = CalcOutcome();
   Calculation calc(outcome, 3);
   const double airTemp = in.airTemp;
   const double coolantTemp = in.coolantTemp;
@@ -19,17 +19,17 @@ CalcOutcome Calculate(const SurfaceTempInputs& in) {
   calc.Input(quantity::GivenSurfaceTemp, surfaceTemp);
   if (airTemp >= surfaceTemp) {
     calc.Refuse(messages::SurfaceBelowAir);
-    return outcome;
+    return;
   }
   if (coolantTemp <= surfaceTemp) {
     calc.Refuse(messages::InsulationNotNeeded);
-    return outcome;
+    return;
   }
   const double d = in.pipeDiameter;
   // ln d of a diameter that is not positive gives no meaningful pipe.
   if (pipe && !(d > 0.0)) {
     calc.Refuse(messages::DiameterNotPositive);
-    return outcome;
+    return;
   }
   const double alpha = in.covering == Covering::Metal ? physics::kSurfaceAlpha.indoorsMetal
                                                       : physics::kSurfaceAlpha.indoorsNonMetal;
@@ -58,8 +58,7 @@ CalcOutcome Calculate(const SurfaceTempInputs& in) {
   if (pipe) calc.Result(quantity::OuterDiameter, outer);
   if (!Calculation::IsShowableThickness(thickness)) {
     calc.Refuse(messages::Infeasible);
-    return outcome;
+    return;
   }
   calc.Finish(thickness);
-  return outcome;
 }

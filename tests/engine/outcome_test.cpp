@@ -1,6 +1,7 @@
 // The calculation as a value: typed inputs in, one outcome out, with no window behind it.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,51 @@ TEST(Outcome, NothingCarriesOverBetweenCalculations) {
   EXPECT_EQ(again.thickness, first.thickness);
   EXPECT_EQ(again.record.passes.count, first.record.passes.count);
   EXPECT_EQ(again.record.solverSteps, first.record.solverSteps);
+}
+
+// A list calculates each row over the outcome of the row before: whatever that row found, and
+// however far it got, the outcome must be the one a fresh calculation gives.
+TEST(Outcome, AnOutcomeWrittenOverKeepsNothingOfTheLastOne) {
+  CalcOutcome reused;
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t k = 0; k < std::size(kCases); ++k) {
+      const OutcomeCase& c = kCases[round == 0 ? k : std::size(kCases) - 1 - k];
+      SCOPED_TRACE(c.name);
+      CalculateInto(reused, c.inputs);
+      const CalcOutcome fresh = Calculate(c.inputs);
+      EXPECT_EQ(reused.status, fresh.status);
+      EXPECT_EQ(reused.refusal, fresh.refusal);
+      EXPECT_EQ(reused.thickness, fresh.thickness);
+      ASSERT_EQ(reused.messages.count, fresh.messages.count);
+      for (int m = 0; m < fresh.messages.count; ++m) {
+        EXPECT_EQ(reused.messages.items[m].text, fresh.messages.items[m].text);
+        EXPECT_EQ(reused.messages.items[m].place, fresh.messages.items[m].place);
+      }
+      for (const auto member : {&CalcOutcome::alpha, &CalcOutcome::lambda, &CalcOutcome::normFlux,
+                                &CalcOutcome::normDiameter, &CalcOutcome::dewPoint, &CalcOutcome::supportFactor,
+                                &CalcOutcome::regionFactor, &CalcOutcome::supplyThickness,
+                                &CalcOutcome::supplyLoss, &CalcOutcome::returnLoss}) {
+        EXPECT_EQ(reused.*member, fresh.*member);
+      }
+      const CalcRecord& r = reused.record;
+      const CalcRecord& f = fresh.record;
+      EXPECT_EQ(r.mode, f.mode);
+      EXPECT_EQ(r.inputs.count, f.inputs.count);
+      EXPECT_EQ(r.lookups.count, f.lookups.count);
+      EXPECT_EQ(r.values.count, f.values.count);
+      EXPECT_EQ(r.passColumns.count, f.passColumns.count);
+      EXPECT_EQ(r.passes.count, f.passes.count);
+      EXPECT_EQ(r.iterated, f.iterated);
+      EXPECT_EQ(r.settled, f.settled);
+      EXPECT_EQ(r.solverCalls, f.solverCalls);
+      EXPECT_EQ(r.solverSteps, f.solverSteps);
+      EXPECT_EQ(r.results.count, f.results.count);
+      EXPECT_EQ(r.shownThickness, f.shownThickness);
+      EXPECT_EQ(r.boxes.count, f.boxes.count);
+      EXPECT_EQ(r.refused, f.refused);
+      EXPECT_EQ(r.notes.count, f.notes.count);
+    }
+  }
 }
 
 }  // namespace
