@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextOption>
 
 #include "pipelist/list_totals.h"
 #include "pipelist/pipe_list_model.h"
@@ -16,9 +17,11 @@ namespace {
 
 constexpr double kMarginMm = 10.0;
 constexpr double kTableFontPoints = 7.0;
+// A table too wide for the sheet at 7 pt is printed smaller, down to this, before a number is cut.
+constexpr double kSmallestTableFontPoints = 4.5;
 constexpr double kTitleFontPoints = 12.0;
 constexpr double kCellPaddingMm = 0.8;
-constexpr int kHeaderLines = 2;
+constexpr int kHeaderLines = 3;
 const QColor kRefusedShade(255, 225, 225);
 const QColor kHeaderShade(230, 230, 230);
 
@@ -50,47 +53,68 @@ QStringList TitleLines(const TitleBlock& title) {
   return lines;
 }
 
-// Column widths from the widest text of each column, its header included; when they do not fit
-// the sheet, the widest are cut down to one common width, so that numbers stay whole and long
-// texts are shortened.
+// Column widths from the widest text of each column, its header included. When they do not fit
+// the sheet, the widest are cut down to one common width; but a column of numbers keeps the room
+// of its widest number, as a number cut short would be read as another number, and a text its
+// first letters. Empty when these alone do not fit; with keepWhole false, nothing is kept whole
+// and the columns always fit.
 std::vector<double> ColumnWidths(const PipeListModel& model, const PrintedTable& table, const QFontMetricsF& metrics,
-                                 const QFontMetricsF& headerMetrics, double padding, double available) {
-  std::vector<double> widths;
+                                 const QFontMetricsF& headerMetrics, double padding, double available,
+                                 bool keepWhole) {
+  std::vector<double> full;
+  std::vector<double> least;
+  const double shortText = metrics.horizontalAdvance(QStringLiteral("ММ…")) + 3 * padding;
   for (int column : table.columns) {
-    double widest = headerMetrics.horizontalAdvance(model.headerData(column, Qt::Horizontal).toString());
+    double widestCell = 0;
     for (int row : table.rows) {
-      widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(model.CellText(row, column))));
+      widestCell = std::max(widestCell, metrics.horizontalAdvance(QString::fromStdString(model.CellText(row, column))));
     }
-    widths.push_back(widest + 3 * padding);  // a padding's slack against rounding to whole pixels
+    const double header = headerMetrics.horizontalAdvance(model.headerData(column, Qt::Horizontal).toString());
+    // A padding's slack against rounding to whole pixels.
+    full.push_back(std::max(widestCell, header) + 3 * padding);
+    // The model aligns a column of numbers to the right, every row alike.
+    const bool numbers = !table.rows.empty() &&
+                         (model.data(model.index(table.rows.front(), column), Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                          Qt::AlignRight) != 0;
+    // A text keeps its first two letters at least: «вы…» and «не…» still tell a check apart.
+    least.push_back(!keepWhole ? 0.0 : numbers ? widestCell + 3 * padding : std::min(full.back(), shortText));
   }
-  double sum = 0;
-  for (double width : widths) sum += width;
-  if (sum <= available || widths.empty()) return widths;
-  std::vector<double> sorted = widths;
-  std::sort(sorted.begin(), sorted.end());
-  // The common width c for which the narrow columns as they are and the rest at c fill the sheet.
-  double narrow = 0;
-  double cap = available / static_cast<double>(sorted.size());
-  for (std::size_t i = 0; i < sorted.size(); ++i) {
-    const double rest = static_cast<double>(sorted.size() - i);
-    const double candidate = (available - narrow) / rest;
-    if (candidate <= sorted[i]) {
-      cap = candidate;
-      break;
-    }
-    narrow += sorted[i];
+  double needed = 0;
+  double kept = 0;
+  for (std::size_t c = 0; c < full.size(); ++c) {
+    needed += full[c];
+    kept += least[c];
   }
-  for (double& width : widths) width = std::min(width, cap);
+  if (needed <= available || full.empty()) return full;
+  if (kept > available) return {};
+  // The common width: the largest for which the columns, each cut to it but not below its least
+  // width, fill no more than the sheet.
+  const auto filled = [&](double cap) {
+    double sum = 0;
+    for (std::size_t c = 0; c < full.size(); ++c) sum += std::max(least[c], std::min(full[c], cap));
+    return sum;
+  };
+  double low = 0;
+  double high = *std::max_element(full.begin(), full.end());
+  for (int step = 0; step < 60; ++step) {
+    const double middle = (low + high) * 0.5;
+    (filled(middle) <= available ? low : high) = middle;
+  }
+  std::vector<double> widths;
+  for (std::size_t c = 0; c < full.size(); ++c) widths.push_back(std::max(least[c], std::min(full[c], low)));
   return widths;
+}
+
+// A file name breaks between its words: a break is allowed after each "_".
+QString BreakableName(QString name) {
+  return name.replace(QLatin1Char('_'), QStringLiteral("_\u200B"));
 }
 
 void DrawCell(QPainter& painter, const QRectF& cell, const QString& text, double padding, int flags) {
   painter.drawRect(cell);
   const QRectF inside = cell.adjusted(padding, 0, -padding, 0);
-  const QString shown = flags & Qt::TextWordWrap
-                            ? text
-                            : painter.fontMetrics().elidedText(text, Qt::ElideRight, static_cast<int>(inside.width()));
-  painter.drawText(inside, flags, shown);
+  painter.drawText(inside, flags,
+                   painter.fontMetrics().elidedText(text, Qt::ElideRight, static_cast<int>(inside.width())));
 }
 
 }  // namespace
@@ -100,20 +124,29 @@ bool PrintList(QPrinter& printer, const PipeListModel& model, const PrintedTable
   printer.setFullPage(true);
   printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
-  QFont tableFont(QStringLiteral("DejaVu Sans"));
-  tableFont.setPointSizeF(kTableFontPoints);
-  QFont titleFont(tableFont);
-  titleFont.setPointSizeF(kTitleFontPoints);
-  titleFont.setBold(true);
-  QFont headerFont(tableFont);
-  headerFont.setBold(true);
-  const QFontMetricsF metrics(tableFont, &printer);
-  const QFontMetricsF titleMetrics(titleFont, &printer);
-
   SheetGeometry sheet;
   sheet.area = printer.pageLayout().paintRectPixels(printer.resolution());
   sheet.mm = printer.resolution() / 25.4;
   const double padding = kCellPaddingMm * sheet.mm;
+
+  // The table's size: the largest, in half points, at which every number prints whole; at the
+  // smallest size a table still too wide has its numbers cut as well, so that it fits.
+  QFont tableFont(QStringLiteral("DejaVu Sans"));
+  QFont headerFont;
+  for (double points = kTableFontPoints;; points -= 0.5) {
+    tableFont.setPointSizeF(points);
+    headerFont = tableFont;
+    headerFont.setBold(true);
+    const bool smallest = points - 0.5 < kSmallestTableFontPoints;
+    sheet.widths = ColumnWidths(model, table, QFontMetricsF(tableFont, &printer), QFontMetricsF(headerFont, &printer),
+                                padding, sheet.area.width(), !smallest);
+    if (!sheet.widths.empty() || smallest) break;
+  }
+  QFont titleFont(tableFont);
+  titleFont.setPointSizeF(kTitleFontPoints);
+  titleFont.setBold(true);
+  const QFontMetricsF metrics(tableFont, &printer);
+  const QFontMetricsF titleMetrics(titleFont, &printer);
   sheet.rowHeight = metrics.lineSpacing() + 2 * padding;
   sheet.headerHeight = kHeaderLines * metrics.lineSpacing() + 2 * padding;
   sheet.footHeight = 2 * metrics.lineSpacing();
@@ -130,7 +163,6 @@ bool PrintList(QPrinter& printer, const PipeListModel& model, const PrintedTable
   const double noteHeight = wrappedHeight(hoursNote);
   sheet.totalsHeight = metrics.lineSpacing() * 2 + noteHeight;
   for (const double height : totalsHeights) sheet.totalsHeight += height;
-  sheet.widths = ColumnWidths(model, table, metrics, QFontMetricsF(headerFont, &printer), padding, sheet.area.width());
 
   // Which rows each sheet holds: the first gives room to the title block, the last to the totals.
   const double body = sheet.area.height() - sheet.footHeight - sheet.headerHeight;
@@ -180,8 +212,11 @@ bool PrintList(QPrinter& printer, const PipeListModel& model, const PrintedTable
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
       const QRectF cell(x, y, sheet.widths[c], sheet.headerHeight);
       painter.fillRect(cell, kHeaderShade);
-      DrawCell(painter, cell, model.headerData(table.columns[c], Qt::Horizontal).toString(), padding,
-               Qt::AlignCenter | Qt::TextWrapAnywhere | Qt::TextWordWrap);
+      painter.drawRect(cell);
+      QTextOption wrapping(Qt::AlignCenter);
+      wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+      painter.drawText(cell.adjusted(padding, padding, -padding, -padding),
+                       BreakableName(model.headerData(table.columns[c], Qt::Horizontal).toString()), wrapping);
       x += sheet.widths[c];
     }
     y += sheet.headerHeight;

@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -289,6 +290,69 @@ TEST(PrintedSchedule, LongTotalsWrapWithinTheSheet) {
   for (const std::string& line : totals) {
     EXPECT_TRUE(text.contains(QString::fromStdString(line).simplified())) << line;
   }
+}
+
+// Every column printed, results included, is wider than the sheet: texts are shortened, but each
+// number prints whole, as a number cut short ("12…" for 128,1) would read as another.
+TEST(PrintedSchedule, NumbersPrintWholeWhenEveryColumnIsPrinted) {
+  std::vector<std::string> lines = {
+      "section;mode;pipe;indoor;metal;long_service;air_temp;pipe_diameter_mm;coolant_temp;surface_temp;wall_mm;"
+      "water_temp;stop_hours;humidity;channel_pipe_mm;supply_temp"};
+  const char* const rows[] = {"Цех 1;1;1;0;1;1;1;108;385;45;5,0;20;14;60;108;65",
+                              "Цех 2;5;1;0;0;0;17;159;449;45;5,0;20;28;60;159;65",
+                              "Цех 3;3;1;1;0;0;19;159;354;45;5,0;20;22;60;159;110",
+                              "Цех 4;2;1;1;1;0;11;159;5;45;5,0;20;12;60;159;110",
+                              "Цех 5;4;1;1;0;0;-10;530;234;45;5,0;20;31;60;530;110"};
+  lines.insert(lines.end(), std::begin(rows), std::end(rows));
+  PipeListModel model;
+  LoadLines(model, std::vector<std::string_view>(lines.begin(), lines.end()));
+  PrintedTable table;
+  for (int row = 0; row < model.rowCount(); ++row) table.rows.push_back(row);
+  for (int column = 0; column < model.columnCount(); ++column) table.columns.push_back(column);
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath(QStringLiteral("все столбцы.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  QString error;
+  ASSERT_TRUE(PrintList(printer, model, table, TitleBlock{}, &error)) << error.toStdString();
+  const QStringList words = PdfText(pdf).split(QRegularExpression(QStringLiteral("\\s+")));
+  int numbers = 0;
+  for (int row = 0; row < model.rowCount(); ++row) {
+    for (int column = 0; column < model.columnCount(); ++column) {
+      const auto alignment = model.data(model.index(row, column), Qt::TextAlignmentRole).value<Qt::Alignment>();
+      const QString cell = QString::fromStdString(model.CellText(row, column));
+      if (!(alignment & Qt::AlignRight) || cell.isEmpty()) continue;
+      ++numbers;
+      EXPECT_TRUE(words.contains(cell)) << "row " << row << ", " << model.headerData(column, Qt::Horizontal).toString().toStdString()
+                                        << ": " << cell.toStdString();
+    }
+  }
+  EXPECT_GT(numbers, 100);  // the results are there to be printed
+}
+
+// A list of very many columns cannot keep its numbers whole at any size: it still prints, on
+// sheets as wide as the others, its cells shortened.
+TEST(PrintedSchedule, AListTooWideForAnySizeStillPrints) {
+  std::string header = "mode;pipe;coolant_temp";
+  std::string row = "1;1;350";
+  for (int i = 0; i < 150; ++i) {
+    header += ";note_" + std::to_string(i);
+    row += ";примечание " + std::to_string(i);
+  }
+  const std::vector<std::string_view> lines = {header, row};
+  PipeListModel model;
+  LoadLines(model, lines);
+  PrintedTable table{{0}, {}};
+  for (int column = 0; column < model.columnCount(); ++column) table.columns.push_back(column);
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath(QStringLiteral("широко.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  QString error;
+  ASSERT_TRUE(PrintList(printer, model, table, TitleBlock{}, &error)) << error.toStdString();
+  EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Лист 1 из 1")));
 }
 
 TEST_F(PipeListWindowTest, ColumnsHiddenAreNotPrinted) {
