@@ -1,14 +1,66 @@
 #include "calc_record_json.h"
 
 #include <array>
+#include <cstdint>
+#include <vector>
 #include <charconv>
 #include <cmath>
 #include <string_view>
 #include <utility>
 
 #include "json_string.h"
+#include "shortest_number.h"
 
 namespace {
+
+// The members "key", "label" and "unit" of a quantity's name, as JSON. A record names the same
+// quantities row after row, and its labels are long: each name's members are escaped once and
+// then copied, found by where the name's three texts are. A record's texts are literals (see
+// CalcRecord), so the same place always holds the same text.
+class NameTexts {
+ public:
+  NameTexts() : entries_(kEntries) {}
+
+  const std::string& Of(const QuantityName& name) {
+    const auto at = [](const char* text) { return reinterpret_cast<std::uintptr_t>(text); };
+    const std::size_t home =
+        ((at(name.key) ^ (at(name.label) >> 3) ^ (at(name.unit) >> 6)) * 0x9E3779B97F4A7C15ULL) >> 56;
+    for (std::size_t probe = 0; probe < kEntries; ++probe) {
+      Entry& entry = entries_[(home + probe) % kEntries];
+      if (entry.key == nullptr) return Fill(entry, name);
+      if (entry.key == name.key && entry.label == name.label && entry.unit == name.unit) return entry.members;
+    }
+    return Fill(entries_[home], name);  // a full table: the name takes its first place
+  }
+
+ private:
+  // The engine names some hundred quantities; 2^8 places keep the probes short.
+  static constexpr std::size_t kEntries = 256;
+
+  struct Entry {
+    const char* key = nullptr;
+    const char* label = nullptr;
+    const char* unit = nullptr;
+    std::string members;
+  };
+
+  const std::string& Fill(Entry& entry, const QuantityName& name) {
+    entry = {name.key, name.label, name.unit, Members(name)};
+    return entry.members;
+  }
+
+  static std::string Members(const QuantityName& name) {
+    std::string members = "\"key\":";
+    AppendJsonString(members, name.key);
+    members += ",\"label\":";
+    AppendJsonString(members, name.label);
+    members += ",\"unit\":";
+    AppendJsonString(members, name.unit);
+    return members;
+  }
+
+  std::vector<Entry> entries_;
+};
 
 // Writes into a text of the caller's, so a long explanation is built in one buffer.
 class JsonWriter {
@@ -17,21 +69,11 @@ class JsonWriter {
   std::string& text;
 
   void Number(double value) {
-    if (!std::isfinite(value)) {
-      text += "null";
-      return;
-    }
-    std::array<char, 32> buffer;
-    char* end = nullptr;
-    // A whole number below 10^5 in size is written in plain digits: to_chars would choose that
-    // form too, as its exponent form is never shorter. Table keys and cells, inputs and many
-    // results are such numbers, and the general shortest form costs far more.
-    if (std::fabs(value) < 1e5 && static_cast<int>(value) == value && !(value == 0.0 && std::signbit(value))) {
-      end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<int>(value)).ptr;
+    if (std::isfinite(value)) {
+      AppendShortestNumber(text, value);
     } else {
-      end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+      text += "null";
     }
-    text.append(buffer.data(), end);
   }
   void Integer(int value) {
     std::array<char, 16> buffer;
@@ -65,6 +107,11 @@ class JsonWriter {
     piece[length++] = ':';
     text.append(piece.data(), length);
   }
+  // One table a thread: the window and a list may write records at the same time.
+  void NameMembers(const QuantityName& name) {
+    thread_local NameTexts names;
+    text.append(names.Of(name));
+  }
   void Separate() {
     if (NeedsSeparator()) text += ',';
   }
@@ -74,22 +121,12 @@ class JsonWriter {
 
   void Name(const QuantityName& name) {
     text += '{';
-    Key("key");
-    String(name.key);
-    Key("label");
-    String(name.label);
-    Key("unit");
-    String(name.unit);
+    NameMembers(name);
     text += '}';
   }
   void Quantity(const ::Quantity& quantity) {
     text += '{';
-    Key("key");
-    String(quantity.name.key);
-    Key("label");
-    String(quantity.name.label);
-    Key("unit");
-    String(quantity.name.unit);
+    NameMembers(quantity.name);
     Key("value");
     Number(quantity.value);
     text += '}';

@@ -399,6 +399,30 @@ TEST(RecordJson, NumbersAreWrittenAsToCharsWritesThem) {
   }
 }
 
+// A name's members are written once and then copied: more names than that table holds, asked
+// for twice over in changing order, must each come back with its own texts.
+TEST(RecordJson, EveryNameComesBackWithItsOwnTexts) {
+  std::vector<std::string> keys;
+  std::vector<std::string> labels;
+  for (int i = 0; i < 700; ++i) {
+    keys.push_back("quantity_" + std::to_string(i));
+    labels.push_back("Величина \"" + std::to_string(i) + "\"");
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (int n = 0; n < 700; ++n) {
+      const int i = round == 0 ? n : (n * 37) % 700;
+      CalcRecord record;
+      record.Start(1);
+      record.inputs.Add({{keys[i].c_str(), labels[i].c_str(), i % 2 == 0 ? "м" : "°C"}, 1.5});
+      const nlohmann::json input = nlohmann::json::parse(CalcRecordJson(record, 1)).at("inputs").at(0);
+      EXPECT_EQ(input.at("key"), keys[i]);
+      EXPECT_EQ(input.at("label"), labels[i]);
+      EXPECT_EQ(input.at("unit"), i % 2 == 0 ? "м" : "°C");
+      EXPECT_EQ(input.at("value"), 1.5);
+    }
+  }
+}
+
 TEST(RecordJson, TextsComeBackExactlyThroughEscapes) {
   const char* const texts[] = {
       "Ширина канала недостаточна",                     // nothing to escape

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +18,7 @@
 #include "fields/field_table.h"
 #include "fields/field_text.h"
 #include "fields/number_format.h"
+#include "fields/shortest_number.h"
 #include "recording_display.h"
 
 namespace {
@@ -183,6 +187,31 @@ TEST(FormatFixed, AgreesWithPrintfEverywhere) {
     char printed[400];
     std::snprintf(printed, sizeof printed, "%3.1f", special);
     EXPECT_EQ(FormatFixed(special, 3, 1), printed);
+  }
+}
+
+// The shortest texts are kept for the numbers asked for again: whatever was asked before, and
+// whichever numbers share a place in that table, a number's text must be the one to_chars gives.
+TEST(ShortestNumber, TheTextToCharsGivesAskedOnceOrAgain) {
+  std::mt19937_64 random(20261218);
+  std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 99999.0, 1e5, -1e5, 0.1, 1.0 / 3, 5e-324, 2.2250738585072014e-308,
+                                1.7976931348623157e308, -1.7976931348623157e308, 123456789.0, 1e21, 1e-7};
+  for (int i = 0; i < 100000; ++i) {
+    double value = std::bit_cast<double>(random());
+    if (!std::isfinite(value)) continue;
+    values.push_back(value);
+    values.push_back(std::ldexp(static_cast<double>(random() % 100000), -static_cast<int>(random() % 20)));
+  }
+  std::string text;
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const double value = values[round == 1 ? values.size() - 1 - i : (i * 7919) % values.size()];
+      text.clear();
+      AppendShortestNumber(text, value);
+      char expected[32];
+      ASSERT_EQ(text, std::string_view(expected, std::to_chars(expected, expected + sizeof expected, value).ptr))
+          << std::bit_cast<std::uint64_t>(value);
+    }
   }
 }
 
