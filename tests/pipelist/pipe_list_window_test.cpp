@@ -40,6 +40,29 @@ QString PdfText(const QString& path, const QStringList& pages = {}) {
   return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
+// The text of the schedule printed to a PDF; empty, with a failure, when printing fails.
+QString PrintedText(const PipeListModel& model, const PrintedTable& table) {
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath(QStringLiteral("ведомость.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  QString error;
+  if (!PrintList(printer, model, table, TitleBlock{}, &error)) {
+    ADD_FAILURE() << error.toStdString();
+    return {};
+  }
+  return PdfText(pdf);
+}
+
+// Every row and every column of the list.
+PrintedTable Everything(const PipeListModel& model) {
+  PrintedTable table;
+  for (int row = 0; row < model.rowCount(); ++row) table.rows.push_back(row);
+  for (int column = 0; column < model.columnCount(); ++column) table.columns.push_back(column);
+  return table;
+}
+
 // Presses the named button of the modal box that opens.
 ModalAnswerer::Answer Press(const char* button) {
   return [button](QWidget* box) {
@@ -279,14 +302,7 @@ TEST(PrintedSchedule, LongTotalsWrapWithinTheSheet) {
   PrintedTable table;
   for (int row = 0; row < model.rowCount(); ++row) table.rows.push_back(row);
   table.columns = {0, 1, 6, 7};
-  QTemporaryDir folder;
-  const QString pdf = folder.filePath(QStringLiteral("итоги.pdf"));
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(pdf);
-  QString error;
-  ASSERT_TRUE(PrintList(printer, model, table, TitleBlock{}, &error)) << error.toStdString();
-  const QString text = PdfText(pdf).simplified();
+  const QString text = PrintedText(model, table).simplified();
   for (const std::string& line : totals) {
     EXPECT_TRUE(text.contains(QString::fromStdString(line).simplified())) << line;
   }
@@ -306,17 +322,7 @@ TEST(PrintedSchedule, NumbersPrintWholeWhenEveryColumnIsPrinted) {
   lines.insert(lines.end(), std::begin(rows), std::end(rows));
   PipeListModel model;
   LoadLines(model, std::vector<std::string_view>(lines.begin(), lines.end()));
-  PrintedTable table;
-  for (int row = 0; row < model.rowCount(); ++row) table.rows.push_back(row);
-  for (int column = 0; column < model.columnCount(); ++column) table.columns.push_back(column);
-  QTemporaryDir folder;
-  const QString pdf = folder.filePath(QStringLiteral("все столбцы.pdf"));
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(pdf);
-  QString error;
-  ASSERT_TRUE(PrintList(printer, model, table, TitleBlock{}, &error)) << error.toStdString();
-  const QStringList words = PdfText(pdf).split(QRegularExpression(QStringLiteral("\\s+")));
+  const QStringList words = PrintedText(model, Everything(model)).split(QRegularExpression(QStringLiteral("\\s+")));
   int numbers = 0;
   for (int row = 0; row < model.rowCount(); ++row) {
     for (int column = 0; column < model.columnCount(); ++column) {
@@ -343,16 +349,7 @@ TEST(PrintedSchedule, AListTooWideForAnySizeStillPrints) {
   const std::vector<std::string_view> lines = {header, row};
   PipeListModel model;
   LoadLines(model, lines);
-  PrintedTable table{{0}, {}};
-  for (int column = 0; column < model.columnCount(); ++column) table.columns.push_back(column);
-  QTemporaryDir folder;
-  const QString pdf = folder.filePath(QStringLiteral("широко.pdf"));
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(pdf);
-  QString error;
-  ASSERT_TRUE(PrintList(printer, model, table, TitleBlock{}, &error)) << error.toStdString();
-  EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Лист 1 из 1")));
+  EXPECT_TRUE(PrintedText(model, Everything(model)).contains(QStringLiteral("Лист 1 из 1")));
 }
 
 TEST_F(PipeListWindowTest, ColumnsHiddenAreNotPrinted) {
