@@ -55,6 +55,12 @@ void AppendShortestNumber(std::string& out, double value) {
     out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<int>(value)).ptr);
     return;
   }
+  if (!std::isfinite(value)) {
+    // Not kept: the table marks its empty places with a NaN.
+    std::array<char, kLongestText> text;
+    out.append(text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr);
+    return;
+  }
   // One table a thread: the window and a list may write records at the same time.
   thread_local RecentTexts recent;
   recent.Append(out, value);

@@ -2,6 +2,6 @@
 
 #include <string>
 
-// Appends a finite double as std::to_chars writes it with no format given: the shortest text
-// that reads back to the same double, in plain or exponent form, whichever is shorter.
+// Appends a double as std::to_chars writes it with no format given: the shortest text that reads
+// back to the same double, in plain or exponent form, whichever is shorter.
 void AppendShortestNumber(std::string& out, double value);

@@ -195,7 +195,8 @@ TEST(FormatFixed, AgreesWithPrintfEverywhere) {
 TEST(ShortestNumber, TheTextToCharsGivesAskedOnceOrAgain) {
   std::mt19937_64 random(20261218);
   std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 99999.0, 1e5, -1e5, 0.1, 1.0 / 3, 5e-324, 2.2250738585072014e-308,
-                                1.7976931348623157e308, -1.7976931348623157e308, 123456789.0, 1e21, 1e-7};
+                                1.7976931348623157e308, -1.7976931348623157e308, 123456789.0, 1e21, 1e-7,
+                                kInf, -kInf, std::bit_cast<double>(0x7FF8000000000001ULL)};
   for (int i = 0; i < 100000; ++i) {
     double value = std::bit_cast<double>(random());
     if (!std::isfinite(value)) continue;
