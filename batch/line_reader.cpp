@@ -123,7 +123,7 @@ bool LineReader::Next(std::string_view& line) {
     AppendWindows1251AsUtf8(converted_, line);
     line = converted_;
     sawWindows1251_ = true;
-  } else if (encoding_ == Encoding::Utf8 && HasHighBytes(line) && !IsValidUtf8(line)) {
+  } else if (encoding_ == Encoding::Utf8 && !IsValidUtf8(line)) {
     error_ = "line " + std::to_string(lineNumber_) +
              " is not UTF-8, though the text is (by its start); save the file in one encoding";
     return false;
