@@ -43,6 +43,25 @@ std::size_t PlainRunEnd(std::string_view line, std::size_t from, char separator)
   return end;
 }
 
+// Calls take(where) for each separator of a line, in order; eight bytes are tested at a time,
+// the last few through a word padded with zeros, which no separator is.
+template <typename Take>
+void ForEachSeparator(std::string_view line, char separator, Take take) {
+  using namespace byte_words;
+  const auto takeMarked = [&take](std::size_t base, std::uint64_t bits) {
+    for (; bits != 0; bits &= bits - 1) take(base + FirstMarked(bits));
+  };
+  std::size_t base = 0;
+  for (; base + 8 <= line.size(); base += 8) {
+    takeMarked(base, ExactBitsOf(Load(line.data() + base), static_cast<unsigned char>(separator)));
+  }
+  if (base < line.size()) {
+    std::uint64_t last = 0;
+    std::memcpy(&last, line.data() + base, line.size() - base);
+    takeMarked(base, ExactBitsOf(last, static_cast<unsigned char>(separator)));
+  }
+}
+
 bool Holds(std::string_view text, char c) {
   return std::memchr(text.data(), c, text.size()) != nullptr;
 }
@@ -105,6 +124,27 @@ bool CsvReader::Next(InputRecord& record) {
   record.problemRussian.clear();
   // The cells of the last row are written over, keeping their room; the surplus goes at the end.
   std::size_t used = 0;
+  if (!Holds(line, '"')) {
+    // A line without quotes, nearly every line, is cut at its separators alone.
+    const auto cellUpTo = [&record, &used, line](std::size_t start, std::size_t end) {
+      if (used == record.cells.size()) record.cells.emplace_back();
+      InputCell& cell = record.cells[used++];
+      cell.text.clear();
+      cell.text.append(line.data() + start, end - start);
+      cell.isNumber = false;
+    };
+    std::size_t start = 0;
+    ForEachSeparator(line, separator_, [&](std::size_t at) {
+      cellUpTo(start, at);
+      start = at + 1;
+    });
+    cellUpTo(start, line.size());
+    record.cells.resize(used);
+    const bool nul = Holds(line, '\0');
+    if (nul) NoteNul(record);
+    if (!nul && separator_ == ';' && !Holds(line, '\r')) verbatim_ = line;
+    return true;
+  }
   const auto nextCell = [&record, &used]() {
     if (used == record.cells.size()) record.cells.emplace_back();
     InputCell& next = record.cells[used++];
@@ -115,7 +155,6 @@ bool CsvReader::Next(InputRecord& record) {
   std::string* cell = nextCell();
   std::size_t recordSize = 0;
   bool quoted = false;
-  bool sawQuote = false;
   std::int64_t quoteLine = 0;
   for (;;) {
     std::size_t i = 0;
@@ -127,7 +166,7 @@ bool CsvReader::Next(InputRecord& record) {
         i = end;
         if (i >= line.size()) break;
         if (line[i] == '"') {
-          quoted = sawQuote = true;
+          quoted = true;
           quoteLine = lines_.LineNumber();
         } else {
           cell = nextCell();
@@ -152,13 +191,9 @@ bool CsvReader::Next(InputRecord& record) {
     }
     if (!quoted) {
       record.cells.resize(used);
-      // A record of one line holds a NUL only where the line does.
-      const bool oneLine = recordSize == 0;
-      const bool nul = !oneLine || Holds(line, '\0');
-      if (nul) NoteNul(record);
-      if (oneLine && !nul && separator_ == ';' && !sawQuote && !line.empty() && !Holds(line, '\r')) {
-        verbatim_ = line;
-      }
+      // A record of one line holds a NUL only where the line does. A quoted record is never
+      // copied as it stands: its cells are written back without the quotes that made them.
+      if (recordSize != 0 || Holds(line, '\0')) NoteNul(record);
       return true;
     }
     // The quoted cell goes on in the next line, with the line break as part of it.

@@ -13,7 +13,7 @@ bool IsAsciiBlank(char c) {
 
 }  // namespace
 
-std::string_view TrimCell(std::string_view cell) {
+std::string_view cell_blanks::TrimBlanks(std::string_view cell) {
   constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
   for (;;) {
     if (!cell.empty() && IsAsciiBlank(cell.front())) {

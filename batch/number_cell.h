@@ -3,8 +3,25 @@
 #include <string>
 #include <string_view>
 
+namespace cell_blanks {
+
+// Whether a byte may be all or part of a blank: ASCII white space (with every other control
+// byte, to keep the test short) or a byte of the no-break space.
+inline bool MayBeBlank(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte <= 0x20 || byte == 0xC2 || byte == 0xA0;
+}
+
+std::string_view TrimBlanks(std::string_view cell);
+
+}  // namespace cell_blanks
+
 // Blanks around a cell (space, tab, no-break space) carry nothing; returns the text between them.
-std::string_view TrimCell(std::string_view cell);
+inline std::string_view TrimCell(std::string_view cell) {
+  // Nearly every cell starts and ends with a byte that can be no blank.
+  if (!cell.empty() && !cell_blanks::MayBeBlank(cell.front()) && !cell_blanks::MayBeBlank(cell.back())) return cell;
+  return cell_blanks::TrimBlanks(cell);
+}
 
 // True when the whole text, with its first comma taken as the decimal point, is one number by
 // the window's reading rule: an optional sign, digits with at most one point (one digit at

@@ -25,6 +25,17 @@ inline std::uint64_t ZeroBits(std::uint64_t word) {
   return (word - kEachByte) & ~word & kHighBits;
 }
 
+// The high bits of exactly the zero bytes of a word, none marked by a borrow: for a scan that
+// takes every marked byte of the word, not only the first.
+inline std::uint64_t ExactZeroBits(std::uint64_t word) {
+  constexpr std::uint64_t kLowSeven = ~kHighBits;
+  return ~(((word & kLowSeven) + kLowSeven) | word | kLowSeven);
+}
+
+inline std::uint64_t ExactBitsOf(std::uint64_t word, unsigned char c) {
+  return ExactZeroBits(word ^ (kEachByte * c));
+}
+
 inline std::uint64_t BitsOf(std::uint64_t word, unsigned char c) {
   return ZeroBits(word ^ (kEachByte * c));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "batch/csv.h"
 #include "batch/line_reader.h"
@@ -78,6 +79,39 @@ TEST(CsvByteScans, ASpecialByteIsFoundAtEveryPlace) {
     std::string written;
     AppendCsvCell(written, plain);
     EXPECT_EQ(written, plain);
+  }
+}
+
+// A line is cut at all the separators a word holds at once. The texts between them are chosen
+// so that a test that marks bytes by a borrow would mark them too: ':' and '<' stand next to ';'
+// in the code table, and a zero-padded tail must mark nothing.
+TEST(CsvByteScans, EverySeparatorInAWordCutsACell) {
+  const std::string fillers[] = {"a", ":", "<", "Ж", ":<"};
+  for (std::size_t size = 1; size <= 19; ++size) {
+    for (const std::string& filler : fillers) {
+      for (std::size_t step = 1; step <= 3; ++step) {
+        std::string line;
+        for (std::size_t i = 0; i < size; ++i) line += i % step == 0 ? std::string(";") : filler;
+        SCOPED_TRACE(line);
+        std::vector<std::string> expected(1);
+        for (const char c : line) {
+          if (c == ';') {
+            expected.emplace_back();
+          } else {
+            expected.back() += c;
+          }
+        }
+        const std::string text = "h\n" + line + "\n";
+        LineReader lines(text);
+        CsvReader reader(lines);
+        InputRecord record;
+        ASSERT_TRUE(reader.Next(record));
+        ASSERT_TRUE(reader.Next(record));
+        std::vector<std::string> cells;
+        for (const InputCell& cell : record.cells) cells.push_back(cell.text);
+        EXPECT_EQ(cells, expected);
+      }
+    }
   }
 }
 
