@@ -16,6 +16,7 @@ class CsvWriter : public ResultWriter {
   bool Flush();
 
   ByteSink& sink_;
-  std::string buffer_;
+  std::string buffer_;  // its first used_ bytes are rows not yet handed to the sink
+  std::size_t used_ = 0;
   bool failed_ = false;
 };

@@ -9,38 +9,47 @@
 namespace {
 
 constexpr std::array<double, 7> kPowersOfTen = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
-constexpr std::array<std::int64_t, 7> kWholePowersOfTen = {1, 10, 100, 1000, 10000, 100000, 1000000};
 // Below it the product value × 10^precision is off the true one by less than 2^-53 × 10^9 ≈ 1,2e-7,
 // well inside the margin kept around a tie: the last digit then comes out as the exact one.
 constexpr double kLargestFastScaled = 1e9;
 constexpr double kTieMargin = 1e-6;
+constexpr std::array<std::uint64_t, 10> kWholePowersOfTen = {1,      10,      100,      1000,      10000,
+                                                              100000, 1000000, 10000000, 100000000, 1000000000};
 
 // The fixed form of a finite value with up to six decimals, rounded in whole numbers as printf
-// rounds it; false, with nothing written, when the value is too large or too near a tie to be
-// sure of the last digit that way.
-bool FormatModerate(char* text, std::size_t& length, double value, int precision, char point) {
+// rounds it, appended with at least `width` characters; false, with nothing appended, when the
+// value is too large or too near a tie to be sure of the last digit that way.
+bool AppendModerate(std::string& out, double value, int width, int precision, char point) {
   if (precision < 0 || precision >= static_cast<int>(kPowersOfTen.size()) || !std::isfinite(value)) return false;
   const double scaled = std::fabs(value) * kPowersOfTen[static_cast<std::size_t>(precision)];
   if (!(scaled < kLargestFastScaled)) return false;
   // Not negative and below 10^9: cutting off the fraction is the floor.
-  const auto whole = static_cast<std::int64_t>(scaled);
+  const auto whole = static_cast<std::uint64_t>(scaled);
   const double fraction = scaled - static_cast<double>(whole);
   if (std::fabs(fraction - 0.5) <= kTieMargin) return false;
-  const std::int64_t rounded = whole + (fraction > 0.5 ? 1 : 0);
-  const std::int64_t unit = kWholePowersOfTen[static_cast<std::size_t>(precision)];
-  char* end = text;
-  if (std::signbit(value)) *end++ = '-';
-  end = std::to_chars(end, text + 24, rounded / unit).ptr;
-  if (precision > 0) {
-    *end++ = point;
-    std::int64_t part = rounded % unit;
-    for (int digit = precision - 1; digit >= 0; --digit) {
-      end[digit] = static_cast<char>('0' + part % 10);
-      part /= 10;
-    }
-    end += precision;
+  std::uint64_t rounded = whole + (fraction > 0.5 ? 1 : 0);
+  // The text's length first, then its characters from the last, each in its place in `out`:
+  // digits made in a scratch buffer and copied on at once would be read back before their
+  // bytes are stored.
+  const auto decimals = static_cast<std::size_t>(precision);
+  std::size_t digits = 1;
+  while (digits < kWholePowersOfTen.size() && rounded >= kWholePowersOfTen[digits]) ++digits;
+  const bool negative = std::signbit(value);
+  const std::size_t length =
+      (negative ? 1 : 0) + std::max(digits, decimals + 1) + (decimals > 0 ? 1 : 0);
+  if (width > 0 && static_cast<std::size_t>(width) > length) out.append(static_cast<std::size_t>(width) - length, ' ');
+  out.resize(out.size() + length);
+  char* at = out.data() + out.size();
+  for (std::size_t place = 0; place < decimals; ++place) {
+    *--at = static_cast<char>('0' + rounded % 10);
+    rounded /= 10;
   }
-  length = static_cast<std::size_t>(end - text);
+  if (decimals > 0) *--at = point;
+  do {
+    *--at = static_cast<char>('0' + rounded % 10);
+    rounded /= 10;
+  } while (rounded != 0);
+  if (negative) *--at = '-';
   return true;
 }
 
@@ -49,14 +58,12 @@ bool FormatModerate(char* text, std::size_t& length, double value, int precision
 // C locale, so a process locale with a decimal comma cannot change the texts. The largest double
 // in fixed notation has 309 digits.
 void AppendFixed(std::string& out, double value, int width, int precision, char point) {
+  if (AppendModerate(out, value, width, precision, point)) return;
   std::array<char, 400> buffer;
-  std::size_t length = 0;
-  if (!FormatModerate(buffer.data(), length, value, precision, point)) {
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
-                                      std::clamp(precision, 0, 40));
-    length = static_cast<std::size_t>(result.ptr - buffer.data());
-    if (point != '.') std::replace(buffer.data(), result.ptr, '.', point);
-  }
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
+                                    std::clamp(precision, 0, 40));
+  const auto length = static_cast<std::size_t>(result.ptr - buffer.data());
+  if (point != '.') std::replace(buffer.data(), result.ptr, '.', point);
   if (width > 0 && static_cast<std::size_t>(width) > length) out.append(static_cast<std::size_t>(width) - length, ' ');
   out.append(buffer.data(), length);
 }
