@@ -12,6 +12,7 @@
 #include "batch/batch_job.h"
 #include "batch/column_aliases.h"
 #include "batch/csv.h"
+#include "batch/csv_writer.h"
 #include "batch_test_support.h"
 #include "fields/calc_engine.h"
 #include "fields/field_table.h"
@@ -338,3 +339,68 @@ TEST(LaviorCalc, ReportsOnePdfPerUnderstoodRowAndTheSameCsv) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// Keeps what it is handed, piece by piece; fails from the given piece on.
+class PiecesSink : public ByteSink {
+ public:
+  explicit PiecesSink(std::size_t failFrom = SIZE_MAX) : failFrom_(failFrom) {}
+  bool Write(std::string_view bytes, std::string& error) override {
+    if (pieces.size() >= failFrom_) {
+      error = "disk full";
+      return false;
+    }
+    pieces.emplace_back(bytes);
+    return true;
+  }
+  std::string Whole() const {
+    std::string whole;
+    for (const std::string& piece : pieces) whole += piece;
+    return whole;
+  }
+  std::vector<std::string> pieces;
+
+ private:
+  std::size_t failFrom_;
+};
+
+}  // namespace
+
+// The writer sizes its buffer for the row before writing it: rows of every length, up to several
+// times the buffer, with cells that take the most room (quotes doubled, NULs written as three
+// bytes), come out as cell-by-cell appending gives them.
+TEST(CsvWriter, RowsOfAnyLengthComeOutWhole) {
+  const std::string quotes(100000, '"');
+  const std::string nuls(70000, '\0');
+  const std::string plain(300000, 'x');
+  const std::vector<std::vector<std::string>> rows = {
+      {"mode", "section"}, {"", ""}, {quotes, "1"}, {"2", nuls}, {plain, quotes + nuls}, {"3;4", "Цех"}};
+  PiecesSink sink;
+  CsvWriter writer(sink, true);
+  std::string expected = "\xEF\xBB\xBF";
+  for (const std::vector<std::string>& row : rows) {
+    std::vector<OutputCell> cells;
+    for (const std::string& text : row) cells.push_back({text, std::nullopt});
+    ASSERT_TRUE(writer.WriteRow(cells));
+    AppendCsvLine(expected, row);
+  }
+  ASSERT_TRUE(writer.Finish());
+  EXPECT_GT(sink.pieces.size(), 2u);
+  EXPECT_TRUE(sink.Whole() == expected);
+
+  // A sink that fails is reported, and nothing more is written after it.
+  PiecesSink failing(1);
+  CsvWriter stopped(failing, false);
+  bool written = true;
+  for (int i = 0; i < 4 && written; ++i) {
+    const std::vector<OutputCell> cells = {{plain, std::nullopt}};
+    written = stopped.WriteRow(cells);
+  }
+  EXPECT_FALSE(written);
+  EXPECT_FALSE(stopped.Finish());
+  EXPECT_EQ(stopped.Error(), "disk full");
+  EXPECT_EQ(failing.pieces.size(), 1u);
+}
