@@ -119,29 +119,29 @@ constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5
 // below finds too. commaIsPoint: a field's text, whose first comma reads as a point; with one
 // point at most, a comma or a point. False when the text is not of this plain form.
 bool PlainNumber(std::string_view text, bool commaIsPoint, double& value) {
-  std::size_t i = 0;
-  bool negative = false;
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-    negative = text[0] == '-';
-    i = 1;
-  }
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  const bool negative = at != end && *at == '-';
+  if (at != end && (*at == '+' || *at == '-')) ++at;
+  // A text longer than the most digits and a point is read the general way; below that the
+  // whole number of its digits cannot overflow.
+  if (end - at > static_cast<std::ptrdiff_t>(kPowersOfTen.size())) return false;
   std::uint64_t digits = 0;
-  std::size_t digitCount = 0;
+  const auto takeDigits = [&at, end, &digits]() {
+    const char* const first = at;
+    for (; at != end && IsDigit(*at); ++at) digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
+    return static_cast<std::size_t>(at - first);
+  };
+  std::size_t digitCount = takeDigits();
   std::size_t decimals = 0;
-  bool point = false;
-  for (; i < text.size(); ++i) {
-    if (IsDigit(text[i])) {
-      if (++digitCount >= kPowersOfTen.size()) return false;
-      digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
-      if (point) ++decimals;
-    } else if ((text[i] == '.' || (commaIsPoint && text[i] == ',')) && !point) {
-      point = true;
-    } else {
-      return false;
-    }
+  if (at != end && (*at == '.' || (commaIsPoint && *at == ','))) {
+    ++at;
+    decimals = takeDigits();
+    digitCount += decimals;
   }
-  if (digitCount == 0) return false;
-  const double magnitude = static_cast<double>(digits) / kPowersOfTen[decimals];
+  if (at != end || digitCount == 0 || digitCount >= kPowersOfTen.size()) return false;
+  const auto whole = static_cast<double>(digits);
+  const double magnitude = decimals == 0 ? whole : whole / kPowersOfTen[decimals];
   value = negative ? -magnitude : magnitude;
   return true;
 }
