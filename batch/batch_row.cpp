@@ -248,8 +248,11 @@ void FillDesign(const RowCalculation& row, RowResults& results) {
   if (check.surfaceTemp) SetDecimalCell(results.installedSurfaceTemp, *check.surfaceTemp, 1);
   if (outcome.Refused()) return;
   // A layer that needs nothing ordered says so; the check then is of the bare surface.
-  results.check = CheckVerdict(check, row.mode);
-  if (order.status == OrderStatus::NothingToOrder) results.check = std::string(order.message) + "; " + results.check;
+  if (order.status == OrderStatus::NothingToOrder) {
+    results.check += order.message;
+    results.check += "; ";
+  }
+  AppendCheckVerdict(results.check, check, row.mode);
 }
 
 }  // namespace

@@ -2,11 +2,23 @@
 
 #include "design_line.h"
 
-std::string CheckVerdict(const InstalledCheck& check, int mode) {
+void AppendCheckVerdict(std::string& out, const InstalledCheck& check, int mode) {
   switch (check.status) {
-    case CheckStatus::Holds: return "выполняется";
-    case CheckStatus::Fails: return "не выполняется: " + CheckFiguresText(check, mode);
+    case CheckStatus::Holds:
+      out += "выполняется";
+      return;
+    case CheckStatus::Fails:
+      out += "не выполняется: ";
+      out += CheckFiguresText(check, mode);
+      return;
     case CheckStatus::NotChecked: break;
   }
-  return std::string("не проверяется: ") + (check.reason != nullptr ? check.reason : "");
+  out += "не проверяется: ";
+  if (check.reason != nullptr) out += check.reason;
+}
+
+std::string CheckVerdict(const InstalledCheck& check, int mode) {
+  std::string verdict;
+  AppendCheckVerdict(verdict, check, mode);
+  return verdict;
 }
