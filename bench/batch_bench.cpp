@@ -1,11 +1,15 @@
 // The batch calculator end to end on a generated 100,000-row list: parsing, the calculate
-// command of every row on a fresh engine, and the CSV output.
+// command of every row on a fresh engine, and the CSV output; and the designs of those rows
+// alone.
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <string>
+#include <vector>
 
+#include "batch/batch_header.h"
 #include "batch/batch_job.h"
+#include "batch/batch_row.h"
 #include "batch/csv.h"
 #include "batch/csv_writer.h"
 #include "batch/explain_writer.h"
@@ -71,5 +75,38 @@ BENCHMARK(BatchThroughput)
     ->Args({100000, 0})
     ->Args({100000, 1})
     ->Unit(benchmark::kMillisecond);
+
+// The designs of the same rows alone, their typed inputs made beforehand: what is left of a row
+// when reading, rounding and writing take no time, and so the most a list can give.
+void DesignsAlone(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  const std::string input = GeneratedList(rows);
+  std::vector<CalcInputs> inputs;
+  LineReader lines(input);
+  CsvReader reader(lines);
+  InputRecord record;
+  BatchHeader header;
+  if (!reader.Next(record) || !ReadBatchHeader(record, "", header).empty()) {
+    state.SkipWithError("no header");
+    return;
+  }
+  RowCalculation row;
+  while (reader.Next(record)) {
+    CalculateRow(header, record, nullptr, row);
+    if (row.Computed()) inputs.push_back(row.inputs);
+  }
+  Design design;
+  const ProductSettings product;
+  for (auto _ : state) {
+    for (const CalcInputs& in : inputs) {
+      DesignInto(design, in, product, 1.0);
+      benchmark::DoNotOptimize(design.order.material);
+    }
+  }
+  state.counters["rows_per_second"] = benchmark::Counter(static_cast<double>(inputs.size()),
+                                                         benchmark::Counter::kIsIterationInvariantRate);
+}
+
+BENCHMARK(DesignsAlone)->ArgName("rows")->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
