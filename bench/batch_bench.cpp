@@ -1,6 +1,6 @@
 // The batch calculator end to end on a generated 100,000-row list: parsing, the calculate
-// command of every row on a fresh engine, and the CSV output; and the designs of those rows
-// alone.
+// command of every row on a fresh engine, and the CSV output; and the calculations of those
+// rows alone, with and without the product to order and its check.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -14,6 +14,7 @@
 #include "batch/csv_writer.h"
 #include "batch/explain_writer.h"
 #include "batch/line_reader.h"
+#include "engine/calculate.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ BENCHMARK(BatchThroughput)
     ->Args({100000, 1})
     ->Unit(benchmark::kMillisecond);
 
-// The designs of the same rows alone, their typed inputs made beforehand: what is left of a row
+// The same rows' calculations alone, their typed inputs made beforehand: what is left of a row
 // when reading, rounding and writing take no time, and so the most a list can give.
 void DesignsAlone(benchmark::State& state) {
   const int rows = static_cast<int>(state.range(0));
@@ -97,16 +98,27 @@ void DesignsAlone(benchmark::State& state) {
   }
   Design design;
   const ProductSettings product;
+  const bool ordered = state.range(1) != 0;
   for (auto _ : state) {
     for (const CalcInputs& in : inputs) {
-      DesignInto(design, in, product, 1.0);
-      benchmark::DoNotOptimize(design.order.material);
+      if (ordered) {
+        DesignInto(design, in, product, 1.0);
+        benchmark::DoNotOptimize(design.order.material);
+      } else {
+        CalculateInto(design.outcome, in);
+        benchmark::DoNotOptimize(design.outcome.thickness);
+      }
     }
   }
   state.counters["rows_per_second"] = benchmark::Counter(static_cast<double>(inputs.size()),
                                                          benchmark::Counter::kIsIterationInvariantRate);
 }
 
-BENCHMARK(DesignsAlone)->ArgName("rows")->Arg(100000)->Unit(benchmark::kMillisecond);
+// range(1): 1 orders the product and checks it, as a list's row does; 0 calculates only.
+BENCHMARK(DesignsAlone)
+    ->ArgNames({"rows", "ordered"})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
