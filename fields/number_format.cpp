@@ -29,8 +29,8 @@ bool AppendModerate(std::string& out, double value, int width, int precision, ch
   if (std::fabs(fraction - 0.5) <= kTieMargin) return false;
   std::uint64_t rounded = whole + (fraction > 0.5 ? 1 : 0);
   // The text's length first, then its characters from the last, each in its place in `out`:
-  // digits made in a scratch buffer and copied on at once would be read back before their
-  // bytes are stored.
+  // digits made in a scratch buffer and copied on at once would be loaded again while their
+  // stores are still under way, and wait for them.
   const auto decimals = static_cast<std::size_t>(precision);
   std::size_t digits = 1;
   while (digits < kWholePowersOfTen.size() && rounded >= kWholePowersOfTen[digits]) ++digits;
