@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -13,6 +14,10 @@ constexpr std::array<double, 7> kPowersOfTen = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6}
 // well inside the margin kept around a tie: the last digit then comes out as the exact one.
 constexpr double kLargestFastScaled = 1e9;
 constexpr double kTieMargin = 1e-6;
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 constexpr std::array<std::uint64_t, 10> kWholePowersOfTen = {1,      10,      100,      1000,      10000,
                                                               100000, 1000000, 10000000, 100000000, 1000000000};
 
@@ -40,15 +45,25 @@ bool AppendModerate(std::string& out, double value, int width, int precision, ch
   if (width > 0 && static_cast<std::size_t>(width) > length) out.append(static_cast<std::size_t>(width) - length, ' ');
   out.resize(out.size() + length);
   char* at = out.data() + out.size();
-  for (std::size_t place = 0; place < decimals; ++place) {
+  // Two digits a step: each division waits for the one before it.
+  const auto putPair = [&at, &rounded]() {
+    at -= 2;
+    std::memcpy(at, &kDigitPairs[2 * (rounded % 100)], 2);
+    rounded /= 100;
+  };
+  std::size_t decimalsLeft = decimals;
+  for (; decimalsLeft >= 2; decimalsLeft -= 2) putPair();
+  if (decimalsLeft == 1) {
     *--at = static_cast<char>('0' + rounded % 10);
     rounded /= 10;
   }
   if (decimals > 0) *--at = point;
-  do {
-    *--at = static_cast<char>('0' + rounded % 10);
-    rounded /= 10;
-  } while (rounded != 0);
+  while (rounded >= 100) putPair();
+  if (rounded >= 10) {
+    putPair();
+  } else {
+    *--at = static_cast<char>('0' + rounded);
+  }
   if (negative) *--at = '-';
   return true;
 }
