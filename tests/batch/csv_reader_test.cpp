@@ -12,6 +12,26 @@
 
 namespace {
 
+// The second record of a text, the first being its header: its cells, and the text the reader
+// hands out whole for it.
+struct SecondRecord {
+  bool read = false;
+  std::vector<std::string> cells;
+  std::string verbatim;
+};
+
+SecondRecord ReadSecondRecord(const std::string& text) {
+  LineReader lines(text);
+  CsvReader reader(lines);
+  InputRecord record;
+  SecondRecord second;
+  if (!reader.Next(record) || !reader.Next(record)) return second;
+  second.read = true;
+  for (const InputCell& cell : record.cells) second.cells.push_back(cell.text);
+  second.verbatim = reader.Verbatim();
+  return second;
+}
+
 struct VerbatimCase {
   const char* why;
   std::string text;  // a header line, then the one row looked at
@@ -33,12 +53,9 @@ TEST(CsvReaderVerbatim, OnlyARowThatWritesBackAsItselfIsHandedOutWhole) {
   };
   for (const VerbatimCase& c : cases) {
     SCOPED_TRACE(c.why);
-    LineReader lines(c.text);
-    CsvReader reader(lines);
-    InputRecord record;
-    ASSERT_TRUE(reader.Next(record));
-    ASSERT_TRUE(reader.Next(record));
-    EXPECT_EQ(reader.Verbatim(), c.verbatim);
+    const SecondRecord second = ReadSecondRecord(c.text);
+    ASSERT_TRUE(second.read);
+    EXPECT_EQ(second.verbatim, c.verbatim);
   }
 }
 
@@ -61,13 +78,9 @@ TEST(CsvByteScans, ASpecialByteIsFoundAtEveryPlace) {
       }
       std::string line(size, 'a');
       line[at] = ';';
-      const std::string twoLines = line + "\n" + line + "\n";
-      LineReader lines(twoLines);
-      CsvReader reader(lines);
-      InputRecord record;
-      ASSERT_TRUE(reader.Next(record));
-      ASSERT_EQ(record.cells.size(), 2u);
-      EXPECT_EQ(record.cells[0].text.size(), at);
+      const SecondRecord second = ReadSecondRecord("h\n" + line + "\n");
+      ASSERT_EQ(second.cells.size(), 2u);
+      EXPECT_EQ(second.cells[0].size(), at);
 
       std::string text(size, 'a');
       text[at] = '\xFF';
@@ -101,15 +114,7 @@ TEST(CsvByteScans, EverySeparatorInAWordCutsACell) {
             expected.back() += c;
           }
         }
-        const std::string text = "h\n" + line + "\n";
-        LineReader lines(text);
-        CsvReader reader(lines);
-        InputRecord record;
-        ASSERT_TRUE(reader.Next(record));
-        ASSERT_TRUE(reader.Next(record));
-        std::vector<std::string> cells;
-        for (const InputCell& cell : record.cells) cells.push_back(cell.text);
-        EXPECT_EQ(cells, expected);
+        EXPECT_EQ(ReadSecondRecord("h\n" + line + "\n").cells, expected);
       }
     }
   }
