@@ -1,12 +1,12 @@
 #include "calc_record_json.h"
 
 #include <array>
-#include <cstdint>
-#include <vector>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "json_string.h"
 #include "shortest_number.h"
