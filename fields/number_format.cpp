@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "digit_pairs.h"
+
 namespace {
 
 constexpr std::array<double, 7> kPowersOfTen = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
@@ -14,10 +16,6 @@ constexpr std::array<double, 7> kPowersOfTen = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6}
 // well inside the margin kept around a tie: the last digit then comes out as the exact one.
 constexpr double kLargestFastScaled = 1e9;
 constexpr double kTieMargin = 1e-6;
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
 constexpr std::array<std::uint64_t, 10> kWholePowersOfTen = {1,      10,      100,      1000,      10000,
                                                               100000, 1000000, 10000000, 100000000, 1000000000};
 

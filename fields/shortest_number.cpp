@@ -5,16 +5,114 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
+
+#include <dragonbox/dragonbox.h>
+
+#include "digit_pairs.h"
 
 namespace {
 
 // The longest shortest text of a double: "-2.2250738585072014e-308".
 constexpr std::size_t kLongestText = 24;
+// Above it a whole double's shortest digits padded with zeros may differ from its exact digits,
+// and which of the two the plain form shows is the standard library's choice.
+constexpr double kLargestExactWhole = 9007199254740992.0;  // 2^53
+
+char* WriteAsToChars(char* at, double value) { return std::to_chars(at, at + kLongestText, value).ptr; }
+
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  powers[0] = 1;
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+  return powers;
+}();
+
+int DigitCount(std::uint64_t number) {
+  // log10(2) ≈ 1233 / 4096: a guess from the number's bits, off by at most one, then mended.
+  const int guess = (std::bit_width(number) * 1233) >> 12;
+  return guess + (number >= kPowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
+}
+
+// Eight digits of a number below 10^8 from `at`, as two halves of two pairs each: the four
+// divisions do not wait for one another.
+void PutEightDigits(char* at, std::uint32_t number) {
+  const std::uint32_t high = number / 10000;
+  const std::uint32_t low = number % 10000;
+  std::memcpy(at, &kDigitPairs[2 * (high / 100)], 2);
+  std::memcpy(at + 2, &kDigitPairs[2 * (high % 100)], 2);
+  std::memcpy(at + 4, &kDigitPairs[2 * (low / 100)], 2);
+  std::memcpy(at + 6, &kDigitPairs[2 * (low % 100)], 2);
+}
+
+// The number's last `count` digits, ending just before `end`.
+void PutDigits(char* end, std::uint64_t number, int count) {
+  for (; count >= 8; count -= 8) {
+    end -= 8;
+    PutEightDigits(end, static_cast<std::uint32_t>(number % 100000000));
+    number /= 100000000;
+  }
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[2 * (number % 100)], 2);
+    number /= 100;
+  }
+  if (count == 1) end[-1] = static_cast<char>('0' + number % 10);
+}
+
+// Writes the text std::to_chars gives a finite value with no format, in at most kLongestText
+// characters from `at`; returns its end. The digits are the shortest that read back to the
+// value, the nearest of them when there are several: what to_chars finds too, at half its cost.
+// The form is to_chars' choice: plain or exponent, whichever is shorter, plain on a tie.
+char* WriteShortest(char* at, double value) {
+  if (value == 0.0) return WriteAsToChars(at, value);
+  const auto decimal = jkj::dragonbox::to_decimal(value);
+  const int count = DigitCount(decimal.significand);
+  const int exponent = decimal.exponent;    // value = significand × 10^exponent
+  const int wholeDigits = count + exponent;  // digits before the point
+  const int scientificExponent = wholeDigits - 1;
+  const int exponentDigits = std::abs(scientificExponent) >= 100 ? 3 : 2;
+  const int scientificLength = count + (count > 1 ? 1 : 0) + 2 + exponentDigits;
+  const int plainLength = exponent >= 0 ? count + exponent : wholeDigits > 0 ? count + 1 : 2 - wholeDigits + count;
+  const bool plain = plainLength <= scientificLength;
+  if (plain && exponent > 0 && std::fabs(value) >= kLargestExactWhole) return WriteAsToChars(at, value);
+
+  if (decimal.is_negative) *at++ = '-';
+  if (!plain) {
+    // d[.ddd]e±XX: the digits one place on, then the first moved before the point.
+    char* end = at + count + (count > 1 ? 1 : 0);
+    PutDigits(end, decimal.significand, count);
+    if (count > 1) {
+      at[0] = at[1];
+      at[1] = '.';
+    }
+    *end++ = 'e';
+    *end++ = scientificExponent < 0 ? '-' : '+';
+    PutDigits(end + exponentDigits, static_cast<std::uint64_t>(std::abs(scientificExponent)), exponentDigits);
+    return end + exponentDigits;
+  }
+  if (exponent >= 0) {
+    PutDigits(at + count, decimal.significand, count);
+    std::memset(at + count, '0', static_cast<std::size_t>(exponent));
+  } else if (wholeDigits > 0) {
+    // The digits one place on, then the whole part moved back before the point.
+    PutDigits(at + count + 1, decimal.significand, count);
+    std::memmove(at, at + 1, static_cast<std::size_t>(wholeDigits));
+    at[wholeDigits] = '.';
+  } else {
+    at[0] = '0';
+    at[1] = '.';
+    std::memset(at + 2, '0', static_cast<std::size_t>(-wholeDigits));
+    PutDigits(at + plainLength, decimal.significand, count);
+  }
+  return at + plainLength;
+}
 
 // The texts last made, by the number's bits. A calculation record repeats many of its numbers
-// from row to row (inputs, table cells, coefficients, λ at the same temperature), and the
-// shortest form costs some hundred instructions where finding it here costs a few.
+// from row to row (inputs, table cells, coefficients, λ at the same temperature), and finding a
+// text here costs less than making it again.
 class RecentTexts {
  public:
   RecentTexts() : entries_(kEntries) {}
@@ -24,8 +122,7 @@ class RecentTexts {
     Entry& entry = entries_[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kIndexBits)];
     if (entry.bits != bits) {
       entry.bits = bits;
-      entry.length = static_cast<std::uint8_t>(
-          std::to_chars(entry.text.data(), entry.text.data() + entry.text.size(), value).ptr - entry.text.data());
+      entry.length = static_cast<std::uint8_t>(WriteShortest(entry.text.data(), value) - entry.text.data());
     }
     out.append(entry.text.data(), entry.length);
   }

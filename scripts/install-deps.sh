@@ -8,7 +8,7 @@ packages=(
   libjpeg62-turbo-dev
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  libxlsxwriter-dev libzip-dev libpugixml-dev libexpat1-dev
+  libxlsxwriter-dev libzip-dev libpugixml-dev libexpat1-dev libdragonbox-dev
   xvfb xauth xdotool libx11-dev imagemagick poppler-utils
   dpkg-dev file appstream desktop-file-utils man-db
   at-spi2-core python3-pyatspi dbus-x11 x11-utils

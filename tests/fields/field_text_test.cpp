@@ -202,6 +202,17 @@ TEST(ShortestNumber, TheTextToCharsGivesAskedOnceOrAgain) {
     if (!std::isfinite(value)) continue;
     values.push_back(value);
     values.push_back(std::ldexp(static_cast<double>(random() % 100000), -static_cast<int>(random() % 20)));
+    // Decimals of 1 to 17 digits at every place of the point, where the plain and the exponent
+    // forms take turns at being the shorter (0.001 against 1e-03, 1e+16 against 10000000000000000).
+    const std::uint64_t digits = random() % 100000000000000000ULL >> (random() % 57);
+    const std::string decimal = std::to_string(digits) + "e" + std::to_string(static_cast<int>(random() % 51) - 25);
+    values.push_back(std::strtod(decimal.c_str(), nullptr));
+  }
+  // Whole numbers past 2^53, where a plain form's digits may be exact or shortest ones padded.
+  for (const double whole : {9007199254740992.0, 9007199254740994.0, 123456789012345678.0, 1e17, 1152921504606846976.0,
+                             1180591620717411303424.0, 1e22, 4.5e15, 1e15, 1e16}) {
+    values.push_back(whole);
+    values.push_back(-whole);
   }
   std::string text;
   for (int round = 0; round < 3; ++round) {
