@@ -11,38 +11,36 @@ namespace {
 // A record takes about 3 kB: large writes keep the system calls few.
 constexpr std::size_t kFlushSize = std::size_t{1} << 20;
 
-void AppendInteger(std::string& out, std::int64_t value) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out.append(digits, end);
+void AppendInteger(TextBuffer& out, std::int64_t value) {
+  constexpr std::size_t kRoom = 24;
+  char* at = out.Room(kRoom);
+  out.Advance(std::to_chars(at, at + kRoom, value).ptr);
 }
 
 }  // namespace
 
-ExplainWriter::ExplainWriter(ByteSink& sink) : sink_(sink) {
-  buffer_.reserve(2 * kFlushSize);
-}
+ExplainWriter::ExplainWriter(ByteSink& sink) : sink_(sink), buffer_(2 * kFlushSize) {}
 
 void ExplainWriter::RowKeys(std::int64_t line, std::int64_t dataRow) {
-  buffer_ += "{\"line\":";
+  buffer_.Append("{\"line\":");
   AppendInteger(buffer_, line);
-  buffer_ += ",\"row\":";
+  buffer_.Append(",\"row\":");
   AppendInteger(buffer_, dataRow);
-  buffer_ += ",\"error\":";
+  buffer_.Append(",\"error\":");
 }
 
 bool ExplainWriter::Computed(std::int64_t line, std::int64_t dataRow, const Design& design) {
   if (failed_) return false;
   RowKeys(line, dataRow);
-  buffer_ += "null";
+  buffer_.Append("null");
   // The record's own members after the row's keys, then the order and the check.
   const CalcRecord& record = design.outcome.record;
   AppendCalcRecordMembers(buffer_, record, record.mode);
-  buffer_ += ",\"order\":";
+  buffer_.Append(",\"order\":");
   AppendProductOrderJson(buffer_, design.order);
-  buffer_ += ",\"check\":";
+  buffer_.Append(",\"check\":");
   AppendInstalledCheckJson(buffer_, design.check);
-  buffer_ += '}';
+  buffer_.Append('}');
   return EndLine();
 }
 
@@ -50,13 +48,13 @@ bool ExplainWriter::NotComputed(std::int64_t line, std::int64_t dataRow, std::st
   if (failed_) return false;
   RowKeys(line, dataRow);
   AppendJsonString(buffer_, error);
-  buffer_ += ",\"mode\":null,\"calculated\":false}";
+  buffer_.Append(",\"mode\":null,\"calculated\":false}");
   return EndLine();
 }
 
 bool ExplainWriter::EndLine() {
-  buffer_ += '\n';
-  return buffer_.size() < kFlushSize || Flush();
+  buffer_.Append('\n');
+  return buffer_.Size() < kFlushSize || Flush();
 }
 
 bool ExplainWriter::Finish() {
@@ -64,10 +62,10 @@ bool ExplainWriter::Finish() {
 }
 
 bool ExplainWriter::Flush() {
-  if (!sink_.Write(buffer_, error_)) {
+  if (!sink_.Write(buffer_.View(), error_)) {
     failed_ = true;
     return false;
   }
-  buffer_.clear();
+  buffer_.Clear();
   return true;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "fields/text_buffer.h"
 #include "result_writer.h"
 
 struct Design;
@@ -32,7 +33,7 @@ class ExplainWriter {
   bool Flush();
 
   ByteSink& sink_;
-  std::string buffer_;
+  TextBuffer buffer_;
   std::string error_;
   bool failed_ = false;
 };

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -50,13 +51,14 @@ class NameTexts {
   }
 
   static std::string Members(const QuantityName& name) {
-    std::string members = "\"key\":";
+    TextBuffer members;
+    members.Append("\"key\":");
     AppendJsonString(members, name.key);
-    members += ",\"label\":";
+    members.Append(",\"label\":");
     AppendJsonString(members, name.label);
-    members += ",\"unit\":";
+    members.Append(",\"unit\":");
     AppendJsonString(members, name.unit);
-    return members;
+    return members.Text();
   }
 
   std::vector<Entry> entries_;
@@ -65,88 +67,90 @@ class NameTexts {
 // Writes into a text of the caller's, so a long explanation is built in one buffer.
 class JsonWriter {
  public:
-  explicit JsonWriter(std::string& out) : text(out) {}
-  std::string& text;
+  explicit JsonWriter(TextBuffer& out) : out_(out) {}
+
+  void Put(char c) { out_.Append(c); }
+  void Put(std::string_view piece) { out_.Append(piece); }
+  void Null() { Put(std::string_view("null")); }
 
   void Number(double value) {
     if (std::isfinite(value)) {
-      AppendShortestNumber(text, value);
+      out_.Advance(WriteShortestNumber(out_.Room(kShortestNumberRoom), value));
     } else {
-      text += "null";
+      Null();
     }
   }
   void Integer(int value) {
-    std::array<char, 16> buffer;
-    text.append(buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr);
+    constexpr std::size_t kRoom = 16;
+    char* at = out_.Room(kRoom);
+    out_.Advance(std::to_chars(at, at + kRoom, value).ptr);
   }
-  void Bool(bool value) { text += value ? "true" : "false"; }
+  void Bool(bool value) { Put(value ? std::string_view("true") : std::string_view("false")); }
   void Flag(int value) {
     if (value < 0) {
-      text += "null";
+      Null();
     } else {
       Integer(value);
     }
   }
-  void String(std::string_view value) { AppendJsonString(text, value); }
+  void String(std::string_view value) { AppendJsonString(out_, value); }
   // "key": — with a comma before it unless it opens its object. Keys are our own snake_case
   // names, short and with nothing to escape, so they go in as one piece.
   void Key(std::string_view key) {
-    std::array<char, 64> piece;
-    if (key.size() + 4 > piece.size()) {
-      text += NeedsSeparator() ? ",\"" : "\"";
-      text.append(key);
-      text.append("\":", 2);
-      return;
-    }
-    std::size_t length = 0;
-    if (NeedsSeparator()) piece[length++] = ',';
-    piece[length++] = '"';
-    std::copy(key.begin(), key.end(), piece.begin() + static_cast<std::ptrdiff_t>(length));
-    length += key.size();
-    piece[length++] = '"';
-    piece[length++] = ':';
-    text.append(piece.data(), length);
+    char* at = out_.Room(key.size() + 4);
+    if (NeedsSeparator()) *at++ = ',';
+    *at++ = '"';
+    std::memcpy(at, key.data(), key.size());
+    at += key.size();
+    *at++ = '"';
+    *at++ = ':';
+    out_.Advance(at);
   }
   // One table a thread: the window and a list may write records at the same time.
   void NameMembers(const QuantityName& name) {
     thread_local NameTexts names;
-    text.append(names.Of(name));
+    Put(names.Of(name));
   }
   void Separate() {
-    if (NeedsSeparator()) text += ',';
+    if (NeedsSeparator()) Put(',');
   }
   bool NeedsSeparator() const {
-    return !text.empty() && text.back() != '{' && text.back() != '[' && text.back() != ':';
+    if (out_.Empty()) return false;
+    const char last = out_.Back();
+    return last != '{' && last != '[' && last != ':';
   }
 
   void Name(const QuantityName& name) {
-    text += '{';
+    Put('{');
     NameMembers(name);
-    text += '}';
+    Put('}');
   }
   void Quantity(const ::Quantity& quantity) {
-    text += '{';
+    Put('{');
     NameMembers(quantity.name);
     Key("value");
     Number(quantity.value);
-    text += '}';
+    Put('}');
   }
   template <typename List, typename Write>
   void Array(const List& list, Write write) {
-    text += '[';
+    Put('[');
     for (const auto& item : list) {
       Separate();
       write(item);
     }
-    text += ']';
+    Put(']');
   }
   void Pair(const std::array<double, 2>& pair) {
-    text += '[';
+    Put('[');
     Number(pair[0]);
-    text += ',';
+    Put(',');
     Number(pair[1]);
-    text += ']';
+    Put(']');
   }
+
+ private:
+  TextBuffer& out_;
 };
 
 const char* NoteKey(RecordNote note) {
@@ -163,7 +167,7 @@ const char* NoteKey(RecordNote note) {
 }
 
 void WriteLookup(JsonWriter& json, const RecordedLookup& lookup) {
-  json.text += '{';
+  json.Put('{');
   json.Key("table");
   json.String(lookup.table);
   json.Key("result");
@@ -180,15 +184,15 @@ void WriteLookup(JsonWriter& json, const RecordedLookup& lookup) {
     json.Key("column_keys");
     json.Pair(lookup.columnKeys);
     json.Key("cells");
-    json.text += '[';
+    json.Put('[');
     json.Pair(lookup.cells[0]);
-    json.text += ',';
+    json.Put(',');
     json.Pair(lookup.cells[1]);
-    json.text += ']';
+    json.Put(']');
   } else {
     for (const char* key : {"row_keys", "column_keys", "cells"}) {
       json.Key(key);
-      json.text += "null";
+      json.Null();
     }
   }
   json.Key("between_rows");
@@ -197,13 +201,13 @@ void WriteLookup(JsonWriter& json, const RecordedLookup& lookup) {
   json.Bool(lookup.betweenColumns);
   json.Key("value");
   json.Number(lookup.value);
-  json.text += '}';
+  json.Put('}');
 }
 
 // Written only when the norm base is not the built-in one, so that the record of the default path
 // keeps its keys.
 void WriteNormBase(JsonWriter& json, const NormBaseRecord& base) {
-  json.text += '{';
+  json.Put('{');
   json.Key("document");
   json.String(base.document);
   json.Key("code_table");
@@ -216,7 +220,7 @@ void WriteNormBase(JsonWriter& json, const NormBaseRecord& base) {
   json.Bool(base.pipeAsFlat);
   json.Key("coefficients");
   json.Array(base.coefficients, [&](const RecordedCoefficient& coefficient) {
-    json.text += '{';
+    json.Put('{');
     json.Key("key");
     json.String(coefficient.name.key);
     json.Key("label");
@@ -229,16 +233,16 @@ void WriteNormBase(JsonWriter& json, const NormBaseRecord& base) {
     json.String(coefficient.source);
     json.Key("source_key");
     json.String(coefficient.sourceKey);
-    json.text += '}';
+    json.Put('}');
   });
   json.Key("cells_to_check");
   json.Array(base.cellsToCheck, [&](const RecordedCellToCheck& cell) {
-    json.text += '{';
+    json.Put('{');
     json.Key("flat_row");
     json.Bool(cell.flatRow);
     json.Key("row_key");
     if (cell.flatRow) {
-      json.text += "null";
+      json.Null();
     } else {
       json.Number(cell.rowKey);
     }
@@ -246,38 +250,38 @@ void WriteNormBase(JsonWriter& json, const NormBaseRecord& base) {
     json.Number(cell.columnKey);
     json.Key("value");
     json.Number(cell.value);
-    json.text += '}';
+    json.Put('}');
   });
-  json.text += '}';
+  json.Put('}');
 }
 
 void WriteIteration(JsonWriter& json, const CalcRecord& record) {
   if (!record.iterated) {
-    json.text += "null";
+    json.Null();
     return;
   }
-  json.text += '{';
+  json.Put('{');
   json.Key("columns");
   json.Array(record.passColumns, [&](const QuantityName& name) { json.Name(name); });
   json.Key("passes");
   json.Array(record.passes, [&](const auto& pass) {
-    json.text += '[';
+    json.Put('[');
     for (int column = 0; column < record.passColumns.count; ++column) {
-      if (column > 0) json.text += ',';
+      if (column > 0) json.Put(',');
       json.Number(pass[static_cast<std::size_t>(column)]);
     }
-    json.text += ']';
+    json.Put(']');
   });
   json.Key("pass_count");
   json.Integer(record.passes.count);
   json.Key("settled");
   json.Bool(record.settled);
-  json.text += '}';
+  json.Put('}');
 }
 
 }  // namespace
 
-void AppendCalcRecordMembers(std::string& out, const CalcRecord& record, int mode) {
+void AppendCalcRecordMembers(TextBuffer& out, const CalcRecord& record, int mode) {
   JsonWriter json(out);
   json.Key("mode");
   json.Integer(mode);
@@ -285,7 +289,7 @@ void AppendCalcRecordMembers(std::string& out, const CalcRecord& record, int mod
   json.Bool(record.Calculated());
   if (record.Calculated()) {
     json.Key("flags");
-    json.text += '{';
+    json.Put('{');
     json.Key("is_pipe");
     json.Flag(record.isPipe);
     json.Key("indoor");
@@ -294,7 +298,7 @@ void AppendCalcRecordMembers(std::string& out, const CalcRecord& record, int mod
     json.Flag(record.metalCover);
     json.Key("long_service");
     json.Flag(record.longService);
-    json.text += '}';
+    json.Put('}');
     if (record.normBase.document != nullptr) {
       json.Key("norm_base");
       WriteNormBase(json, record.normBase);
@@ -308,14 +312,14 @@ void AppendCalcRecordMembers(std::string& out, const CalcRecord& record, int mod
     json.Key("iteration");
     WriteIteration(json, record);
     json.Key("solver");
-    json.text += '{';
+    json.Put('{');
     json.Key("calls");
     json.Integer(record.solverCalls);
     json.Key("damped_steps");
     json.Integer(record.solverSteps);
     json.Key("root_finished");
     json.Bool(record.rootFinished);
-    json.text += '}';
+    json.Put('}');
     json.Key("results");
     json.Array(record.results, [&](const Quantity& q) { json.Quantity(q); });
     json.Key("shown_thickness");
@@ -330,12 +334,11 @@ void AppendCalcRecordMembers(std::string& out, const CalcRecord& record, int mod
 }
 
 std::string CalcRecordJson(const CalcRecord& record, int mode) {
-  std::string text;
-  text.reserve(4096);  // a record of a mode with passes takes about 3 kB
-  text += '{';
+  TextBuffer text(4096);  // a record of a mode with passes takes about 3 kB
+  text.Append('{');
   AppendCalcRecordMembers(text, record, mode);
-  text += '}';
-  return text;
+  text.Append('}');
+  return text.Text();
 }
 
 namespace {
@@ -344,7 +347,7 @@ void OptionalNumber(JsonWriter& json, const std::optional<double>& value) {
   if (value) {
     json.Number(*value);
   } else {
-    json.text += "null";
+    json.Null();
   }
 }
 
@@ -352,7 +355,7 @@ void OptionalString(JsonWriter& json, const char* value) {
   if (value != nullptr) {
     json.String(value);
   } else {
-    json.text += "null";
+    json.Null();
   }
 }
 
@@ -376,9 +379,9 @@ const char* CheckStatusKey(CheckStatus status) {
 
 }  // namespace
 
-void AppendProductOrderJson(std::string& out, const ProductOrder& order) {
+void AppendProductOrderJson(TextBuffer& out, const ProductOrder& order) {
   JsonWriter json(out);
-  json.text += '{';
+  json.Put('{');
   json.Key("status");
   json.String(OrderStatusKey(order.status));
   json.Key("message");
@@ -402,12 +405,12 @@ void AppendProductOrderJson(std::string& out, const ProductOrder& order) {
   }
   json.Key("layers");
   json.Integer(order.layers);
-  json.text += '}';
+  json.Put('}');
 }
 
-void AppendInstalledCheckJson(std::string& out, const InstalledCheck& check) {
+void AppendInstalledCheckJson(TextBuffer& out, const InstalledCheck& check) {
   JsonWriter json(out);
-  json.text += '{';
+  json.Put('{');
   json.Key("status");
   json.String(CheckStatusKey(check.status));
   json.Key("reason");
@@ -430,26 +433,26 @@ void AppendInstalledCheckJson(std::string& out, const InstalledCheck& check) {
   json.Number(check.limit);
   json.Key("passes");
   json.Array(check.passes, [&](const auto& pass) {
-    json.text += '[';
+    json.Put('[');
     for (std::size_t i = 0; i < pass.size(); ++i) {
-      if (i > 0) json.text += ',';
+      if (i > 0) json.Put(',');
       json.Number(pass[i]);
     }
-    json.text += ']';
+    json.Put(']');
   });
   json.Key("settled");
   json.Bool(check.settled);
-  json.text += '}';
+  json.Put('}');
 }
 
 std::string ProductOrderJson(const ProductOrder& order) {
-  std::string text;
+  TextBuffer text;
   AppendProductOrderJson(text, order);
-  return text;
+  return text.Text();
 }
 
 std::string InstalledCheckJson(const InstalledCheck& check) {
-  std::string text;
+  TextBuffer text;
   AppendInstalledCheckJson(text, check);
-  return text;
+  return text.Text();
 }

@@ -5,6 +5,7 @@
 #include "engine/calc_record.h"
 #include "engine/installed_check.h"
 #include "engine/product_order.h"
+#include "text_buffer.h"
 
 // The calculation record as one JSON object on one line. Numbers are JSON numbers in their
 // shortest text that reads back to the same double; a number that is not finite is null.
@@ -42,11 +43,11 @@
 std::string CalcRecordJson(const CalcRecord& record, int mode);
 // The same members without the braces, appended to out (after a member of its own, or after
 // the opening brace).
-void AppendCalcRecordMembers(std::string& out, const CalcRecord& record, int mode);
+void AppendCalcRecordMembers(TextBuffer& out, const CalcRecord& record, int mode);
 
 // The product to order and the check at the installed thickness as JSON objects of their own,
 // every step a key; a value the mode has not got is null.
 std::string ProductOrderJson(const ProductOrder& order);
 std::string InstalledCheckJson(const InstalledCheck& check);
-void AppendProductOrderJson(std::string& out, const ProductOrder& order);
-void AppendInstalledCheckJson(std::string& out, const InstalledCheck& check);
+void AppendProductOrderJson(TextBuffer& out, const ProductOrder& order);
+void AppendInstalledCheckJson(TextBuffer& out, const InstalledCheck& check);

@@ -1,6 +1,7 @@
 #include "json_string.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "byte_words.h"
 
@@ -24,27 +25,36 @@ std::size_t FirstToEscape(std::string_view value, std::size_t from) {
 
 }  // namespace
 
-void AppendJsonString(std::string& text, std::string_view value) {
-  text += '"';
+void AppendJsonString(TextBuffer& text, std::string_view value) {
+  // Room for the worst case, each byte written as \u00XX, and the quotes.
+  char* at = text.Room(6 * value.size() + 2);
+  *at++ = '"';
   std::size_t plain = 0;
+  const auto copyPlain = [&](std::size_t end) {
+    std::memcpy(at, value.data() + plain, end - plain);
+    at += end - plain;
+  };
   for (std::size_t i = FirstToEscape(value, 0); i < value.size(); i = FirstToEscape(value, i + 1)) {
     const char c = value[i];
-    text.append(value, plain, i - plain);
+    copyPlain(i);
     plain = i + 1;
+    *at++ = '\\';
     switch (c) {
-      case '"': text += "\\\""; break;
-      case '\\': text += "\\\\"; break;
-      case '\n': text += "\\n"; break;
-      case '\r': text += "\\r"; break;
-      case '\t': text += "\\t"; break;
+      case '"': *at++ = '"'; break;
+      case '\\': *at++ = '\\'; break;
+      case '\n': *at++ = 'n'; break;
+      case '\r': *at++ = 'r'; break;
+      case '\t': *at++ = 't'; break;
       default: {
         constexpr char kHex[] = "0123456789abcdef";
-        text += "\\u00";
-        text += kHex[(c >> 4) & 0xf];
-        text += kHex[c & 0xf];
+        std::memcpy(at, "u00", 3);
+        at[3] = kHex[(c >> 4) & 0xf];
+        at[4] = kHex[c & 0xf];
+        at += 5;
       }
     }
   }
-  text.append(value, plain);
-  text += '"';
+  copyPlain(value.size());
+  *at++ = '"';
+  text.Advance(at);
 }

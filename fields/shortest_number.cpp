@@ -15,13 +15,11 @@
 
 namespace {
 
-// The longest shortest text of a double: "-2.2250738585072014e-308".
-constexpr std::size_t kLongestText = 24;
 // Above it a whole double's shortest digits padded with zeros may differ from its exact digits,
 // and which of the two the plain form shows is the standard library's choice.
 constexpr double kLargestExactWhole = 9007199254740992.0;  // 2^53
 
-char* WriteAsToChars(char* at, double value) { return std::to_chars(at, at + kLongestText, value).ptr; }
+char* WriteAsToChars(char* at, double value) { return std::to_chars(at, at + kShortestNumberRoom, value).ptr; }
 
 constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
   std::array<std::uint64_t, 20> powers{};
@@ -62,8 +60,8 @@ void PutDigits(char* end, std::uint64_t number, int count) {
   if (count == 1) end[-1] = static_cast<char>('0' + number % 10);
 }
 
-// Writes the text std::to_chars gives a finite value with no format, in at most kLongestText
-// characters from `at`; returns its end. The digits are the shortest that read back to the
+// Writes the text std::to_chars gives a finite value with no format, in at most
+// kShortestNumberRoom characters from `at`; returns its end. The digits are the shortest that read back to the
 // value, the nearest of them when there are several: what to_chars finds too, at half its cost.
 // The form is to_chars' choice: plain or exponent, whichever is shorter, plain on a tie.
 char* WriteShortest(char* at, double value) {
@@ -117,14 +115,20 @@ class RecentTexts {
  public:
   RecentTexts() : entries_(kEntries) {}
 
-  void Append(std::string& out, double value) {
+  char* Write(char* at, double value) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     Entry& entry = entries_[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kIndexBits)];
-    if (entry.bits != bits) {
-      entry.bits = bits;
-      entry.length = static_cast<std::uint8_t>(WriteShortest(entry.text.data(), value) - entry.text.data());
+    if (entry.bits == bits) {
+      // The whole room at once: a copy of a fixed size is a few moves, one of the text's length
+      // a loop.
+      std::memcpy(at, entry.text.data(), kShortestNumberRoom);
+      return at + entry.length;
     }
-    out.append(entry.text.data(), entry.length);
+    char* end = WriteShortest(at, value);
+    entry.bits = bits;
+    entry.length = static_cast<std::uint8_t>(end - at);
+    std::memcpy(entry.text.data(), at, kShortestNumberRoom);
+    return end;
   }
 
  private:
@@ -136,29 +140,23 @@ class RecentTexts {
   struct Entry {
     std::uint64_t bits = kNoNumber;
     std::uint8_t length = 0;
-    std::array<char, kLongestText> text;
+    std::array<char, kShortestNumberRoom> text;
   };
   std::vector<Entry> entries_;
 };
 
 }  // namespace
 
-void AppendShortestNumber(std::string& out, double value) {
+char* WriteShortestNumber(char* at, double value) {
   // A whole number below 10^5 in size is written in plain digits: to_chars chooses that form
   // too, as its exponent form is never shorter. Table keys and cells, inputs and many results
   // are such numbers.
   if (std::fabs(value) < 1e5 && static_cast<int>(value) == value && !(value == 0.0 && std::signbit(value))) {
-    std::array<char, 8> digits;
-    out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<int>(value)).ptr);
-    return;
+    return std::to_chars(at, at + kShortestNumberRoom, static_cast<int>(value)).ptr;
   }
-  if (!std::isfinite(value)) {
-    // Not kept: the table marks its empty places with a NaN.
-    std::array<char, kLongestText> text;
-    out.append(text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr);
-    return;
-  }
+  // Not kept: the table marks its empty places with a NaN.
+  if (!std::isfinite(value)) return WriteAsToChars(at, value);
   // One table a thread: the window and a list may write records at the same time.
   thread_local RecentTexts recent;
-  recent.Append(out, value);
+  return recent.Write(at, value);
 }

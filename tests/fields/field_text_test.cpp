@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -214,14 +215,13 @@ TEST(ShortestNumber, TheTextToCharsGivesAskedOnceOrAgain) {
     values.push_back(whole);
     values.push_back(-whole);
   }
-  std::string text;
   for (int round = 0; round < 3; ++round) {
     for (std::size_t i = 0; i < values.size(); ++i) {
       const double value = values[round == 1 ? values.size() - 1 - i : (i * 7919) % values.size()];
-      text.clear();
-      AppendShortestNumber(text, value);
+      std::array<char, kShortestNumberRoom> text;
+      const std::string_view written(text.data(), WriteShortestNumber(text.data(), value));
       char expected[32];
-      ASSERT_EQ(text, std::string_view(expected, std::to_chars(expected, expected + sizeof expected, value).ptr))
+      ASSERT_EQ(written, std::string_view(expected, std::to_chars(expected, expected + sizeof expected, value).ptr))
           << std::bit_cast<std::uint64_t>(value);
     }
   }
