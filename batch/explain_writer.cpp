@@ -19,7 +19,8 @@ void AppendInteger(TextBuffer& out, std::int64_t value) {
 
 }  // namespace
 
-ExplainWriter::ExplainWriter(ByteSink& sink) : sink_(sink), buffer_(2 * kFlushSize) {}
+// Room past the flush size for the row that crosses it; a longer row makes the buffer grow.
+ExplainWriter::ExplainWriter(ByteSink& sink) : sink_(sink), buffer_(kFlushSize + kFlushSize / 4) {}
 
 void ExplainWriter::RowKeys(std::int64_t line, std::int64_t dataRow) {
   buffer_.Append("{\"line\":");
