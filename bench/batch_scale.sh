@@ -47,8 +47,11 @@ else:
 _, status, usage = os.wait4(p.pid, 0)
 wall = time.time() - start
 cpu = usage.ru_utime + usage.ru_stime
-print("%9s rows from %-7s: exit %d, %.1f s wall, %.1f s CPU, %.0f rows/s per CPU second, peak RSS %.1f MB"
-      % (rows, source, os.waitstatus_to_exitcode(status), wall, cpu, int(rows) / cpu, usage.ru_maxrss / 1024))
+# The system's share is shown apart: writing gigabytes into fresh page-cache memory costs it more
+# on some machines than on others, and more in one run than in the next.
+print("%9s rows from %-7s: exit %d, %.1f s wall, %.1f s CPU (%.1f user, %.1f system), %.0f rows/s per CPU second, peak RSS %.1f MB"
+      % (rows, source, os.waitstatus_to_exitcode(status), wall, cpu, usage.ru_utime, usage.ru_stime, int(rows) / cpu,
+         usage.ru_maxrss / 1024))
 PY
   done
   rm -f "$work/out.csv" "$work/out.csv.jsonl"
