@@ -11,7 +11,7 @@
 
 #include <dragonbox/dragonbox.h>
 
-#include "digit_pairs.h"
+#include "decimal_digits.h"
 
 namespace {
 
@@ -32,32 +32,6 @@ int DigitCount(std::uint64_t number) {
   // log10(2) ≈ 1233 / 4096: a guess from the number's bits, off by at most one, then mended.
   const int guess = (std::bit_width(number) * 1233) >> 12;
   return guess + (number >= kPowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
-}
-
-// Eight digits of a number below 10^8 from `at`, as two halves of two pairs each: the four
-// divisions do not wait for one another.
-void PutEightDigits(char* at, std::uint32_t number) {
-  const std::uint32_t high = number / 10000;
-  const std::uint32_t low = number % 10000;
-  std::memcpy(at, &kDigitPairs[2 * (high / 100)], 2);
-  std::memcpy(at + 2, &kDigitPairs[2 * (high % 100)], 2);
-  std::memcpy(at + 4, &kDigitPairs[2 * (low / 100)], 2);
-  std::memcpy(at + 6, &kDigitPairs[2 * (low % 100)], 2);
-}
-
-// The number's last `count` digits, ending just before `end`.
-void PutDigits(char* end, std::uint64_t number, int count) {
-  for (; count >= 8; count -= 8) {
-    end -= 8;
-    PutEightDigits(end, static_cast<std::uint32_t>(number % 100000000));
-    number /= 100000000;
-  }
-  for (; count >= 2; count -= 2) {
-    end -= 2;
-    std::memcpy(end, &kDigitPairs[2 * (number % 100)], 2);
-    number /= 100;
-  }
-  if (count == 1) end[-1] = static_cast<char>('0' + number % 10);
 }
 
 // Writes the text std::to_chars gives a finite value with no format, in at most
@@ -81,29 +55,29 @@ char* WriteShortest(char* at, double value) {
   if (!plain) {
     // d[.ddd]e±XX: the digits one place on, then the first moved before the point.
     char* end = at + count + (count > 1 ? 1 : 0);
-    PutDigits(end, decimal.significand, count);
+    PutLastDigits(end, decimal.significand, count);
     if (count > 1) {
       at[0] = at[1];
       at[1] = '.';
     }
     *end++ = 'e';
     *end++ = scientificExponent < 0 ? '-' : '+';
-    PutDigits(end + exponentDigits, static_cast<std::uint64_t>(std::abs(scientificExponent)), exponentDigits);
+    PutLastDigits(end + exponentDigits, static_cast<std::uint64_t>(std::abs(scientificExponent)), exponentDigits);
     return end + exponentDigits;
   }
   if (exponent >= 0) {
-    PutDigits(at + count, decimal.significand, count);
+    PutLastDigits(at + count, decimal.significand, count);
     std::memset(at + count, '0', static_cast<std::size_t>(exponent));
   } else if (wholeDigits > 0) {
     // The digits one place on, then the whole part moved back before the point.
-    PutDigits(at + count + 1, decimal.significand, count);
+    PutLastDigits(at + count + 1, decimal.significand, count);
     std::memmove(at, at + 1, static_cast<std::size_t>(wholeDigits));
     at[wholeDigits] = '.';
   } else {
     at[0] = '0';
     at[1] = '.';
     std::memset(at + 2, '0', static_cast<std::size_t>(-wholeDigits));
-    PutDigits(at + plainLength, decimal.significand, count);
+    PutLastDigits(at + plainLength, decimal.significand, count);
   }
   return at + plainLength;
 }

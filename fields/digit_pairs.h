@@ -1,8 +1,0 @@
-#pragma once
-
-// The two digits of each number 0..99, "00" to "99", one after another: a number's digits are
-// written two at a time from its last, which halves the chain of divisions by ten.
-inline constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
