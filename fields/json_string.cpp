@@ -31,6 +31,7 @@ void AppendJsonString(TextBuffer& text, std::string_view value) {
   *at++ = '"';
   std::size_t plain = 0;
   const auto copyPlain = [&](std::size_t end) {
+    if (end == plain) return;  // an empty text's data may be null, which memcpy must not be given
     std::memcpy(at, value.data() + plain, end - plain);
     at += end - plain;
   };

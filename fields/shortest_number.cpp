@@ -35,9 +35,10 @@ int DigitCount(std::uint64_t number) {
 }
 
 // Writes the text std::to_chars gives a finite value with no format, in at most
-// kShortestNumberRoom characters from `at`; returns its end. The digits are the shortest that read back to the
-// value, the nearest of them when there are several: what to_chars finds too, at half its cost.
-// The form is to_chars' choice: plain or exponent, whichever is shorter, plain on a tie.
+// kShortestNumberRoom characters from `at`; returns its end. The digits are the shortest that
+// read back to the value, the nearest of them when there are several: what to_chars finds too,
+// at half its cost. The form is to_chars' choice: plain or exponent, whichever is shorter, plain
+// on a tie.
 char* WriteShortest(char* at, double value) {
   if (value == 0.0) return WriteAsToChars(at, value);
   const auto decimal = jkj::dragonbox::to_decimal(value);

@@ -21,6 +21,7 @@ class TextBuffer {
   void Advance(char* end) { used_ = static_cast<std::size_t>(end - storage_.data()); }
 
   void Append(std::string_view piece) {
+    if (piece.empty()) return;  // its data may be null, which memcpy must not be given
     char* at = Room(piece.size());
     std::memcpy(at, piece.data(), piece.size());
     Advance(at + piece.size());

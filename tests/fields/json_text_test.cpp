@@ -79,7 +79,8 @@ TEST(JsonString, EscapesWhatJsonMustWhereverItStandsInAWord) {
     }
   }
   TextBuffer empty;
-  AppendJsonString(empty, "");
+  AppendJsonString(empty, std::string_view());  // no data at all
+  empty.Append(std::string_view());
   EXPECT_EQ(empty.View(), "\"\"");
   // All escapes: the text grows to six times its size and two quotes.
   const std::string controls(1000, '\x02');
