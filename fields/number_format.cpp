@@ -37,17 +37,33 @@ bool AppendModerate(std::string& out, double value, int width, int precision, ch
   const auto decimals = static_cast<std::size_t>(precision);
   std::size_t digits = 1;
   while (digits < kWholePowersOfTen.size() && rounded >= kWholePowersOfTen[digits]) ++digits;
-  const std::size_t wholeDigits = digits > decimals ? digits - decimals : 1;
   const bool negative = std::signbit(value);
-  const std::size_t length = (negative ? 1 : 0) + wholeDigits + (decimals > 0 ? 1 + decimals : 0);
+  const std::size_t length =
+      (negative ? 1 : 0) + std::max(digits, decimals + 1) + (decimals > 0 ? 1 : 0);
   if (width > 0 && static_cast<std::size_t>(width) > length) out.append(static_cast<std::size_t>(width) - length, ' ');
   out.resize(out.size() + length);
   char* at = out.data() + out.size();
-  rounded = PutLastDigits(at, rounded, static_cast<int>(decimals));
-  at -= decimals;
+  // Two digits a step: each division waits for the one before it. Not PutLastDigits: here the
+  // whole part goes by its value, with no count of its digits, which saves a few instructions a
+  // cell (about 1 % of a list row's).
+  const auto putPair = [&at, &rounded]() {
+    at -= 2;
+    std::memcpy(at, &decimal_digits::kPairs[2 * (rounded % 100)], 2);
+    rounded /= 100;
+  };
+  std::size_t decimalsLeft = decimals;
+  for (; decimalsLeft >= 2; decimalsLeft -= 2) putPair();
+  if (decimalsLeft == 1) {
+    *--at = static_cast<char>('0' + rounded % 10);
+    rounded /= 10;
+  }
   if (decimals > 0) *--at = point;
-  PutLastDigits(at, rounded, static_cast<int>(wholeDigits));
-  at -= wholeDigits;
+  while (rounded >= 100) putPair();
+  if (rounded >= 10) {
+    putPair();
+  } else {
+    *--at = static_cast<char>('0' + rounded);
+  }
   if (negative) *--at = '-';
   return true;
 }
