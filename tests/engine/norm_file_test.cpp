@@ -2,6 +2,9 @@
 // user is told when it does not, and a corrected user table taking the shipped one's place.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/norm_file.h"
@@ -10,7 +13,38 @@
 namespace {
 
 const std::string kShippedNorms = LAVIOR_NORMS_DIR;
-const std::string kFixtures = LAVIOR_NORM_FIXTURES_DIR;
+const std::string kNowhere = kShippedNorms + "/nowhere";
+
+std::string FileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// A user's folder of corrected tables, made for one test from the shipped files: each table a
+// copy of the shipped one with one piece of its text replaced.
+class UserNormFolder {
+ public:
+  UserNormFolder() : path_(std::filesystem::path(testing::TempDir()) / "lavior_user_norms") {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~UserNormFolder() { std::filesystem::remove_all(path_); }
+
+  void Corrected(const std::string& fileName, const std::string& shippedText, const std::string& userText) {
+    std::string text = FileText(kShippedNorms + "/" + fileName);
+    const std::size_t at = text.find(shippedText);
+    ASSERT_NE(at, std::string::npos) << fileName << " has no «" << shippedText << "»";
+    ASSERT_EQ(text.find(shippedText, at + 1), std::string::npos) << fileName << ": «" << shippedText << "» twice";
+    text.replace(at, shippedText.size(), userText);
+    std::ofstream(path_ / fileName, std::ios::binary) << text;
+  }
+  std::string Path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
 
 struct BrokenFile {
   const char* name;
@@ -79,19 +113,20 @@ TEST(NormFile, ReadsASpreadsheetsSemicolonsAndDecimalCommas) {
 }
 
 // The loaded cells interpolate as the built-in tables do: halfway between two bores and two
-// temperatures of the fixture table the norm is the mean of its four cells, (10 + 40 + 20 + 60)/4.
+// temperatures the norm is the mean of the four cells. norms/sp61_outdoor_gt5000.csv has 9 and 19
+// for DN 100 (108 mm) at 20 and 50 °C, 10 and 21 for DN 125 (133 mm): (9 + 19 + 10 + 21) / 4.
 TEST(NormFile, LoadedCellsInterpolateLikeTheBuiltInTables) {
-  const NormFileRead read = ReadNormFile(kFixtures + "/shipped/sp61_outdoor_gt5000.csv");
+  const NormFileRead read = ReadNormFile(kShippedNorms + "/sp61_outdoor_gt5000.csv");
   ASSERT_TRUE(read.Read()) << read.error;
-  const TableLookup mid = Interpolate(read.table.Pipes("p", "c", "r"), (0.108 + 0.219) / 2, 60.0);
+  const TableLookup mid = Interpolate(read.table.Pipes("p", "c", "r"), (0.108 + 0.133) / 2, 35.0);
   ASSERT_TRUE(mid.Found());
-  EXPECT_DOUBLE_EQ(mid.value, 32.5);
-  EXPECT_STREQ(Interpolate(read.table.Pipes("p", "c", "r"), 0.05, 60.0).failure, "r");
+  EXPECT_DOUBLE_EQ(mid.value, 14.75);
+  EXPECT_STREQ(Interpolate(read.table.Pipes("p", "c", "r"), 0.010, 35.0).failure, "r");
 }
 
 TEST(NormFile, AFileThatIsNotThereSaysSo) {
-  const NormFileRead read = ReadNormFile(kFixtures + "/nowhere.csv");
-  EXPECT_EQ(read.error, kFixtures + "/nowhere.csv: файл не открывается");
+  const NormFileRead read = ReadNormFile(kNowhere + ".csv");
+  EXPECT_EQ(read.error, kNowhere + ".csv: файл не открывается");
 }
 
 // The tables as shipped: all four read, every listed cell to check found, and the norm the
@@ -118,32 +153,45 @@ TEST(Sp61Norms, ShippedTablesLoadWithoutAMessage) {
 }
 
 // The user's folder: a corrected table wins; a broken one, or one with other keys, is named
-// with its line and the shipped table stays in use.
+// with its line and the shipped table stays in use. The cells changed are the shipped files'
+// own: line 12 of each is DN 200 (219 mm), table row 11, and line 14 DN 300 (325 mm), row 13.
 TEST(Sp61Norms, CorrectedUserTableWinsAndBrokenOnesFallBack) {
-  const std::string shipped = kFixtures + "/shipped";
-  const std::string user = kFixtures + "/user";
-  const Sp61Norms norms = LoadSp61Norms(shipped, user);
+  UserNormFolder user;
+  // Table 2, DN 300 at 50 °C: 37 in the shipped file and listed to check; the other copy of the
+  // code's tables has 39,5 (norms/README.md). A user who has the official text corrects it.
+  user.Corrected("sp61_outdoor_gt5000.csv", "300,325,18,37,", "300,325,18,39.5,");
+  // Broken: DN 200 given the outer diameter of DN 150, so the diameters do not rise.
+  user.Corrected("sp61_outdoor_le5000.csv", "200,219,", "200,159,");
+  // Broken: «2x» for DN 200 at 50 °C.
+  user.Corrected("sp61_indoor_gt5000.csv", "200,219,22,", "200,219,2x,");
+  // Other keys: an extra bore, DN 175, between DN 150 and DN 200.
+  user.Corrected("sp61_indoor_le5000.csv", "200,219,", "175,194,24,49,75,100,126,154,182,212,244,276,310,345\n200,219,");
+  const Sp61Norms norms = LoadSp61Norms(kShippedNorms, user.Path());
 
-  const Sp61Table& corrected = norms.For(Location::Outdoors, Service::UpTo5000Hours);
+  const Sp61Table& corrected = norms.For(Location::Outdoors, Service::Over5000Hours);
   EXPECT_EQ(corrected.origin, TableOrigin::User);
-  EXPECT_EQ(Interpolate(corrected.Pipes(), 0.108, 20.0).value, 11.0);  // the corrected cell
-  // Its corrected cell is no longer to check; the flat cell it left as shipped still is.
-  EXPECT_FALSE(corrected.IsToCheck(false, 1, 1));
-  EXPECT_TRUE(corrected.IsToCheck(true, 1, 2));
+  EXPECT_EQ(Interpolate(corrected.Pipes(), 0.325, 50.0).value, 39.5);  // the corrected cell
+  // The corrected cell is no longer to check; the cells it left as shipped still are: DN 300
+  // at 100 °C (column 3), and the flat row at 450 °C (column 10).
+  EXPECT_FALSE(corrected.IsToCheck(false, 13, 2));
+  EXPECT_TRUE(corrected.IsToCheck(false, 13, 3));
+  EXPECT_TRUE(corrected.IsToCheck(true, 1, 10));
 
   const Sp61Table& notANumber = norms.For(Location::Indoors, Service::Over5000Hours);
   EXPECT_EQ(notANumber.origin, TableOrigin::Shipped);
   EXPECT_EQ(Interpolate(notANumber.Pipes(), 0.219, 50.0).value, 22.0);
-  EXPECT_TRUE(notANumber.IsToCheck(false, 1, 1));
+  const Sp61Table& notRising = norms.For(Location::Outdoors, Service::UpTo5000Hours);
+  EXPECT_EQ(notRising.origin, TableOrigin::Shipped);
+  EXPECT_TRUE(notRising.IsToCheck(false, 11, 3));  // its listed cell, DN 200 at 100 °C
   EXPECT_EQ(norms.For(Location::Indoors, Service::UpTo5000Hours).origin, TableOrigin::Shipped);
-  EXPECT_EQ(norms.For(Location::Outdoors, Service::Over5000Hours).origin, TableOrigin::Shipped);
 
+  const std::string folder = user.Path();
   const std::vector<std::string> expected = {
-      user +
-          "/sp61_outdoor_gt5000.csv, строка 3: наружный диаметр должен возрастать от строки к строке и быть "
+      folder +
+          "/sp61_outdoor_le5000.csv, строка 12: наружный диаметр должен возрастать от строки к строке и быть "
           "больше нуля; используется таблица из поставки",
-      user + "/sp61_indoor_gt5000.csv, строка 3: «2x» не число; используется таблица из поставки",
-      user +
+      folder + "/sp61_indoor_gt5000.csv, строка 12: «2x» не число; используется таблица из поставки",
+      folder +
           "/sp61_indoor_le5000.csv: температуры, DN или диаметры не те, что в таблице из поставки; "
           "используется таблица из поставки",
   };
@@ -152,11 +200,11 @@ TEST(Sp61Norms, CorrectedUserTableWinsAndBrokenOnesFallBack) {
 
 // Without the shipped files nothing is made up: each table is missing and says so.
 TEST(Sp61Norms, MissingShippedFilesLeaveTheTablesOut) {
-  const Sp61Norms norms = LoadSp61Norms(kFixtures + "/nowhere", "");
+  const Sp61Norms norms = LoadSp61Norms(kNowhere, "");
   for (const Sp61Table& table : norms.tables) EXPECT_FALSE(table.Loaded());
   ASSERT_EQ(norms.messages.size(), 5u);  // four tables and the list of cells to check
   EXPECT_EQ(norms.messages[0],
-            kFixtures + "/nowhere/sp61_outdoor_gt5000.csv: файл не открывается; таблица недоступна");
+            kNowhere + "/sp61_outdoor_gt5000.csv: файл не открывается; таблица недоступна");
 }
 
 }  // namespace
