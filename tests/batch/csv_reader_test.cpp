@@ -120,10 +120,6 @@ TEST(CsvByteScans, EverySeparatorInAWordCutsACell) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The validity of a sequence must not depend on the way the check takes to it: after any run of
 // ASCII (eight bytes at a time, then byte by byte), and for the two-byte letters it passes
 // quickly as much as for the rest.
