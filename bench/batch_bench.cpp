@@ -99,7 +99,9 @@ void DesignsAlone(benchmark::State& state) {
   Design design;
   const ProductSettings product;
   const bool ordered = state.range(1) != 0;
+  long long dampedSteps = 0;
   for (auto _ : state) {
+    dampedSteps = 0;
     for (const CalcInputs& in : inputs) {
       if (ordered) {
         DesignInto(design, in, product, 1.0);
@@ -108,10 +110,14 @@ void DesignsAlone(benchmark::State& state) {
         CalculateInto(design.outcome, in);
         benchmark::DoNotOptimize(design.outcome.thickness);
       }
+      dampedSteps += design.outcome.record.solverSteps;
     }
   }
   state.counters["rows_per_second"] = benchmark::Counter(static_cast<double>(inputs.size()),
                                                          benchmark::Counter::kIsIterationInvariantRate);
+  // Each step waits on the one before (engine_bench's DampedStep): this many of them set the
+  // least time a row can take.
+  state.counters["damped_steps_per_row"] = static_cast<double>(dampedSteps) / static_cast<double>(inputs.size());
 }
 
 // range(1): 1 orders the product and checks it, as a list's row does; 0 calculates only.

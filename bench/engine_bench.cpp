@@ -4,12 +4,15 @@
 // and the check at its installed thickness add under 1 µs to a calculation.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <type_traits>
 #include <variant>
 
 #include "engine/calculate.h"
+#include "engine/heat_transfer.h"
+#include "engine/rounded_pi.h"
 #include "engine/installed_check.h"
 #include "engine/product_order.h"
 #include "engine/sp61_norms.h"
@@ -81,6 +84,27 @@ void OrderAndCheck(benchmark::State& state, const CalcInputs& calcInputs) {
   }
 }
 
+// One damped step of the outer-diameter iteration: an exp waiting on a division, each step on
+// the one before. A list's rows take about 60 of them (batch_bench's damped_steps_per_row), and
+// no reordering can overlap them without changing the numbers, so their time is the floor of a
+// row. The arguments are those of a 108 mm pipe at 350 °C in mode 1.
+void DampedStep(benchmark::State& state) {
+  const double d = 0.108;
+  const double lambda = InsulationLambda((350.0 + 20.0) * 0.5);
+  double a = std::log(d) + kTwoPi * lambda * (350.0 - 20.0) / 105.0;
+  const double b = 2.0 * lambda / 11.0;
+  long long steps = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(a);
+    const OuterDiameter outer = SolveOuterDiameter(d, a, b);
+    benchmark::DoNotOptimize(outer.diameter);
+    steps += outer.dampedSteps;
+  }
+  state.counters["steps_per_second"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+  state.counters["time_per_step"] =
+      benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // The window's calculate button: the fields read into the set, the typed inputs built from it,
 // the outcome written back and shown.
 struct WindowInputs {
@@ -114,6 +138,7 @@ BENCHMARK_CAPTURE(Calculation, mode3_surface_temp, kSurfaceTemp);
 BENCHMARK_CAPTURE(Calculation, mode4_freezing, kFreezing);
 BENCHMARK_CAPTURE(Calculation, mode5_channel, kChannel);
 BENCHMARK(Sp61Calculation)->Name("Calculation/mode1_sp61");
+BENCHMARK(DampedStep);
 BENCHMARK_CAPTURE(OrderAndCheck, mode1_norm_loss, kNormLoss);
 BENCHMARK_CAPTURE(OrderAndCheck, mode2_condensation, kCondensation);
 BENCHMARK_CAPTURE(OrderAndCheck, mode3_surface_temp, kSurfaceTemp);
