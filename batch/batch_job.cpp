@@ -39,7 +39,7 @@ BatchRun RunBatch(RecordSource& input, ResultWriter& output, const BatchOptions&
     return stop(BatchStop::Header, "line " + std::to_string(record.line) + ": " + error);
   }
   OutputRowAssembler assembler(header, output.WantsNumbers());
-  if (!output.WriteRow(assembler.HeaderRow())) return stop(BatchStop::Output, output.Error());
+  if (!output.WriteRow(assembler.HeaderRow())) return stop(BatchStop::Output, output.Error().english);
 
   std::int64_t dataRow = 0;
   RowCalculation row;
@@ -61,21 +61,21 @@ BatchRun RunBatch(RecordSource& input, ResultWriter& output, const BatchOptions&
         }
       }
       if (options.explain && !options.explain->Computed(record.line, dataRow, row.design)) {
-        return stop(BatchStop::Output, options.explain->Error());
+        return stop(BatchStop::Output, options.explain->Error().english);
       }
     } else {
       say("line " + std::to_string(record.line) + ": " + row.error);
       run.everyRowUnderstood = false;
       if (options.explain && !options.explain->NotComputed(record.line, dataRow, row.error)) {
-        return stop(BatchStop::Output, options.explain->Error());
+        return stop(BatchStop::Output, options.explain->Error().english);
       }
     }
-    if (!output.WriteRow(assembler.Row(record, row.results, input.Verbatim()))) return stop(BatchStop::Output, output.Error());
+    if (!output.WriteRow(assembler.Row(record, row.results, input.Verbatim()))) return stop(BatchStop::Output, output.Error().english);
     ++run.rows;
   }
   if (!input.Error().empty()) return inputStop();
-  if (!output.Finish()) return stop(BatchStop::Output, output.Error());
-  if (options.explain && !options.explain->Finish()) return stop(BatchStop::Output, options.explain->Error());
+  if (!output.Finish()) return stop(BatchStop::Output, output.Error().english);
+  if (options.explain && !options.explain->Finish()) return stop(BatchStop::Output, options.explain->Error().english);
   return run;
 }
 

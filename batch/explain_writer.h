@@ -25,7 +25,7 @@ class ExplainWriter {
   bool NotComputed(std::int64_t line, std::int64_t dataRow, std::string_view error);
   // Writes out what is still held; false when anything could not be written.
   bool Finish();
-  const std::string& Error() const { return error_; }
+  const Fault& Error() const { return error_; }
 
  private:
   void RowKeys(std::int64_t line, std::int64_t dataRow);
@@ -34,6 +34,6 @@ class ExplainWriter {
 
   ByteSink& sink_;
   TextBuffer buffer_;
-  std::string error_;
+  Fault error_;
   bool failed_ = false;
 };

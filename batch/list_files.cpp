@@ -37,7 +37,7 @@ bool NamesWorkbook(std::string_view path) {
 }
 
 std::unique_ptr<ResultWriter> ListWriterFor(OutputFile& output, const std::string& name, bool byteOrderMark,
-                                            std::string& error) {
+                                            Fault& error) {
   if (!NamesWorkbook(name)) return std::make_unique<CsvWriter>(output, byteOrderMark);
   const std::string workbookFile = output.FileForLibrary(error);
   if (workbookFile.empty()) return nullptr;

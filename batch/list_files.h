@@ -27,4 +27,4 @@ bool NamesWorkbook(std::string_view path);
 // without a byte-order mark. name is "" for standard output. Null, with error, when the workbook
 // has no file to be written to.
 std::unique_ptr<ResultWriter> ListWriterFor(OutputFile& output, const std::string& name, bool byteOrderMark,
-                                            std::string& error);
+                                            Fault& error);

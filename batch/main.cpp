@@ -212,19 +212,20 @@ int main(int argc, char** argv) {
   }
 
   const bool toStandardOutput = arguments.output == "-";
+  Fault fault;
   std::unique_ptr<OutputFile> output =
-      toStandardOutput ? OutputFile::StandardOutput() : OutputFile::Create(arguments.output, error);
-  if (!output) return Fail(kExitBadUse, error);
+      toStandardOutput ? OutputFile::StandardOutput() : OutputFile::Create(arguments.output, fault);
+  if (!output) return Fail(kExitBadUse, fault.english);
   std::unique_ptr<ResultWriter> writer = ListWriterFor(
-      *output, toStandardOutput ? std::string() : arguments.output, arguments.byteOrderMark && !toStandardOutput, error);
-  if (!writer) return Fail(kExitBadUse, error);
+      *output, toStandardOutput ? std::string() : arguments.output, arguments.byteOrderMark && !toStandardOutput, fault);
+  if (!writer) return Fail(kExitBadUse, fault.english);
 
   std::unique_ptr<OutputFile> explainFile;
   std::unique_ptr<ExplainWriter> explain;
   if (arguments.explain) {
     explainFile = *arguments.explain == "-" ? OutputFile::StandardOutput()
-                                            : OutputFile::Create(*arguments.explain, error);
-    if (!explainFile) return Fail(kExitBadUse, error);
+                                            : OutputFile::Create(*arguments.explain, fault);
+    if (!explainFile) return Fail(kExitBadUse, fault.english);
     explain = std::make_unique<ExplainWriter>(*explainFile);
     options.explain = explain.get();
   }
@@ -241,9 +242,9 @@ int main(int argc, char** argv) {
     case BatchStop::Output: return readerLeft() ? kExitBadUse : Fail(kExitBadUse, run.stopReason);
   }
   // Both files complete on the disk before either takes its name.
-  if (!output->Sync(error) || (explainFile && !explainFile->Sync(error)) || !output->Commit(error) ||
-      (explainFile && !explainFile->Commit(error))) {
-    return readerLeft() ? kExitBadUse : Fail(kExitBadUse, error);
+  if (!output->Sync(fault) || (explainFile && !explainFile->Sync(fault)) || !output->Commit(fault) ||
+      (explainFile && !explainFile->Commit(fault))) {
+    return readerLeft() ? kExitBadUse : Fail(kExitBadUse, fault.english);
   }
   if (run.hookFailed) return kExitBadUse;
   if (reports && !reports->Finish(error)) return Fail(kExitBadUse, error);

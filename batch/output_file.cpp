@@ -12,10 +12,6 @@
 
 namespace {
 
-std::string ErrorText(int error) {
-  return std::strerror(error);
-}
-
 // The file a name means once symbolic links are followed, or "" with errno set.
 std::string FollowLinks(const std::string& path) {
   struct stat link {};
@@ -43,36 +39,42 @@ std::string TemporaryFolder() {
 OutputFile::OutputFile(int descriptor, std::string name) : descriptor_(descriptor), name_(std::move(name)) {}
 
 std::unique_ptr<OutputFile> OutputFile::StandardOutput() {
-  return std::unique_ptr<OutputFile>(new OutputFile(STDOUT_FILENO, "standard output"));
+  std::unique_ptr<OutputFile> output(new OutputFile(STDOUT_FILENO, "standard output"));
+  output->standardOutput_ = true;
+  return output;
 }
 
-std::unique_ptr<OutputFile> OutputFile::Create(const std::string& path, std::string& error) {
-  const auto fail = [&](const std::string& why) {
-    error = "cannot write " + path + ": " + why;
+std::unique_ptr<OutputFile> OutputFile::Create(const std::string& path, Fault& error) {
+  const auto fail = [&](const Fault& why) {
+    error = Because("cannot write " + path, "не удаётся записать файл " + QuotedFileName(path), why);
     return nullptr;
   };
   struct stat status {};
   const bool exists = ::stat(path.c_str(), &status) == 0;
-  if (exists && S_ISDIR(status.st_mode)) return fail("it is a folder");
+  if (exists && S_ISDIR(status.st_mode)) return fail({"it is a folder", "это папка"});
   if (exists && !S_ISREG(status.st_mode)) {
     // A device, FIFO or socket (or /dev/stdout for a pipe) takes the bytes as they come.
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) return fail(ErrorText(errno));
+    if (descriptor < 0) return fail(SystemFault(errno));
     std::unique_ptr<OutputFile> file(new OutputFile(descriptor, path));
     file->ownsDescriptor_ = true;
     return file;
   }
   const std::string target = FollowLinks(path);
-  if (target.empty()) return fail("a symbolic link to nowhere (" + ErrorText(errno) + ")");
-  if (exists && IsReadOnly(target, status)) return fail("the file is read-only");
+  if (target.empty()) {
+    const Fault why = SystemFault(errno);
+    return fail({"a symbolic link to nowhere (" + why.english + ")",
+                 "символическая ссылка никуда не ведёт (" + why.russian + ")"});
+  }
+  if (exists && IsReadOnly(target, status)) return fail({"the file is read-only", "файл только для чтения"});
 
   const std::size_t slash = target.rfind('/');
   const std::string folderPath = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
   const int folder =
       ::open(folderPath.empty() ? "." : folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return fail(ErrorText(errno));
-  std::string why;
+  if (folder < 0) return fail(SystemFault(errno));
+  Fault why;
   std::unique_ptr<TemporaryFile> temporary = TemporaryFile::Create(folder, folderPath, base, why);
   if (!temporary) {
     ::close(folder);
@@ -83,7 +85,7 @@ std::unique_ptr<OutputFile> OutputFile::Create(const std::string& path, std::str
     if (::geteuid() == 0 && ::fchown(temporary->Descriptor(), status.st_uid, status.st_gid) != 0) {
       temporary.reset();
       ::close(folder);
-      return fail(ErrorText(errno));
+      return fail(SystemFault(errno));
     }
     ::fchmod(temporary->Descriptor(), status.st_mode & 07777);
   } else {
@@ -98,6 +100,14 @@ std::unique_ptr<OutputFile> OutputFile::Create(const std::string& path, std::str
   return file;
 }
 
+Fault OutputFile::CannotWrite(const Fault& why) const {
+  return Because("cannot write " + name_, "не удаётся записать " + RussianName(), why);
+}
+
+std::string OutputFile::RussianName() const {
+  return standardOutput_ ? "стандартный вывод" : "файл " + QuotedFileName(name_);
+}
+
 OutputFile::~OutputFile() {
   temporary_.reset();
   scratch_.reset();
@@ -106,13 +116,13 @@ OutputFile::~OutputFile() {
   if (ownsDescriptor_) ::close(descriptor_);
 }
 
-bool OutputFile::Write(std::string_view bytes, std::string& error) {
+bool OutputFile::Write(std::string_view bytes, Fault& error) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written < 0) {
       readerLeft_ = errno == EPIPE;
-      error = "cannot write " + name_ + ": " + ErrorText(errno);
+      error = CannotWrite(SystemFault(errno));
       return false;
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -120,29 +130,31 @@ bool OutputFile::Write(std::string_view bytes, std::string& error) {
   return true;
 }
 
-std::string OutputFile::FileForLibrary(std::string& error) {
+std::string OutputFile::FileForLibrary(Fault& error) {
   if (temporary_) return temporary_->Path();
   if (!scratch_) {
     const std::string folder = TemporaryFolder();
     scratchFolder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    std::string why = scratchFolder_ < 0 ? ErrorText(errno) : "";
+    Fault why = scratchFolder_ < 0 ? SystemFault(errno) : Fault();
     if (scratchFolder_ >= 0)
       scratch_ = TemporaryFile::Create(scratchFolder_, folder + "/", "lavior-calc", why);
     if (!scratch_) {
-      error = "cannot make a temporary file in " + folder + ": " + why;
+      error = Because("cannot make a temporary file in " + folder,
+                      "не удаётся создать временный файл в папке " + QuotedFileName(folder), why);
       return "";
     }
   }
   return scratch_->Path();
 }
 
-bool OutputFile::CopyScratch(std::string& error) {
+bool OutputFile::CopyScratch(Fault& error) {
   char block[1 << 16];
   for (off_t offset = 0;;) {
     const ssize_t got = ::pread(scratch_->Descriptor(), block, sizeof block, offset);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      error = "cannot read back the temporary file for " + name_ + ": " + ErrorText(errno);
+      error = Because("cannot read back the temporary file for " + name_,
+                      "не удаётся прочитать временный файл для " + QuotedFileName(name_), SystemFault(errno));
       return false;
     }
     if (got == 0) return true;
@@ -151,23 +163,23 @@ bool OutputFile::CopyScratch(std::string& error) {
   }
 }
 
-bool OutputFile::Sync(std::string& error) {
+bool OutputFile::Sync(Fault& error) {
   if (scratch_ && !CopyScratch(error)) return false;
   scratch_.reset();
   if (!temporary_ || synced_) return true;
   if (!temporary_->SyncAndClose()) {
-    error = "cannot write " + name_ + ": " + ErrorText(errno);
+    error = CannotWrite(SystemFault(errno));
     return false;
   }
   synced_ = true;
   return true;
 }
 
-bool OutputFile::Commit(std::string& error) {
+bool OutputFile::Commit(Fault& error) {
   if (!Sync(error)) return false;
   if (!temporary_) return true;
   if (!temporary_->RenameTo(targetName_, true)) {
-    error = "cannot write " + name_ + ": " + ErrorText(errno);
+    error = CannotWrite(SystemFault(errno));
     return false;
   }
   // The new name on the disk too, not only the data.

@@ -18,24 +18,24 @@ class OutputFile : public ByteSink {
  public:
   static std::unique_ptr<OutputFile> StandardOutput();
   // nullptr and the reason when the target cannot be written.
-  static std::unique_ptr<OutputFile> Create(const std::string& path, std::string& error);
+  static std::unique_ptr<OutputFile> Create(const std::string& path, Fault& error);
 
   ~OutputFile() override;
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  bool Write(std::string_view bytes, std::string& error) override;
+  bool Write(std::string_view bytes, Fault& error) override;
 
   // A file for a library that writes by name (the workbook writer): the temporary file, or for
   // a target written straight a scratch file whose bytes Sync passes on. "" and the reason when
   // none can be made.
-  std::string FileForLibrary(std::string& error);
+  std::string FileForLibrary(Fault& error);
 
   // Puts the written bytes on the disk and closes the file: the part of a commit that can fail
   // for want of room, done for every output before any of them is renamed.
-  bool Sync(std::string& error);
+  bool Sync(Fault& error);
   // Makes the written bytes the target's contents; false with the reason otherwise.
-  bool Commit(std::string& error);
+  bool Commit(Fault& error);
 
   // True once a write failed because the reader of a pipe went away (`| head`): the end of the
   // output, not a fault to report.
@@ -47,7 +47,10 @@ class OutputFile : public ByteSink {
  private:
   OutputFile(int descriptor, std::string name);
 
-  bool CopyScratch(std::string& error);
+  bool CopyScratch(Fault& error);
+  // "cannot write <name>: why".
+  Fault CannotWrite(const Fault& why) const;
+  std::string RussianName() const;
 
   int descriptor_;  // where Write puts the bytes
   std::string name_;
@@ -57,6 +60,7 @@ class OutputFile : public ByteSink {
   std::unique_ptr<TemporaryFile> scratch_;    // a library's file for a target written straight
   int scratchFolder_ = -1;
   bool ownsDescriptor_ = false;
+  bool standardOutput_ = false;
   bool synced_ = false;
   bool readerLeft_ = false;
 };

@@ -163,10 +163,10 @@ std::unique_ptr<ReportFolder> ReportFolder::Open(const std::string& path, bool o
 }
 
 std::unique_ptr<TemporaryFile> ReportFolder::StartReport(std::string& error) {
-  std::string why;
+  Fault why;
   std::unique_ptr<TemporaryFile> report = TemporaryFile::Create(folder_, path_ + "/", "report.pdf", why);
   if (!report) {
-    error = "cannot create a report in " + path_ + ": " + why;
+    error = "cannot create a report in " + path_ + ": " + why.english;
     return nullptr;
   }
   const mode_t mask = ::umask(0);
@@ -221,7 +221,7 @@ bool ReportFolder::Finish(std::string& error) {
 bool ReportFolder::WriteList(std::string& error) {
   std::string text;
   for (const std::string& name : written_) text += name + "\n";
-  std::string why;
+  Fault why;
   std::unique_ptr<TemporaryFile> list = TemporaryFile::Create(folder_, path_ + "/", kManifestName, why);
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -230,7 +230,7 @@ bool ReportFolder::WriteList(std::string& error) {
       ::write(list->Descriptor(), text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
       list->SyncAndClose() && list->RenameTo(kManifestName, true);
   if (!written) {
-    error = "cannot write " + path_ + "/" + kManifestName + ": " + (list ? Reason(errno) : why);
+    error = "cannot write " + path_ + "/" + kManifestName + ": " + (list ? Reason(errno) : why.english);
     return false;
   }
   return true;

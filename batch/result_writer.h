@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "fault.h"
+
 // One output cell: its text, and its value where it is a number (a workbook stores that).
 struct OutputCell {
   std::string_view text;
@@ -23,10 +25,10 @@ class ResultWriter {
   // Whether the writer stores numbers apart from their texts.
   virtual bool WantsNumbers() const { return false; }
   // Why writing failed.
-  const std::string& Error() const { return error_; }
+  const Fault& Error() const { return error_; }
 
  protected:
-  std::string error_;
+  Fault error_;
 };
 
 // Bytes going out: a file or standard output, or a text in memory.
@@ -34,12 +36,12 @@ class ByteSink {
  public:
   virtual ~ByteSink() = default;
   // False, with the reason in error, when the bytes could not be written.
-  virtual bool Write(std::string_view bytes, std::string& error) = 0;
+  virtual bool Write(std::string_view bytes, Fault& error) = 0;
 };
 
 class StringSink : public ByteSink {
  public:
-  bool Write(std::string_view bytes, std::string&) override {
+  bool Write(std::string_view bytes, Fault&) override {
     text.append(bytes);
     return true;
   }

@@ -91,13 +91,13 @@ TemporaryFile::TemporaryFile(int folder, std::string folderPath, std::string nam
       slot_(slot) {}
 
 std::unique_ptr<TemporaryFile> TemporaryFile::Create(int folder, std::string folderPath,
-                                                     std::string_view name, std::string& error) {
+                                                     std::string_view name, Fault& error) {
   const std::string piece(name.substr(0, kLongestNamePiece));
   const SignalsHeld held;
   int slot = 0;
   while (slot < kMostTemporaries && pending[slot].used) ++slot;
   if (slot == kMostTemporaries) {
-    error = "too many files at once";
+    error = {"too many files at once", "слишком много файлов сразу"};
     return nullptr;
   }
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -107,7 +107,7 @@ std::unique_ptr<TemporaryFile> TemporaryFile::Create(int folder, std::string fol
         ::openat(folder, temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor < 0 && errno == EEXIST) continue;
     if (descriptor < 0) {
-      error = std::strerror(errno);
+      error = SystemFault(errno);
       return nullptr;
     }
     Pending& entry = pending[slot];
@@ -117,7 +117,7 @@ std::unique_ptr<TemporaryFile> TemporaryFile::Create(int folder, std::string fol
     return std::unique_ptr<TemporaryFile>(
         new TemporaryFile(folder, std::move(folderPath), temporary, descriptor, slot));
   }
-  error = "no free temporary name";
+  error = {"no free temporary name", "нет свободного временного имени"};
   return nullptr;
 }
 

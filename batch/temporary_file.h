@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "fault.h"
+
 // A file written under a temporary name (".<name>.part-XXXXXX") in the folder it is meant for,
 // and renamed to its real name only when it is complete. Until then any signal that ends the
 // run removes it (WatchSignals), so no partial file is ever left looking complete.
@@ -12,7 +14,7 @@ class TemporaryFile {
   // folder: an open descriptor of the folder; folderPath: how messages and writers that open
   // files by name reach it ("" or ending in "/"). The descriptor must outlive the file.
   static std::unique_ptr<TemporaryFile> Create(int folder, std::string folderPath, std::string_view name,
-                                               std::string& error);
+                                               Fault& error);
   ~TemporaryFile();
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;

@@ -53,7 +53,7 @@ XlsxWriter::XlsxWriter(const std::string& path, std::string name) : path_(path),
   workbook_ = workbook_new_opt(path.c_str(), &options);
   if (workbook_ != nullptr) sheet_ = workbook_add_worksheet(workbook_, nullptr);
   if (sheet_ != nullptr) worksheet_freeze_panes(sheet_, 1, 0);
-  if (sheet_ == nullptr) error_ = "cannot write " + name_;
+  if (sheet_ == nullptr) error_ = {"cannot write " + name_, "не удаётся записать файл " + QuotedFileName(name_)};
 }
 
 XlsxWriter::~XlsxWriter() {
@@ -78,7 +78,9 @@ bool XlsxWriter::WriteRow(std::span<const OutputCell> cells) {
       anyCell = true;
     }
     if (result != LXW_NO_ERROR) {
-      error_ = "cannot write row " + std::to_string(row_ + 1) + " of the workbook: " + lxw_strerror(result);
+      const std::string row = std::to_string(row_ + 1);
+      error_ = {"cannot write row " + row + " of the workbook: " + lxw_strerror(result),
+                "не удаётся записать строку " + row + " книги (" + lxw_strerror(result) + ")"};
       return false;
     }
   }
@@ -92,11 +94,13 @@ bool XlsxWriter::Finish() {
   const lxw_error result = workbook_close(workbook_);
   workbook_ = nullptr;
   if (result != LXW_NO_ERROR) {
-    error_ = "cannot write " + name_ + ": " + lxw_strerror(result);
+    error_ = {"cannot write " + name_ + ": " + lxw_strerror(result),
+              "не удаётся записать файл " + QuotedFileName(name_) + " (" + lxw_strerror(result) + ")"};
     return false;
   }
   if (!WorkbookIsWhole()) {
-    error_ = "cannot write " + name_ + ": the workbook came out incomplete (is the disk full?)";
+    error_ = {"cannot write " + name_ + ": the workbook came out incomplete (is the disk full?)",
+              "не удаётся записать файл " + QuotedFileName(name_) + ": книга записана не полностью (диск заполнен?)"};
     return false;
   }
   return true;

@@ -40,7 +40,7 @@ std::string GeneratedList(int rows) {
 // Takes the output and keeps only its length, as a file would.
 class CountingSink : public ByteSink {
  public:
-  bool Write(std::string_view piece, std::string&) override {
+  bool Write(std::string_view piece, Fault&) override {
     bytes += piece.size();
     return true;
   }

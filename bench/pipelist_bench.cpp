@@ -79,7 +79,7 @@ const std::string& LongWorkbook() {
     if (child == 0) {
       PipeListModel model;
       FillList(model, kLongList);
-      std::string error;
+      Fault error;
       ::_exit(WriteListFile(file, model, error) ? 0 : 1);
     }
     int status = 0;
@@ -120,8 +120,8 @@ void SaveLongList(benchmark::State& state, const char* name) {
   FillList(model, kLongList);
   const std::string path = Folder().filePath(QString::fromLatin1(name)).toStdString();
   for (auto _ : state) {
-    std::string error;
-    if (!WriteListFile(path, model, error)) state.SkipWithError(error.c_str());
+    Fault error;
+    if (!WriteListFile(path, model, error)) state.SkipWithError(error.english.c_str());
   }
 }
 BENCHMARK_CAPTURE(SaveLongList, Xlsx, "saved.xlsx")->Unit(benchmark::kMillisecond)->Iterations(3);

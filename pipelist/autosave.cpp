@@ -40,7 +40,7 @@ AutosaveCopy::AutosaveCopy(const QString& id)
 AutosaveCopy::~AutosaveCopy() = default;
 
 bool AutosaveCopy::Write(const PipeListModel& model, const QString& listPath) {
-  std::string error;
+  Fault error;
   if (!WriteListFile(PathOf(id_, ".csv").toStdString(), model, error)) return false;
   QSettings note(PathOf(id_, ".ini"), QSettings::IniFormat);
   note.setValue(QStringLiteral("list"), listPath);

@@ -97,7 +97,7 @@ bool ReadListFile(const std::string& path, ListFileContents& contents, std::stri
   return true;
 }
 
-bool WriteListFile(const std::string& path, const PipeListModel& model, std::string& error) {
+bool WriteListFile(const std::string& path, const PipeListModel& model, Fault& error) {
   std::unique_ptr<OutputFile> output = OutputFile::Create(path, error);
   if (!output) return false;
   std::unique_ptr<ResultWriter> writer = ListWriterFor(*output, path, true, error);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/fault.h"
 #include "batch/input_record.h"
 
 // A pipe list as a file holds it: the header row and the rows that carry something, each row's
@@ -25,4 +26,4 @@ class PipeListModel;
 // mark, decimal commas) or, for a name ending in ".xlsx", a workbook; every input and carried
 // column as it stands, then the result columns. The file is written under a temporary name and
 // renamed over the target only when it is whole. False with the reason.
-bool WriteListFile(const std::string& path, const PipeListModel& model, std::string& error);
+bool WriteListFile(const std::string& path, const PipeListModel& model, Fault& error);

@@ -63,6 +63,13 @@ QString SafeStem(const QString& text) {
   return stem.isEmpty() ? QStringLiteral("строка") : stem;
 }
 
+// A reason said after a sentence of its own: it starts with a capital.
+QString Sentence(const std::string& reason) {
+  QString text = QString::fromStdString(reason);
+  if (!text.isEmpty()) text[0] = text[0].toUpper();
+  return text;
+}
+
 QAction* AddAction(QMenu* menu, const char* name, const char* text, const QKeySequence& keys, QObject* target,
                    std::function<void()> run) {
   QAction* action = menu->addAction(QString::fromUtf8(text));
@@ -298,9 +305,9 @@ bool PipeListWindow::Recover(const RecoverableList& list) {
 }
 
 bool PipeListWindow::SaveTo(const QString& path) {
-  std::string error;
+  Fault error;
   if (!WriteListFile(path.toStdString(), *model_, error)) {
-    ShowInformationBox(this, QStringLiteral("Ведомость не сохранена в «%1».\n").arg(path) + QString::fromStdString(error));
+    ShowInformationBox(this, QStringLiteral("Ведомость не сохранена в «%1».\n").arg(path) + Sentence(error.russian));
     return false;
   }
   path_ = QFileInfo(path).absoluteFilePath();

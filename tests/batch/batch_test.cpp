@@ -348,9 +348,9 @@ namespace {
 class PiecesSink : public ByteSink {
  public:
   explicit PiecesSink(std::size_t failFrom = SIZE_MAX) : failFrom_(failFrom) {}
-  bool Write(std::string_view bytes, std::string& error) override {
+  bool Write(std::string_view bytes, Fault& error) override {
     if (pieces.size() >= failFrom_) {
-      error = "disk full";
+      error = {"disk full", "диск заполнен"};
       return false;
     }
     pieces.emplace_back(bytes);
@@ -401,6 +401,6 @@ TEST(CsvWriter, RowsOfAnyLengthComeOutWhole) {
   }
   EXPECT_FALSE(written);
   EXPECT_FALSE(stopped.Finish());
-  EXPECT_EQ(stopped.Error(), "disk full");
+  EXPECT_EQ(stopped.Error().english, "disk full");
   EXPECT_EQ(failing.pieces.size(), 1u);
 }

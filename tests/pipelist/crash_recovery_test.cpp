@@ -33,8 +33,8 @@ class CrashRecoveryTest : public ::testing::Test {
     path_ = folder_.filePath(QStringLiteral("сеть.csv"));
     PipeListModel model;
     LoadLines(model, kReadmeList);
-    std::string error;
-    ASSERT_TRUE(WriteListFile(path_.toStdString(), model, error)) << error;
+    Fault error;
+    ASSERT_TRUE(WriteListFile(path_.toStdString(), model, error)) << error.english;
   }
 
   // Starts the child with the list, waits for its autosave and kills it.

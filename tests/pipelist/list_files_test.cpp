@@ -52,8 +52,8 @@ bool Open(const QString& path, PipeListModel& model) {
 }
 
 void Save(const PipeListModel& model, const QString& path) {
-  std::string error;
-  EXPECT_TRUE(WriteListFile(path.toStdString(), model, error)) << error;
+  Fault error;
+  EXPECT_TRUE(WriteListFile(path.toStdString(), model, error)) << error.english;
 }
 
 class ListFilesTest : public ::testing::TestWithParam<const char*> {
@@ -162,12 +162,12 @@ TEST(ListFiles, SavingOverAFileKeepsItWholeUntilTheNewOneIs) {
   const QByteArray before = ReadAll(path);
   ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
   model.AddRows(1);
-  std::string error;
+  Fault error;
   const bool saved = WriteListFile(path.toStdString(), model, error);
   QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
   EXPECT_FALSE(saved);
-  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(error.Empty());
   EXPECT_EQ(ReadAll(path), before);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("list.csv")});
 }

@@ -76,8 +76,8 @@ class PipeListWindowTest : public ::testing::Test {
     path_ = folder_.filePath(QStringLiteral("сеть.csv"));
     PipeListModel model;
     LoadLines(model, kReadmeList);
-    std::string error;
-    ASSERT_TRUE(WriteListFile(path_.toStdString(), model, error)) << error;
+    Fault error;
+    ASSERT_TRUE(WriteListFile(path_.toStdString(), model, error)) << error.english;
     window_ = OpenListWindow(path_);
     ASSERT_NE(window_, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
