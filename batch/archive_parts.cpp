@@ -32,10 +32,10 @@ PartStream::~PartStream() {
   if (file_ != nullptr) zip_fclose(file_);
 }
 
-long PartStream::Read(char* block, std::size_t size, std::string& error) {
+long PartStream::Read(char* block, std::size_t size, Fault& error) {
   const zip_int64_t got = zip_fread(file_, block, size);
   if (got < 0) {
-    error = "the part " + name_ + " is damaged";
+    error = {"the part " + name_ + " is damaged", "часть " + name_ + " повреждена"};
     return -1;
   }
   if (read_ + static_cast<std::uint64_t>(got) > limit_) {
@@ -55,21 +55,26 @@ std::uint64_t ArchiveParts::LimitNow() const {
   return std::min(XlsxReader::kLargestPart, XlsxReader::kLargestWorkbook - used_);
 }
 
-std::string ArchiveParts::TooLarge(const std::string& name, std::uint64_t limit) const {
+Fault ArchiveParts::TooLarge(const std::string& name, std::uint64_t limit) const {
   if (limit == XlsxReader::kLargestPart) {
-    return "the part " + name + " expands to more than " + std::to_string(limit / kMebibyte) +
-           " MiB, the most a workbook's part may hold here";
+    const std::string most = std::to_string(limit / kMebibyte);
+    return {"the part " + name + " expands to more than " + most + " MiB, the most a workbook's part may hold here",
+            "часть " + name + " распаковывается больше чем в " + most +
+                " МиБ — больше, чем здесь может занимать часть книги"};
   }
-  return "the workbook expands to more than " + std::to_string(XlsxReader::kLargestWorkbook / kMebibyte) +
-         " MiB, the most a workbook may hold here (at the part " + name + ")";
+  const std::string most = std::to_string(XlsxReader::kLargestWorkbook / kMebibyte);
+  return {"the workbook expands to more than " + most + " MiB, the most a workbook may hold here (at the part " +
+              name + ")",
+          "книга распаковывается больше чем в " + most + " МиБ — больше, чем здесь может занимать книга (на части " +
+              name + ")"};
 }
 
-bool ArchiveParts::Open(const std::string& name, PartStream& stream, std::string& error) {
+bool ArchiveParts::Open(const std::string& name, PartStream& stream, Fault& error) {
   const std::uint64_t limit = LimitNow();
   zip_stat_t stat;
   zip_stat_init(&stat);
   if (zip_stat(archive_, name.c_str(), 0, &stat) != 0) {
-    error = "the part " + name + " is missing";
+    error = {"the part " + name + " is missing", "в книге нет части " + name};
     return false;
   }
   // The size the archive states is a claim: enough to refuse a part at once, never trusted.
@@ -79,7 +84,7 @@ bool ArchiveParts::Open(const std::string& name, PartStream& stream, std::string
   }
   zip_file_t* file = zip_fopen(archive_, name.c_str(), 0);
   if (file == nullptr) {
-    error = "the part " + name + " cannot be read";
+    error = {"the part " + name + " cannot be read", "часть " + name + " не читается"};
     return false;
   }
   if (stream.file_ != nullptr) zip_fclose(stream.file_);
@@ -91,7 +96,7 @@ bool ArchiveParts::Open(const std::string& name, PartStream& stream, std::string
   return true;
 }
 
-bool ArchiveParts::Read(const std::string& name, std::string& contents, std::string& error) {
+bool ArchiveParts::Read(const std::string& name, std::string& contents, Fault& error) {
   PartStream stream;
   if (!Open(name, stream, error)) return false;
   contents.clear();
@@ -112,8 +117,11 @@ bool ArchiveParts::Read(const std::string& name, std::string& contents, std::str
   if (markup > XlsxReader::kMostMarkup - markup_) {
     contents.clear();
     contents.shrink_to_fit();
-    error = "the workbook holds more than " + std::to_string(XlsxReader::kMostMarkup / 1000000) +
-            " million elements and attributes, the most a workbook may hold here (at the part " + name + ")";
+    const std::string most = std::to_string(XlsxReader::kMostMarkup / 1000000);
+    error = {"the workbook holds more than " + most +
+                 " million elements and attributes, the most a workbook may hold here (at the part " + name + ")",
+             "в книге больше " + most + " млн элементов и атрибутов — больше, чем здесь может быть в книге (на части " +
+                 name + ")"};
     return false;
   }
   markup_ += markup;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "fault.h"
+
 struct zip;
 struct zip_file;
 
@@ -18,7 +20,7 @@ class PartStream {
 
   // The next bytes into the block: how many (0 at the end of the part), or -1 with the reason
   // when the part is damaged or expands beyond its limit.
-  long Read(char* block, std::size_t size, std::string& error);
+  long Read(char* block, std::size_t size, Fault& error);
 
  private:
   friend class ArchiveParts;
@@ -39,15 +41,15 @@ class ArchiveParts {
 
   // The part's bytes, whole; false with the reason when it is missing, broken or too large. A
   // part read whole is parsed whole, so its elements and attributes count against their limit.
-  bool Read(const std::string& name, std::string& contents, std::string& error);
+  bool Read(const std::string& name, std::string& contents, Fault& error);
 
   // Opens the part to be read block by block; false with the reason.
-  bool Open(const std::string& name, PartStream& stream, std::string& error);
+  bool Open(const std::string& name, PartStream& stream, Fault& error);
 
  private:
   friend class PartStream;
   std::uint64_t LimitNow() const;
-  std::string TooLarge(const std::string& name, std::uint64_t limit) const;
+  Fault TooLarge(const std::string& name, std::uint64_t limit) const;
 
   zip* archive_;
   std::uint64_t used_ = 0;

@@ -102,7 +102,7 @@ std::string QuotedName(std::string_view name) {
   return "'" + std::string(name.substr(0, bytes)) + "…'";
 }
 
-std::string ReadBatchHeader(const InputRecord& record, std::string_view nameColumn, BatchHeader& header) {
+Fault ReadBatchHeader(const InputRecord& record, std::string_view nameColumn, BatchHeader& header) {
   header = BatchHeader();
   std::size_t width = record.cells.size();
   // Spreadsheets end the header with empty cells when the used area is wider than it.
@@ -117,20 +117,22 @@ std::string ReadBatchHeader(const InputRecord& record, std::string_view nameColu
     const BatchColumn* input = folded.empty() ? nullptr : FindBatchColumn(EnglishColumnName(folded));
     if (input == nullptr && !folded.empty()) {
       if (const std::string meant = NearMiss(folded); !meant.empty()) {
-        return "unknown column " + QuotedName(name) + ", did you mean '" + meant + "'?";
+        return {"unknown column " + QuotedName(name) + ", did you mean '" + meant + "'?",
+                "неизвестный столбец " + QuotedName(name) + " — может быть, '" + meant + "'?"};
       }
     }
     if (input != nullptr && !seen.insert(input).second) {
-      return "column " + QuotedName(name) + " given twice";
+      return {"column " + QuotedName(name) + " given twice", "столбец " + QuotedName(name) + " указан дважды"};
     }
     if (input != nullptr && input->kind == ColumnKind::Mode) modeIndex = i;
     if (!wantedName.empty() && !header.nameIndex && folded == wantedName) header.nameIndex = i;
     header.columns.push_back({name, input});
   }
-  if (!modeIndex) return "missing column 'mode'";
+  if (!modeIndex) return {"missing column 'mode'", "нет столбца 'mode'"};
   header.modeIndex = *modeIndex;
   if (!wantedName.empty() && !header.nameIndex) {
-    return "no column " + QuotedName(nameColumn) + " to name the reports after";
+    return {"no column " + QuotedName(nameColumn) + " to name the reports after",
+            "нет столбца " + QuotedName(nameColumn) + " для имён отчётов"};
   }
-  return "";
+  return {};
 }

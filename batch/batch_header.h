@@ -22,10 +22,10 @@ struct BatchHeader {
 };
 
 // Understands the header row: names compared without case or surrounding blanks, Russian
-// aliases, trailing empty cells dropped. Returns why no row can be computed, or "": a missing
+// aliases, trailing empty cells dropped. Returns why no row can be computed, or nothing: a missing
 // mode column, an input given twice, a name within two letters of an input's name (a misspelt
 // input must not fall back to its default unnoticed), or a missing name column.
-std::string ReadBatchHeader(const InputRecord& record, std::string_view nameColumn, BatchHeader& header);
+Fault ReadBatchHeader(const InputRecord& record, std::string_view nameColumn, BatchHeader& header);
 
 // A name as messages quote it: at most 60 characters.
 std::string QuotedName(std::string_view name);

@@ -22,21 +22,21 @@ BatchRun RunBatch(RecordSource& input, ResultWriter& output, const BatchOptions&
   };
   const auto inputStop = [&]() {
     run.everyRowUnderstood = false;
-    return stop(BatchStop::Input, input.Error());
+    return stop(BatchStop::Input, input.Error().english);
   };
   InputRecord record;
   // Blank rows before the header are passed over like those after it.
   bool haveHeader = input.Next(record);
   while (haveHeader && IsBlankRow(record)) haveHeader = input.Next(record);
   if (!haveHeader) {
-    if (!input.Error().empty()) return inputStop();
+    if (!input.Error().Empty()) return inputStop();
     return stop(BatchStop::Header, "line 1: the input has no header row");
   }
   if (const std::string note = input.TakeNote(); !note.empty()) say(note);
   BatchHeader header;
-  if (const std::string error = ReadBatchHeader(record, options.nameColumn, header); !error.empty()) {
+  if (const Fault error = ReadBatchHeader(record, options.nameColumn, header); !error.Empty()) {
     run.everyRowUnderstood = false;
-    return stop(BatchStop::Header, "line " + std::to_string(record.line) + ": " + error);
+    return stop(BatchStop::Header, "line " + std::to_string(record.line) + ": " + error.english);
   }
   OutputRowAssembler assembler(header, output.WantsNumbers());
   if (!output.WriteRow(assembler.HeaderRow())) return stop(BatchStop::Output, output.Error().english);
@@ -73,7 +73,7 @@ BatchRun RunBatch(RecordSource& input, ResultWriter& output, const BatchOptions&
     if (!output.WriteRow(assembler.Row(record, row.results, input.Verbatim()))) return stop(BatchStop::Output, output.Error().english);
     ++run.rows;
   }
-  if (!input.Error().empty()) return inputStop();
+  if (!input.Error().Empty()) return inputStop();
   if (!output.Finish()) return stop(BatchStop::Output, output.Error().english);
   if (options.explain && !options.explain->Finish()) return stop(BatchStop::Output, options.explain->Error().english);
   return run;

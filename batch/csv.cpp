@@ -106,7 +106,7 @@ bool CsvReader::Next(InputRecord& record) {
   std::string_view line;
   do {
     if (!lines_.Next(line)) {
-      if (!lines_.Error().empty()) error_ = lines_.Error();
+      if (!lines_.Error().Empty()) error_ = lines_.Error();
       return false;
     }
   } while (line.empty());
@@ -197,10 +197,12 @@ bool CsvReader::Next(InputRecord& record) {
     // The quoted cell goes on in the next line, with the line break as part of it.
     recordSize += line.size() + 1;
     if (recordSize > kLongestRecord || !lines_.Next(line)) {
-      if (!lines_.Error().empty()) {
+      if (!lines_.Error().Empty()) {
         error_ = lines_.Error();
       } else {
-        error_ = "line " + std::to_string(quoteLine) + ": a quote opened in this line is never closed";
+        const std::string line = std::to_string(quoteLine);
+        error_ = {"line " + line + ": a quote opened in this line is never closed",
+                  "строка " + line + ": кавычка, открытая в этой строке, не закрыта"};
       }
       return false;
     }

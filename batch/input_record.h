@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "fault.h"
+
 // One cell as the input holds it; a workbook says which cells are numbers.
 struct InputCell {
   std::string text;
@@ -32,7 +34,7 @@ class RecordSource {
   virtual bool Next(InputRecord& record) = 0;
 
   // Why reading stopped before the end, "line N: ...", or "".
-  const std::string& Error() const { return error_; }
+  const Fault& Error() const { return error_; }
 
   // A remark about the input as a whole, handed out once (then "").
   std::string TakeNote() { return std::exchange(note_, std::string()); }
@@ -42,6 +44,6 @@ class RecordSource {
   virtual std::string_view Verbatim() const { return {}; }
 
  protected:
-  std::string error_;
+  Fault error_;
   std::string note_;
 };

@@ -25,6 +25,11 @@ bool HasHighBytes(std::string_view text) {
   return false;
 }
 
+Fault TooLong(std::int64_t line) {
+  const std::string number = std::to_string(line);
+  return {"line " + number + " is longer than 1 MiB", "строка " + number + " длиннее 1 МиБ"};
+}
+
 }  // namespace
 
 LineReader::LineReader(int descriptor) : descriptor_(descriptor) {
@@ -43,7 +48,7 @@ bool LineReader::Fill() {
     const ssize_t got = ::read(descriptor_, buffer_.data() + kept, kBlockSize);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      error_ = std::strerror(errno);
+      error_ = SystemFault(errno);
       buffer_.resize(kept);
       data_ = buffer_;
       return false;
@@ -64,7 +69,7 @@ bool LineReader::CheckStart() {
     if (data_.size() == before) break;
   }
   error_ = RefusedTextStart(data_);
-  return error_.empty();
+  return error_.Empty();
 }
 
 void LineReader::DecideEncoding(std::string_view block) {
@@ -90,12 +95,12 @@ void LineReader::DecideEncoding(std::string_view block) {
 }
 
 bool LineReader::Next(std::string_view& line) {
-  if (!error_.empty()) return false;
+  if (!error_.Empty()) return false;
   if (!started_ && !CheckStart()) return false;
   std::size_t end = data_.find('\n');
   while (end == std::string_view::npos && !atEnd_) {
     if (data_.size() > kLongestLine) {
-      error_ = "line " + std::to_string(lineNumber_ + 1) + " is longer than 1 MiB";
+      error_ = TooLong(lineNumber_ + 1);
       return false;
     }
     const std::size_t searched = data_.size();
@@ -107,7 +112,7 @@ bool LineReader::Next(std::string_view& line) {
     end = data_.size();
   }
   if (end > kLongestLine) {
-    error_ = "line " + std::to_string(lineNumber_ + 1) + " is longer than 1 MiB";
+    error_ = TooLong(lineNumber_ + 1);
     return false;
   }
   line = data_.substr(0, end);
@@ -124,8 +129,9 @@ bool LineReader::Next(std::string_view& line) {
     line = converted_;
     sawWindows1251_ = true;
   } else if (encoding_ == Encoding::Utf8 && !IsValidUtf8(line)) {
-    error_ = "line " + std::to_string(lineNumber_) +
-             " is not UTF-8, though the text is (by its start); save the file in one encoding";
+    const std::string number = std::to_string(lineNumber_);
+    error_ = {"line " + number + " is not UTF-8, though the text is (by its start); save the file in one encoding",
+              "строка " + number + " не в UTF-8, хотя текст (по его началу) в UTF-8; сохраните файл в одной кодировке"};
     return false;
   }
   return true;

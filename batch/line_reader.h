@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "fault.h"
+
 // The lines of a text read in blocks from a descriptor (a file, a pipe, a FIFO) or from memory,
 // each as UTF-8: a leading byte-order mark is dropped. Line ends (LF or CRLF) are not part of a
 // line.
@@ -25,7 +27,7 @@ class LineReader {
   bool Next(std::string_view& line);
 
   std::int64_t LineNumber() const { return lineNumber_; }  // of the line last returned, from 1
-  const std::string& Error() const { return error_; }      // "" unless reading failed
+  const Fault& Error() const { return error_; }  // empty unless reading failed
   bool SawWindows1251() const { return sawWindows1251_; }
 
  private:
@@ -41,7 +43,7 @@ class LineReader {
   bool atEnd_ = false;
   std::int64_t lineNumber_ = 0;
   std::string converted_;
-  std::string error_;
+  Fault error_;
   bool sawWindows1251_ = false;
   bool started_ = false;
   Encoding encoding_ = Encoding::Undecided;

@@ -16,7 +16,7 @@ bool IsRegularFile(int descriptor) {
 
 }  // namespace
 
-bool OpenListReader(int descriptor, ListReader& reader, std::string& error) {
+bool OpenListReader(int descriptor, ListReader& reader, Fault& error) {
   reader = ListReader();
   if (IsRegularFile(descriptor) && LooksLikeXlsx(descriptor)) {
     auto workbook = std::make_unique<XlsxReader>();

@@ -18,7 +18,7 @@ struct ListReader {
   std::unique_ptr<RecordSource> records;
 };
 // False, with the reason in error, when a workbook cannot be opened.
-bool OpenListReader(int descriptor, ListReader& reader, std::string& error);
+bool OpenListReader(int descriptor, ListReader& reader, Fault& error);
 
 // Whether a file name asks for a workbook (.xlsx, in any case).
 bool NamesWorkbook(std::string_view path);

@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
   }
   const std::string inputName = arguments.input == "-" ? "standard input" : arguments.input;
   ListReader input;
-  if (!OpenListReader(inputDescriptor, input, error)) return Fail(kExitBadUse, inputName + ": " + error);
+  if (Fault fault; !OpenListReader(inputDescriptor, input, fault)) return Fail(kExitBadUse, inputName + ": " + fault.english);
 
   // The norm tables beside the program, and the user's corrected copies; a table that could not be
   // read is said once, and rows that need it are refused by their calculation.

@@ -225,8 +225,11 @@ void XlsxReader::Sheet::BeginRow(const char** attributes) {
   const std::optional<std::uint64_t> given =
       number != nullptr ? WholeNumber(number) : std::optional<std::uint64_t>(lastRow + 1);
   if (!given || *given == 0 || *given > static_cast<std::uint64_t>(kMostRows)) {
-    xml->Fail("row " + Quoted(number != nullptr ? number : "") + " after row " + std::to_string(lastRow) +
-              ": not a row number of a worksheet (1 to " + std::to_string(kMostRows) + ")");
+    const std::string given = Quoted(number != nullptr ? number : "");
+    const std::string after = std::to_string(lastRow);
+    const std::string most = std::to_string(kMostRows);
+    xml->Fail({"row " + given + " after row " + after + ": not a row number of a worksheet (1 to " + most + ")",
+               "строка " + given + " после строки " + after + ": это не номер строки листа (от 1 до " + most + ")"});
     return;
   }
   inRow = true;
@@ -257,8 +260,10 @@ void XlsxReader::Sheet::BeginCell(const char** attributes) {
   const char* reference = AttributeValue(attributes, "r");
   const long at = reference != nullptr ? ColumnOf(reference) : nextColumn;
   if (at < 0 || at >= kMostColumns) {
-    xml->Fail("row " + std::to_string(record->line) + ": " + Quoted(reference != nullptr ? reference : "") +
-              " is not a cell of a worksheet");
+    const std::string row = std::to_string(record->line);
+    const std::string given = Quoted(reference != nullptr ? reference : "");
+    xml->Fail({"row " + row + ": " + given + " is not a cell of a worksheet",
+               "строка " + row + ": " + given + " — не ячейка листа"});
     return;
   }
   inCell = true;
@@ -324,14 +329,14 @@ bool LooksLikeXlsx(int descriptor) {
   return ::pread(descriptor, start, sizeof start, 0) == 4 && std::memcmp(start, "PK\x03\x04", 4) == 0;
 }
 
-bool XlsxReader::Open(int descriptor, std::string& error) {
+bool XlsxReader::Open(int descriptor, Fault& error) {
   sheet_.reset();
   const int copy = ::dup(descriptor);
   int zipError = 0;
   zip_t* archive = copy < 0 ? nullptr : zip_fdopen(copy, ZIP_RDONLY, &zipError);
   if (archive == nullptr) {
     if (copy >= 0) ::close(copy);
-    error = "not a readable XLSX workbook";
+    error = {"not a readable XLSX workbook", "это не книга XLSX, которую можно прочитать"};
     return false;
   }
   // From here the sheet owns the archive, and closes it however the opening ends.
@@ -339,7 +344,8 @@ bool XlsxReader::Open(int descriptor, std::string& error) {
   ArchiveParts& parts = sheet->parts;
   std::string text;
   if (parts.Has("mimetype") && parts.Read("mimetype", text, error) && text.starts_with(kOpenDocumentType)) {
-    error = "an OpenDocument spreadsheet (.ods) is not read; save it as .xlsx or CSV";
+    error = {"an OpenDocument spreadsheet (.ods) is not read; save it as .xlsx or CSV",
+             "таблица OpenDocument (.ods) не читается; сохраните её как .xlsx или CSV"};
     return false;
   }
   // The first sheet in the workbook's order, found through the workbook's relationships.
@@ -348,12 +354,14 @@ bool XlsxReader::Open(int descriptor, std::string& error) {
   std::string relationshipsText;
   if (!parts.Read("xl/workbook.xml", text, error) ||
       !parts.Read("xl/_rels/workbook.xml.rels", relationshipsText, error)) {
-    error = "not a readable XLSX workbook (" + error + ")";
+    error = {"not a readable XLSX workbook (" + error.english + ")",
+             "это не книга XLSX, которую можно прочитать (" + error.russian + ")"};
     return false;
   }
   if (!workbook.load_buffer(text.data(), text.size()) ||
       !relationships.load_buffer(relationshipsText.data(), relationshipsText.size())) {
-    error = "not a readable XLSX workbook (its list of sheets cannot be read)";
+    error = {"not a readable XLSX workbook (its list of sheets cannot be read)",
+             "это не книга XLSX, которую можно прочитать (не читается её список листов)"};
     return false;
   }
   const pugi::xml_node first = Child(Child(Child(workbook, "workbook"), "sheets"), "sheet");
@@ -370,7 +378,8 @@ bool XlsxReader::Open(int descriptor, std::string& error) {
     }
   }
   if (sheetPart.empty()) {
-    error = "not a readable XLSX workbook (no first worksheet)";
+    error = {"not a readable XLSX workbook (no first worksheet)",
+             "это не книга XLSX, которую можно прочитать (в ней нет первого листа)"};
     return false;
   }
   if (!stringsPart.empty() && parts.Has(stringsPart)) {
@@ -381,8 +390,10 @@ bool XlsxReader::Open(int descriptor, std::string& error) {
     while (stream.Run() == XmlStream::Status::Suspended) {
     }
     sheet->sharedStrings.stream = nullptr;
-    if (!stream.Error().empty()) {
-      error = stream.Unreadable() ? "the shared strings cannot be read: " + stream.Error() : stream.Error();
+    if (!stream.Error().Empty()) {
+      error = stream.Unreadable()
+                  ? Because("the shared strings cannot be read", "не читаются общие строки книги", stream.Error())
+                  : stream.Error();
       return false;
     }
   }
@@ -392,9 +403,9 @@ bool XlsxReader::Open(int descriptor, std::string& error) {
   // The first row is read now, so a sheet that is no XML at all is found unreadable on opening.
   sheet_ = std::move(sheet);
   if (!Next(sheet_->first)) {
-    if (!error_.empty()) {
+    if (!error_.Empty()) {
       error = error_;
-      error_.clear();
+      error_.Clear();
       return false;
     }
     return true;
@@ -416,8 +427,8 @@ bool XlsxReader::Next(InputRecord& record) {
   const XmlStream::Status status = sheet.xml->Run();
   sheet.record = nullptr;
   if (status == XmlStream::Status::Failed) {
-    const std::string& why = sheet.xml->Error();
-    error_ = sheet.xml->Unreadable() ? "the first worksheet cannot be read: " + why : why;
+    const Fault& why = sheet.xml->Error();
+    error_ = sheet.xml->Unreadable() ? Because("the first worksheet cannot be read", "не читается первый лист", why) : why;
     sheet_.reset();
     return false;
   }

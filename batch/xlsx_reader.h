@@ -34,7 +34,7 @@ class XlsxReader : public RecordSource {
   // Opens the workbook from a seekable descriptor, reading its list of sheets and its shared
   // strings; false with the reason. The reader reads on through a copy of the descriptor; the
   // caller's is left open.
-  bool Open(int descriptor, std::string& error);
+  bool Open(int descriptor, Fault& error);
 
   bool Next(InputRecord& record) override;
 

@@ -67,15 +67,16 @@ void XmlStream::OnText(void* self, const char* text, int length) {
 void XmlStream::OnDoctype(void* self, const char*, const char*, const char*, int) {
   auto& stream = *static_cast<XmlStream*>(self);
   stream.unreadable_ = true;
-  stream.Fail("it declares a document type, which a workbook's part never does");
+  stream.Fail({"it declares a document type, which a workbook's part never does",
+               "в ней объявлен тип документа, чего в частях книги не бывает"});
 }
 
 void XmlStream::Suspend() {
   XML_StopParser(parser_, XML_TRUE);
 }
 
-void XmlStream::Fail(std::string why) {
-  if (error_.empty()) error_ = std::move(why);
+void XmlStream::Fail(Fault why) {
+  if (error_.Empty()) error_ = std::move(why);
   XML_StopParser(parser_, XML_FALSE);
 }
 
@@ -127,7 +128,7 @@ bool XmlStream::Feed() {
     // Mended bytes are UTF-8 whatever the declaration says; UTF-16 is left to the parser.
     parser_ = XML_ParserCreate(utf8_ ? "UTF-8" : nullptr);
     if (parser_ == nullptr) {
-      error_ = "out of memory";
+      error_ = {"out of memory", "не хватает памяти"};
       return false;
     }
     XML_SetUserData(parser_, this);
@@ -145,7 +146,7 @@ bool XmlStream::Feed() {
 }
 
 XmlStream::Status XmlStream::Run() {
-  if (!error_.empty()) return Status::Failed;
+  if (!error_.Empty()) return Status::Failed;
   for (;;) {
     XML_Status status;
     if (suspended_) {
@@ -162,11 +163,13 @@ XmlStream::Status XmlStream::Run() {
       return Status::Suspended;
     }
     if (status == XML_STATUS_ERROR) {
-      if (error_.empty()) {
+      if (error_.Empty()) {
         unreadable_ = true;
-        error_ = std::string(XML_ErrorString(XML_GetErrorCode(parser_))) + " (line " +
-                 std::to_string(XML_GetCurrentLineNumber(parser_)) + ", column " +
-                 std::to_string(XML_GetCurrentColumnNumber(parser_)) + " of its XML)";
+        const std::string what = XML_ErrorString(XML_GetErrorCode(parser_));
+        const std::string line = std::to_string(XML_GetCurrentLineNumber(parser_));
+        const std::string column = std::to_string(XML_GetCurrentColumnNumber(parser_));
+        error_ = {what + " (line " + line + ", column " + column + " of its XML)",
+                  "ошибка в XML: " + what + " (строка " + line + ", позиция " + column + ")"};
       }
       return Status::Failed;
     }

@@ -47,9 +47,9 @@ class XmlStream {
   // From a handler: Run returns Suspended once the event being handled is done.
   void Suspend();
   // From a handler: reading stops with this reason.
-  void Fail(std::string why);
+  void Fail(Fault why);
 
-  const std::string& Error() const { return error_; }
+  const Fault& Error() const { return error_; }
   // Whether reading stopped because the text is no well-formed XML (or declares a document
   // type), rather than for a handler's reason or the part's.
   bool Unreadable() const { return unreadable_; }
@@ -76,7 +76,7 @@ class XmlStream {
   bool fedLast_ = false;
   bool unreadable_ = false;
   bool mended_ = false;      // some byte was not UTF-8
-  std::string error_;
+  Fault error_;
   std::string raw_;          // the bytes read, with an unfinished sequence carried to the next block
   std::string clean_;        // the same as UTF-8, handed to the parser
 };

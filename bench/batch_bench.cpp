@@ -87,7 +87,7 @@ void DesignsAlone(benchmark::State& state) {
   CsvReader reader(lines);
   InputRecord record;
   BatchHeader header;
-  if (!reader.Next(record) || !ReadBatchHeader(record, "", header).empty()) {
+  if (!reader.Next(record) || !ReadBatchHeader(record, "", header).Empty()) {
     state.SkipWithError("no header");
     return;
   }

@@ -55,7 +55,7 @@ void FillList(PipeListModel& model, int rows) {
     record.cells[0].text = "участок " + std::to_string(i + 1);
     records.push_back(std::move(record));
   }
-  std::string error;
+  Fault error;
   model.Load(Record({"section", "mode", "pipe", "indoor", "long_service", "air_temp", "pipe_diameter_mm",
                      "coolant_temp", "channel_pipe_mm", "supply_temp"}),
              std::move(records), error);
@@ -96,11 +96,11 @@ void OpenLongWorkbook(benchmark::State& state) {
   if (path.empty()) state.SkipWithError("the long workbook could not be written");
   for (auto _ : state) {
     ListFileContents contents;
-    std::string error;
-    if (!ReadListFile(path, contents, error)) state.SkipWithError(error.c_str());
+    Fault error;
+    if (!ReadListFile(path, contents, error)) state.SkipWithError(error.english.c_str());
     state.counters["read_MB"] = MemoryFigure("VmRSS");
     PipeListModel model;
-    if (!model.Load(std::move(contents.header), std::move(contents.rows), error)) state.SkipWithError(error.c_str());
+    if (!model.Load(std::move(contents.header), std::move(contents.rows), error)) state.SkipWithError(error.english.c_str());
     benchmark::DoNotOptimize(model.rowCount());
     state.counters["open_MB"] = MemoryFigure("VmRSS");
   }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <memory>
 
 #include "batch/batch_row.h"
@@ -55,16 +54,16 @@ InputRecord KeptCells(InputRecord& row, const std::vector<bool>& drop) {
 
 }  // namespace
 
-bool ReadListFile(const std::string& path, ListFileContents& contents, std::string& error) {
+bool ReadListFile(const std::string& path, ListFileContents& contents, Fault& error) {
   contents = ListFileContents();
   Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
   struct stat status {};
   if (file.value < 0 || ::fstat(file.value, &status) != 0) {
-    error = std::strerror(errno);
+    error = SystemFault(errno);
     return false;
   }
   if (!S_ISREG(status.st_mode)) {
-    error = "not a regular file";
+    error = {"not a regular file", "это не обычный файл"};
     return false;
   }
   ListReader reader;
@@ -86,12 +85,12 @@ bool ReadListFile(const std::string& path, ListFileContents& contents, std::stri
       contents.rows.push_back(KeptCells(record, drop));
     }
   }
-  if (!source->Error().empty()) {
+  if (!source->Error().Empty()) {
     error = source->Error();
     return false;
   }
   if (!haveHeader) {
-    error = "line 1: the input has no header row";
+    error = {"line 1: the input has no header row", "строка 1: нет строки заголовка"};
     return false;
   }
   return true;

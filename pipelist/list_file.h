@@ -18,7 +18,7 @@ struct ListFileContents {
 // Reads a CSV file in any dialect lavior-calc reads, or an XLSX workbook (told by its first
 // bytes, as lavior-calc tells them). False with the reason, naming the line, when the file
 // cannot be read to its end.
-bool ReadListFile(const std::string& path, ListFileContents& contents, std::string& error);
+bool ReadListFile(const std::string& path, ListFileContents& contents, Fault& error);
 
 class PipeListModel;
 

@@ -57,14 +57,14 @@ void PipeListModel::NewList() {
   InputRecord header;
   header.cells.push_back({kNameColumn, false});
   for (const BatchColumn& column : BatchColumns()) header.cells.push_back({column.russianName, false});
-  std::string error;
+  Fault error;
   Load(std::move(header), {}, error);
 }
 
-bool PipeListModel::Load(InputRecord header, std::vector<InputRecord> rows, std::string& error) {
+bool PipeListModel::Load(InputRecord header, std::vector<InputRecord> rows, Fault& error) {
   BatchHeader parsed;
   error = ReadBatchHeader(header, "", parsed);
-  if (!error.empty()) return false;
+  if (!error.Empty()) return false;
   beginResetModel();
   headerRecord_ = std::move(header);
   header_ = std::move(parsed);

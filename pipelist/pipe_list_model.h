@@ -37,7 +37,7 @@ class PipeListModel : public QAbstractTableModel {
   void NewList();
   // Takes a header and rows as a file gave them; false with lavior-calc's reason when the header
   // cannot be understood (then the model is left as it was). Clears the undo stack.
-  bool Load(InputRecord header, std::vector<InputRecord> rows, std::string& error);
+  bool Load(InputRecord header, std::vector<InputRecord> rows, Fault& error);
 
   const BatchHeader& Header() const { return header_; }
   const InputRecord& HeaderRecord() const { return headerRecord_; }

@@ -273,11 +273,11 @@ void PipeListWindow::FillRecentMenu() {
 
 bool PipeListWindow::OpenFile(const QString& path) {
   ListFileContents contents;
-  std::string error;
+  Fault error;
   const QString name = QFileInfo(path).fileName();
   if (!ReadListFile(path.toStdString(), contents, error) ||
       !model_->Load(std::move(contents.header), std::move(contents.rows), error)) {
-    ShowInformationBox(this, QStringLiteral("Ведомость «%1» не открыта.\n").arg(name) + QString::fromStdString(error));
+    ShowInformationBox(this, QStringLiteral("Ведомость «%1» не открыта.\n").arg(name) + Sentence(error.russian));
     return false;
   }
   path_ = QFileInfo(path).absoluteFilePath();
@@ -289,10 +289,10 @@ bool PipeListWindow::OpenFile(const QString& path) {
 
 bool PipeListWindow::Recover(const RecoverableList& list) {
   ListFileContents contents;
-  std::string error;
+  Fault error;
   if (!ReadListFile(list.copyPath.toStdString(), contents, error) ||
       !model_->Load(std::move(contents.header), std::move(contents.rows), error)) {
-    ShowInformationBox(this, QStringLiteral("Копия ведомости не прочитана.\n") + QString::fromStdString(error));
+    ShowInformationBox(this, QStringLiteral("Копия ведомости не прочитана.\n") + Sentence(error.russian));
     return false;
   }
   autosave_ = std::make_unique<AutosaveCopy>(list.id);

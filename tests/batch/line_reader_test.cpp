@@ -19,7 +19,7 @@ Reading ReadLines(const std::string& text) {
   Reading reading;
   std::string_view line;
   while (reader.Next(line)) reading.lines.emplace_back(line);
-  reading.error = reader.Error();
+  reading.error = reader.Error().english;
   reading.windows1251 = reader.SawWindows1251();
   return reading;
 }

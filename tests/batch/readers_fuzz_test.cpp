@@ -101,6 +101,8 @@ void ExpectRowsKeepTheirPromises(RecordSource& reader, std::int64_t mostLine) {
       EXPECT_EQ(written, verbatim) << record.line;
     }
   }
+  // A reading that stopped says why in both languages: the list window shows the Russian.
+  EXPECT_EQ(reader.Error().english.empty(), reader.Error().russian.empty()) << reader.Error().english;
 }
 
 TEST(ReaderFuzz, TheCsvReaderTakesAnyBytes) {
@@ -157,11 +159,13 @@ TEST(ReaderFuzz, TheWorkbookReaderTakesAnyWorkbook) {
     const int descriptor = FileOfBytes(archive);
     ASSERT_GE(descriptor, 0);
     XlsxReader reader;
-    std::string error;
+    Fault error;
     if (reader.Open(descriptor, error)) {
       ExpectRowsKeepTheirPromises(reader, XlsxReader::kMostRows);
     } else {
-      EXPECT_FALSE(error.empty());
+      // Said in both languages: the list window shows the Russian.
+      EXPECT_FALSE(error.english.empty());
+      EXPECT_FALSE(error.russian.empty()) << error.english;
     }
     ::close(descriptor);
     if (testing::Test::HasFailure()) return;

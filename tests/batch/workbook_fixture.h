@@ -161,10 +161,10 @@ struct SheetCell {
 inline std::vector<std::vector<SheetCell>> ReadWorkbook(const std::filesystem::path& path) {
   const int descriptor = ::open(path.c_str(), O_RDONLY);
   XlsxReader reader;
-  std::string error;
+  Fault error;
   std::vector<std::vector<SheetCell>> rows;
   if (descriptor < 0 || !reader.Open(descriptor, error)) {
-    ADD_FAILURE() << "cannot read " << path << " " << error;
+    ADD_FAILURE() << "cannot read " << path << " " << error.english;
     if (descriptor >= 0) ::close(descriptor);
     return rows;
   }

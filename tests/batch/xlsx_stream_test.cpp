@@ -19,13 +19,17 @@ struct SheetRead {
   std::vector<std::vector<std::string>> rows;
   std::string note;
   std::string error;
+  std::string errorRussian;
 };
 
 SheetRead ReadSheet(const std::string& sheetXml) {
   SheetRead read;
   const int descriptor = FileOfBytes(ZipBytes(WorkbookOf(sheetXml)));
   XlsxReader reader;
-  if (descriptor < 0 || !reader.Open(descriptor, read.error)) {
+  Fault opening;
+  if (descriptor < 0 || !reader.Open(descriptor, opening)) {
+    read.error = opening.english;
+    read.errorRussian = opening.russian;
     if (descriptor >= 0) ::close(descriptor);
     return read;
   }
@@ -35,7 +39,8 @@ SheetRead ReadSheet(const std::string& sheetXml) {
     read.rows.emplace_back();
     for (const InputCell& cell : record.cells) read.rows.back().push_back(cell.text);
   }
-  read.error = reader.Error();
+  read.error = reader.Error().english;
+  read.errorRussian = reader.Error().russian;
   ::close(descriptor);
   return read;
 }
@@ -107,6 +112,8 @@ TEST(WorkbookStream, RowsComeOneAtATimeAndAFaultStopsWhereItStands) {
   EXPECT_EQ(broken.rows.size(), 3000u);
   EXPECT_EQ(broken.error.rfind("the first worksheet cannot be read: mismatched tag (line 1, column ", 0), 0)
       << broken.error;
+  EXPECT_EQ(broken.errorRussian.rfind("не читается первый лист: ошибка в XML: mismatched tag (строка 1, позиция ", 0), 0)
+      << broken.errorRussian;
 
   // A UTF-16 sheet, as the format allows, reads as the same rows.
   std::string utf8 = WorksheetXml("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Я</t></is></c></row>");

@@ -39,13 +39,13 @@ QByteArray LaviorCalc(const QString& input, const QString& output) {
 
 bool Open(const QString& path, PipeListModel& model) {
   ListFileContents contents;
-  std::string error;
+  Fault error;
   if (!ReadListFile(path.toStdString(), contents, error)) {
-    ADD_FAILURE() << path.toStdString() << ": " << error;
+    ADD_FAILURE() << path.toStdString() << ": " << error.english;
     return false;
   }
   if (!model.Load(std::move(contents.header), std::move(contents.rows), error)) {
-    ADD_FAILURE() << error;
+    ADD_FAILURE() << error.english;
     return false;
   }
   return true;
@@ -137,19 +137,45 @@ TEST(ListFiles, SpreadsheetCellsArriveWhole) {
   }
 }
 
-TEST(ListFiles, AFileThatIsNoListSaysWhy) {
+// The window shows the Russian reason; lavior-calc says the English one.
+TEST(ListFiles, AFileThatIsNoListSaysWhyInBothLanguages) {
   QTemporaryDir folder;
-  const QString path = folder.filePath(QStringLiteral("no-list.csv"));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("\xff\xfe" "a\0;\0b\0", 8);  // UTF-16
-  file.close();
-  ListFileContents contents;
-  std::string error;
-  EXPECT_FALSE(ReadListFile(path.toStdString(), contents, error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_FALSE(ReadListFile(folder.filePath(QStringLiteral("missing.csv")).toStdString(), contents, error));
-  EXPECT_FALSE(error.empty());
+  struct Case {
+    const char* name;
+    QByteArray bytes;  // null: no such file
+    const char* english;
+    const char* russian;
+  };
+  const Case cases[] = {
+      {"utf16.csv", QByteArray("\xff\xfe" "a\0;\0b\0", 8),
+       "the input is UTF-16 text; save it as CSV in UTF-8 (or Windows-1251)",
+       "это текст в UTF-16; сохраните его как CSV в UTF-8 (или Windows-1251)"},
+      {"missing.csv", QByteArray(), "No such file or directory", "нет такого файла или папки"},
+      {"quote.csv", QByteArray("mode;section\n1;\"open\n"),
+       "line 2: a quote opened in this line is never closed",
+       "строка 2: кавычка, открытая в этой строке, не закрыта"},
+      {"header.csv", QByteArray("mode;air_tmep\n1;20\n"), "unknown column 'air_tmep', did you mean 'air_temp'?",
+       "неизвестный столбец 'air_tmep' — может быть, 'air_temp'?"},
+      {"book.xlsx", QByteArray("PK\x03\x04 not a zip archive at all"), "not a readable XLSX workbook",
+       "это не книга XLSX, которую можно прочитать"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = folder.filePath(QString::fromLatin1(c.name));
+    if (!c.bytes.isNull()) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.bytes);
+    }
+    ListFileContents contents;
+    Fault error;
+    PipeListModel model;
+    const bool opened = ReadListFile(path.toStdString(), contents, error) &&
+                        model.Load(std::move(contents.header), std::move(contents.rows), error);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(error.english, c.english);
+    EXPECT_EQ(error.russian, c.russian);
+  }
 }
 
 TEST(ListFiles, SavingOverAFileKeepsItWholeUntilTheNewOneIs) {
@@ -189,8 +215,8 @@ TEST(ListFiles, ARowKeepsItsCellsAndNothingElse) {
              "1;;1;350;;note\n");
   file.close();
   ListFileContents contents;
-  std::string error;
-  ASSERT_TRUE(ReadListFile(path.toStdString(), contents, error)) << error;
+  Fault error;
+  ASSERT_TRUE(ReadListFile(path.toStdString(), contents, error)) << error.english;
   const auto texts = [](const InputRecord& record) {
     std::vector<std::string> cells;
     for (const InputCell& cell : record.cells) cells.push_back(cell.text);

@@ -29,8 +29,8 @@ inline InputRecord RecordOf(std::string_view line) {
 inline void LoadLines(PipeListModel& model, const std::vector<std::string_view>& lines) {
   std::vector<InputRecord> rows;
   for (std::size_t i = 1; i < lines.size(); ++i) rows.push_back(RecordOf(lines[i]));
-  std::string error;
-  if (!model.Load(RecordOf(lines.front()), std::move(rows), error)) ADD_FAILURE() << error;
+  Fault error;
+  if (!model.Load(RecordOf(lines.front()), std::move(rows), error)) ADD_FAILURE() << error.english;
 }
 
 // The column of that header or result name, -1 when there is none.

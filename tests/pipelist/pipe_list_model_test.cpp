@@ -234,11 +234,12 @@ TEST_F(PipeListModelTest, SortsNumbersAsNumbersAndFiltersByText) {
 
 TEST_F(PipeListModelTest, HeaderThatLaviorCalcRefusesIsNotLoaded) {
   PipeListModel model;
-  std::string error;
+  Fault error;
   EXPECT_FALSE(model.Load(RecordOf("section;air_temp"), {}, error));
-  EXPECT_EQ(error, "missing column 'mode'");
+  EXPECT_EQ(error.english, "missing column 'mode'");
+  EXPECT_EQ(error.russian, "нет столбца 'mode'");
   EXPECT_FALSE(model.Load(RecordOf("mode;air_tmep"), {}, error));
-  EXPECT_NE(error.find("did you mean 'air_temp'"), std::string::npos);
+  EXPECT_NE(error.english.find("did you mean 'air_temp'"), std::string::npos);
 }
 
 TEST(ListTotals, MaterialByStockThicknessAndTheYearsLoss) {

@@ -224,6 +224,31 @@ TEST_F(PipeListWindowTest, OneWindowPerFileHoweverItIsNamed) {
   EXPECT_EQ(OpenListWindows().size(), 1);
 }
 
+// A list that cannot be opened or saved says why in Russian, as the rest of the window speaks.
+TEST_F(PipeListWindowTest, FileFailuresAreToldInRussian) {
+  const QString broken = folder_.filePath(QStringLiteral("кавычка.csv"));
+  {
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("mode;section\n1;\"open\n");
+  }
+  QStringList told;
+  ModalAnswerer answerer(QMessageBox::staticMetaObject, [&told](QWidget* box) {
+    told << static_cast<QMessageBox*>(box)->text();
+    static_cast<QMessageBox*>(box)->accept();
+  });
+  EXPECT_EQ(OpenListWindow(broken), nullptr);
+  const QString nowhere = folder_.filePath(QStringLiteral("нет такой папки/сеть.csv"));
+  EXPECT_FALSE(window_->SaveTo(nowhere));
+  EXPECT_EQ(told, (QStringList{
+                      QStringLiteral("Ведомость «кавычка.csv» не открыта.\n"
+                                     "Строка 2: кавычка, открытая в этой строке, не закрыта"),
+                      QStringLiteral("Ведомость не сохранена в «%1».\n"
+                                     "Не удаётся записать файл «%1»: нет такого файла или папки")
+                          .arg(nowhere),
+                  }));
+}
+
 TEST_F(PipeListWindowTest, ClosingWithChangesAsksToSave) {
   GoTo(0, "coolant_temp");
   Type(QStringLiteral("300"));
@@ -244,7 +269,7 @@ TEST_F(PipeListWindowTest, ClosingWithChangesAsksToSave) {
   }
   PipeListModel saved;
   ListFileContents contents;
-  std::string error;
+  Fault error;
   ASSERT_TRUE(ReadListFile(path_.toStdString(), contents, error));
   ASSERT_TRUE(saved.Load(std::move(contents.header), std::move(contents.rows), error));
   EXPECT_EQ(Cell(saved, 0, "coolant_temp"), "300");
