@@ -58,15 +58,16 @@ std::uint64_t ArchiveParts::LimitNow() const {
 Fault ArchiveParts::TooLarge(const std::string& name, std::uint64_t limit) const {
   if (limit == XlsxReader::kLargestPart) {
     const std::string most = std::to_string(limit / kMebibyte);
-    return {"the part " + name + " expands to more than " + most + " MiB, the most a workbook's part may hold here",
+    return {"the part " + name + " expands to more than " + most +
+                " MiB, the most a workbook's part may hold here",
             "часть " + name + " распаковывается больше чем в " + most +
                 " МиБ — больше, чем здесь может занимать часть книги"};
   }
   const std::string most = std::to_string(XlsxReader::kLargestWorkbook / kMebibyte);
-  return {"the workbook expands to more than " + most + " MiB, the most a workbook may hold here (at the part " +
-              name + ")",
-          "книга распаковывается больше чем в " + most + " МиБ — больше, чем здесь может занимать книга (на части " +
-              name + ")"};
+  return {"the workbook expands to more than " + most +
+              " MiB, the most a workbook may hold here (at the part " + name + ")",
+          "книга распаковывается больше чем в " + most +
+              " МиБ — больше, чем здесь может занимать книга (на части " + name + ")"};
 }
 
 bool ArchiveParts::Open(const std::string& name, PartStream& stream, Fault& error) {
@@ -119,9 +120,10 @@ bool ArchiveParts::Read(const std::string& name, std::string& contents, Fault& e
     contents.shrink_to_fit();
     const std::string most = std::to_string(XlsxReader::kMostMarkup / 1000000);
     error = {"the workbook holds more than " + most +
-                 " million elements and attributes, the most a workbook may hold here (at the part " + name + ")",
-             "в книге больше " + most + " млн элементов и атрибутов — больше, чем здесь может быть в книге (на части " +
-                 name + ")"};
+                 " million elements and attributes, the most a workbook may hold here (at the part " + name +
+                 ")",
+             "в книге больше " + most +
+                 " млн элементов и атрибутов — больше, чем здесь может быть в книге (на части " + name + ")"};
     return false;
   }
   markup_ += markup;

@@ -122,7 +122,8 @@ Fault ReadBatchHeader(const InputRecord& record, std::string_view nameColumn, Ba
       }
     }
     if (input != nullptr && !seen.insert(input).second) {
-      return {"column " + QuotedName(name) + " given twice", "столбец " + QuotedName(name) + " указан дважды"};
+      return {"column " + QuotedName(name) + " given twice",
+              "столбец " + QuotedName(name) + " указан дважды"};
     }
     if (input != nullptr && input->kind == ColumnKind::Mode) modeIndex = i;
     if (!wantedName.empty() && !header.nameIndex && folded == wantedName) header.nameIndex = i;

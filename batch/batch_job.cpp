@@ -70,12 +70,14 @@ BatchRun RunBatch(RecordSource& input, ResultWriter& output, const BatchOptions&
         return stop(BatchStop::Output, options.explain->Error().english);
       }
     }
-    if (!output.WriteRow(assembler.Row(record, row.results, input.Verbatim()))) return stop(BatchStop::Output, output.Error().english);
+    if (!output.WriteRow(assembler.Row(record, row.results, input.Verbatim())))
+      return stop(BatchStop::Output, output.Error().english);
     ++run.rows;
   }
   if (!input.Error().Empty()) return inputStop();
   if (!output.Finish()) return stop(BatchStop::Output, output.Error().english);
-  if (options.explain && !options.explain->Finish()) return stop(BatchStop::Output, options.explain->Error().english);
+  if (options.explain && !options.explain->Finish())
+    return stop(BatchStop::Output, options.explain->Error().english);
   return run;
 }
 

@@ -43,8 +43,9 @@ Fault RefusedTextStart(std::string_view firstBytes) {
   const std::size_t carriageReturn = firstBytes.find('\r');
   if (carriageReturn != std::string_view::npos && carriageReturn + 1 < firstBytes.size() &&
       firstBytes[carriageReturn + 1] != '\n' && carriageReturn < lineEnd) {
-    return {"line 1 ends in CR alone (an old Mac text); save the file with LF or CRLF line ends",
-            "строка 1 кончается одним знаком CR (текст старого Mac); сохраните файл с концами строк LF или CRLF"};
+    return {
+        "line 1 ends in CR alone (an old Mac text); save the file with LF or CRLF line ends",
+        "строка 1 кончается одним знаком CR (текст старого Mac); сохраните файл с концами строк LF или CRLF"};
   }
   return {};
 }

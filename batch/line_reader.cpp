@@ -130,8 +130,10 @@ bool LineReader::Next(std::string_view& line) {
     sawWindows1251_ = true;
   } else if (encoding_ == Encoding::Utf8 && !IsValidUtf8(line)) {
     const std::string number = std::to_string(lineNumber_);
-    error_ = {"line " + number + " is not UTF-8, though the text is (by its start); save the file in one encoding",
-              "строка " + number + " не в UTF-8, хотя текст (по его началу) в UTF-8; сохраните файл в одной кодировке"};
+    error_ = {
+        "line " + number + " is not UTF-8, though the text is (by its start); save the file in one encoding",
+        "строка " + number +
+            " не в UTF-8, хотя текст (по его началу) в UTF-8; сохраните файл в одной кодировке"};
     return false;
   }
   return true;

@@ -27,7 +27,7 @@ class LineReader {
   bool Next(std::string_view& line);
 
   std::int64_t LineNumber() const { return lineNumber_; }  // of the line last returned, from 1
-  const Fault& Error() const { return error_; }  // empty unless reading failed
+  const Fault& Error() const { return error_; }            // empty unless reading failed
   bool SawWindows1251() const { return sawWindows1251_; }
 
  private:

@@ -190,7 +190,8 @@ int main(int argc, char** argv) {
   }
   const std::string inputName = arguments.input == "-" ? "standard input" : arguments.input;
   ListReader input;
-  if (Fault fault; !OpenListReader(inputDescriptor, input, fault)) return Fail(kExitBadUse, inputName + ": " + fault.english);
+  if (Fault fault; !OpenListReader(inputDescriptor, input, fault))
+    return Fail(kExitBadUse, inputName + ": " + fault.english);
 
   // The norm tables beside the program, and the user's corrected copies; a table that could not be
   // read is said once, and rows that need it are refused by their calculation.
@@ -216,8 +217,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<OutputFile> output =
       toStandardOutput ? OutputFile::StandardOutput() : OutputFile::Create(arguments.output, fault);
   if (!output) return Fail(kExitBadUse, fault.english);
-  std::unique_ptr<ResultWriter> writer = ListWriterFor(
-      *output, toStandardOutput ? std::string() : arguments.output, arguments.byteOrderMark && !toStandardOutput, fault);
+  std::unique_ptr<ResultWriter> writer =
+      ListWriterFor(*output, toStandardOutput ? std::string() : arguments.output,
+                    arguments.byteOrderMark && !toStandardOutput, fault);
   if (!writer) return Fail(kExitBadUse, fault.english);
 
   std::unique_ptr<OutputFile> explainFile;

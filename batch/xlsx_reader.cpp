@@ -228,8 +228,10 @@ void XlsxReader::Sheet::BeginRow(const char** attributes) {
     const std::string given = Quoted(number != nullptr ? number : "");
     const std::string after = std::to_string(lastRow);
     const std::string most = std::to_string(kMostRows);
-    xml->Fail({"row " + given + " after row " + after + ": not a row number of a worksheet (1 to " + most + ")",
-               "строка " + given + " после строки " + after + ": это не номер строки листа (от 1 до " + most + ")"});
+    xml->Fail(
+        {"row " + given + " after row " + after + ": not a row number of a worksheet (1 to " + most + ")",
+         "строка " + given + " после строки " + after + ": это не номер строки листа (от 1 до " + most +
+             ")"});
     return;
   }
   inRow = true;
@@ -391,9 +393,9 @@ bool XlsxReader::Open(int descriptor, Fault& error) {
     }
     sheet->sharedStrings.stream = nullptr;
     if (!stream.Error().Empty()) {
-      error = stream.Unreadable()
-                  ? Because("the shared strings cannot be read", "не читаются общие строки книги", stream.Error())
-                  : stream.Error();
+      error = stream.Unreadable() ? Because("the shared strings cannot be read",
+                                            "не читаются общие строки книги", stream.Error())
+                                  : stream.Error();
       return false;
     }
   }
@@ -428,7 +430,9 @@ bool XlsxReader::Next(InputRecord& record) {
   sheet.record = nullptr;
   if (status == XmlStream::Status::Failed) {
     const Fault& why = sheet.xml->Error();
-    error_ = sheet.xml->Unreadable() ? Because("the first worksheet cannot be read", "не читается первый лист", why) : why;
+    error_ = sheet.xml->Unreadable()
+                 ? Because("the first worksheet cannot be read", "не читается первый лист", why)
+                 : why;
     sheet_.reset();
     return false;
   }

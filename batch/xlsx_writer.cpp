@@ -53,7 +53,8 @@ XlsxWriter::XlsxWriter(const std::string& path, std::string name) : path_(path),
   workbook_ = workbook_new_opt(path.c_str(), &options);
   if (workbook_ != nullptr) sheet_ = workbook_add_worksheet(workbook_, nullptr);
   if (sheet_ != nullptr) worksheet_freeze_panes(sheet_, 1, 0);
-  if (sheet_ == nullptr) error_ = {"cannot write " + name_, "не удаётся записать файл " + QuotedFileName(name_)};
+  if (sheet_ == nullptr)
+    error_ = {"cannot write " + name_, "не удаётся записать файл " + QuotedFileName(name_)};
 }
 
 XlsxWriter::~XlsxWriter() {
@@ -100,7 +101,8 @@ bool XlsxWriter::Finish() {
   }
   if (!WorkbookIsWhole()) {
     error_ = {"cannot write " + name_ + ": the workbook came out incomplete (is the disk full?)",
-              "не удаётся записать файл " + QuotedFileName(name_) + ": книга записана не полностью (диск заполнен?)"};
+              "не удаётся записать файл " + QuotedFileName(name_) +
+                  ": книга записана не полностью (диск заполнен?)"};
     return false;
   }
   return true;

@@ -117,7 +117,8 @@ void DesignsAlone(benchmark::State& state) {
                                                          benchmark::Counter::kIsIterationInvariantRate);
   // Each step waits on the one before (engine_bench's DampedStep): this many of them set the
   // least time a row can take.
-  state.counters["damped_steps_per_row"] = static_cast<double>(dampedSteps) / static_cast<double>(inputs.size());
+  state.counters["damped_steps_per_row"] =
+      static_cast<double>(dampedSteps) / static_cast<double>(inputs.size());
 }
 
 // range(1): 1 orders the product and checks it, as a list's row does; 0 calculates only.

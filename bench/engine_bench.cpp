@@ -12,9 +12,9 @@
 
 #include "engine/calculate.h"
 #include "engine/heat_transfer.h"
-#include "engine/rounded_pi.h"
 #include "engine/installed_check.h"
 #include "engine/product_order.h"
+#include "engine/rounded_pi.h"
 #include "engine/sp61_norms.h"
 #include "fields/calc_engine.h"
 #include "fields/field_table.h"
@@ -100,9 +100,10 @@ void DampedStep(benchmark::State& state) {
     benchmark::DoNotOptimize(outer.diameter);
     steps += outer.dampedSteps;
   }
-  state.counters["steps_per_second"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
-  state.counters["time_per_step"] =
-      benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["steps_per_second"] =
+      benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+  state.counters["time_per_step"] = benchmark::Counter(
+      static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // The window's calculate button: the fields read into the set, the typed inputs built from it,

@@ -100,7 +100,8 @@ void OpenLongWorkbook(benchmark::State& state) {
     if (!ReadListFile(path, contents, error)) state.SkipWithError(error.english.c_str());
     state.counters["read_MB"] = MemoryFigure("VmRSS");
     PipeListModel model;
-    if (!model.Load(std::move(contents.header), std::move(contents.rows), error)) state.SkipWithError(error.english.c_str());
+    if (!model.Load(std::move(contents.header), std::move(contents.rows), error))
+      state.SkipWithError(error.english.c_str());
     benchmark::DoNotOptimize(model.rowCount());
     state.counters["open_MB"] = MemoryFigure("VmRSS");
   }

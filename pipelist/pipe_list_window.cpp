@@ -277,7 +277,8 @@ bool PipeListWindow::OpenFile(const QString& path) {
   const QString name = QFileInfo(path).fileName();
   if (!ReadListFile(path.toStdString(), contents, error) ||
       !model_->Load(std::move(contents.header), std::move(contents.rows), error)) {
-    ShowInformationBox(this, QStringLiteral("Ведомость «%1» не открыта.\n").arg(name) + Sentence(error.russian));
+    ShowInformationBox(this,
+                       QStringLiteral("Ведомость «%1» не открыта.\n").arg(name) + Sentence(error.russian));
     return false;
   }
   path_ = QFileInfo(path).absoluteFilePath();
@@ -307,7 +308,8 @@ bool PipeListWindow::Recover(const RecoverableList& list) {
 bool PipeListWindow::SaveTo(const QString& path) {
   Fault error;
   if (!WriteListFile(path.toStdString(), *model_, error)) {
-    ShowInformationBox(this, QStringLiteral("Ведомость не сохранена в «%1».\n").arg(path) + Sentence(error.russian));
+    ShowInformationBox(
+        this, QStringLiteral("Ведомость не сохранена в «%1».\n").arg(path) + Sentence(error.russian));
     return false;
   }
   path_ = QFileInfo(path).absoluteFilePath();

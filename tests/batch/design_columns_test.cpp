@@ -118,7 +118,8 @@ std::string RussianReason(const std::string& list) {
   InputRecord header;
   InputRecord record;
   BatchHeader parsed;
-  if (!reader.Next(header) || !reader.Next(record) || !ReadBatchHeader(header, "", parsed).Empty()) return "?";
+  if (!reader.Next(header) || !reader.Next(record) || !ReadBatchHeader(header, "", parsed).Empty())
+    return "?";
   RowCalculation row;
   CalculateRow(parsed, record, nullptr, row);
   return row.errorRussian;

@@ -112,7 +112,9 @@ TEST(WorkbookStream, RowsComeOneAtATimeAndAFaultStopsWhereItStands) {
   EXPECT_EQ(broken.rows.size(), 3000u);
   EXPECT_EQ(broken.error.rfind("the first worksheet cannot be read: mismatched tag (line 1, column ", 0), 0)
       << broken.error;
-  EXPECT_EQ(broken.errorRussian.rfind("не читается первый лист: ошибка в XML: mismatched tag (строка 1, позиция ", 0), 0)
+  EXPECT_EQ(broken.errorRussian.rfind(
+                "не читается первый лист: ошибка в XML: mismatched tag (строка 1, позиция ", 0),
+            0)
       << broken.errorRussian;
 
   // A UTF-16 sheet, as the format allows, reads as the same rows.

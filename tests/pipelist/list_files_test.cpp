@@ -147,14 +147,18 @@ TEST(ListFiles, AFileThatIsNoListSaysWhyInBothLanguages) {
     const char* russian;
   };
   const Case cases[] = {
-      {"utf16.csv", QByteArray("\xff\xfe" "a\0;\0b\0", 8),
+      {"utf16.csv",
+       QByteArray("\xff\xfe"
+                  "a\0;\0b\0",
+                  8),
        "the input is UTF-16 text; save it as CSV in UTF-8 (or Windows-1251)",
        "это текст в UTF-16; сохраните его как CSV в UTF-8 (или Windows-1251)"},
       {"missing.csv", QByteArray(), "No such file or directory", "нет такого файла или папки"},
       {"quote.csv", QByteArray("mode;section\n1;\"open\n"),
        "line 2: a quote opened in this line is never closed",
        "строка 2: кавычка, открытая в этой строке, не закрыта"},
-      {"header.csv", QByteArray("mode;air_tmep\n1;20\n"), "unknown column 'air_tmep', did you mean 'air_temp'?",
+      {"header.csv", QByteArray("mode;air_tmep\n1;20\n"),
+       "unknown column 'air_tmep', did you mean 'air_temp'?",
        "неизвестный столбец 'air_tmep' — может быть, 'air_temp'?"},
       {"book.xlsx", QByteArray("PK\x03\x04 not a zip archive at all"), "not a readable XLSX workbook",
        "это не книга XLSX, которую можно прочитать"},
