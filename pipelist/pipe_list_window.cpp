@@ -277,7 +277,7 @@ bool PipeListWindow::OpenFile(const QString& path) {
   const QString name = QFileInfo(path).fileName();
   if (!ReadListFile(path.toStdString(), contents, error) ||
       !model_->Load(std::move(contents.header), std::move(contents.rows), error)) {
-    ShowInformationBox(this,
+    ShowWarningBox(this,
                        QStringLiteral("Ведомость «%1» не открыта.\n").arg(name) + Sentence(error.russian));
     return false;
   }
@@ -293,7 +293,7 @@ bool PipeListWindow::Recover(const RecoverableList& list) {
   Fault error;
   if (!ReadListFile(list.copyPath.toStdString(), contents, error) ||
       !model_->Load(std::move(contents.header), std::move(contents.rows), error)) {
-    ShowInformationBox(this, QStringLiteral("Копия ведомости не прочитана.\n") + Sentence(error.russian));
+    ShowWarningBox(this, QStringLiteral("Копия ведомости не прочитана.\n") + Sentence(error.russian));
     return false;
   }
   autosave_ = std::make_unique<AutosaveCopy>(list.id);
@@ -308,7 +308,7 @@ bool PipeListWindow::Recover(const RecoverableList& list) {
 bool PipeListWindow::SaveTo(const QString& path) {
   Fault error;
   if (!WriteListFile(path.toStdString(), *model_, error)) {
-    ShowInformationBox(
+    ShowWarningBox(
         this, QStringLiteral("Ведомость не сохранена в «%1».\n").arg(path) + Sentence(error.russian));
     return false;
   }

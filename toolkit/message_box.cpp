@@ -34,6 +34,10 @@ void ShowInformationBox(QWidget* parent, const QString& text) {
   ShowBox(parent, QMessageBox::Information, QStringLiteral("Information"), text);
 }
 
+void ShowWarningBox(QWidget* parent, const QString& text) {
+  ShowBox(parent, QMessageBox::Warning, QApplication::applicationDisplayName(), text);
+}
+
 void ShowErrorBox(const QString& text) {
   ShowBox(nullptr, QMessageBox::Critical, QApplication::applicationDisplayName(), text);
 }

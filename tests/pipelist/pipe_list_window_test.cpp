@@ -233,9 +233,12 @@ TEST_F(PipeListWindowTest, FileFailuresAreToldInRussian) {
     file.write("mode;section\n1;\"open\n");
   }
   QStringList told;
-  ModalAnswerer answerer(QMessageBox::staticMetaObject, [&told](QWidget* box) {
-    told << static_cast<QMessageBox*>(box)->text();
-    static_cast<QMessageBox*>(box)->accept();
+  ModalAnswerer answerer(QMessageBox::staticMetaObject, [&told](QWidget* widget) {
+    auto* box = static_cast<QMessageBox*>(widget);
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    EXPECT_EQ(box->windowTitle(), QApplication::applicationDisplayName());
+    told << box->text();
+    box->accept();
   });
   EXPECT_EQ(OpenListWindow(broken), nullptr);
   const QString nowhere = folder_.filePath(QStringLiteral("нет такой папки/сеть.csv"));
