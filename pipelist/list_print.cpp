@@ -11,14 +11,12 @@
 
 #include "pipelist/list_totals.h"
 #include "pipelist/pipe_list_model.h"
+#include "pipelist/print_columns.h"
 #include "report/print_outcome.h"
 
 namespace {
 
 constexpr double kMarginMm = 10.0;
-constexpr double kTableFontPoints = 7.0;
-// A table too wide for the sheet at 7 pt is printed smaller, down to this, before a number is cut.
-constexpr double kSmallestTableFontPoints = 4.5;
 constexpr double kTitleFontPoints = 12.0;
 constexpr double kCellPaddingMm = 0.8;
 constexpr int kHeaderLines = 3;
@@ -36,9 +34,8 @@ struct SheetGeometry {
   double rowHeight;
   double headerHeight;
   double footHeight;
-  double titleHeight;   // the title block, first sheet only
+  double titleHeight;   // the title block, over the first rows
   double totalsHeight;  // the totals, after the last row
-  std::vector<double> widths;
 };
 
 QStringList TitleLines(const TitleBlock& title) {
@@ -51,58 +48,6 @@ QStringList TitleLines(const TitleBlock& title) {
   add("Проект: ", title.project);
   add("Дата: ", title.date.toString(QStringLiteral("dd.MM.yyyy")));
   return lines;
-}
-
-// Column widths from the widest text of each column, its header included. When they do not fit
-// the sheet, the widest are cut down to one common width; but a column of numbers keeps the room
-// of its widest number, as a number cut short would be read as another number, and a text its
-// first letters. Empty when these alone do not fit; with keepWhole false, nothing is kept whole
-// and the columns always fit.
-std::vector<double> ColumnWidths(const PipeListModel& model, const PrintedTable& table, const QFontMetricsF& metrics,
-                                 const QFontMetricsF& headerMetrics, double padding, double available,
-                                 bool keepWhole) {
-  std::vector<double> full;
-  std::vector<double> least;
-  const double shortText = metrics.horizontalAdvance(QStringLiteral("ММ…")) + 3 * padding;
-  for (int column : table.columns) {
-    double widestCell = 0;
-    for (int row : table.rows) {
-      widestCell = std::max(widestCell, metrics.horizontalAdvance(QString::fromStdString(model.CellText(row, column))));
-    }
-    const double header = headerMetrics.horizontalAdvance(model.headerData(column, Qt::Horizontal).toString());
-    // A padding's slack against rounding to whole pixels.
-    full.push_back(std::max(widestCell, header) + 3 * padding);
-    // The model aligns a column of numbers to the right, every row alike.
-    const bool numbers = !table.rows.empty() &&
-                         (model.data(model.index(table.rows.front(), column), Qt::TextAlignmentRole).value<Qt::Alignment>() &
-                          Qt::AlignRight) != 0;
-    // A text keeps its first two letters at least: «вы…» and «не…» still tell a check apart.
-    least.push_back(!keepWhole ? 0.0 : numbers ? widestCell + 3 * padding : std::min(full.back(), shortText));
-  }
-  double needed = 0;
-  double kept = 0;
-  for (std::size_t c = 0; c < full.size(); ++c) {
-    needed += full[c];
-    kept += least[c];
-  }
-  if (needed <= available || full.empty()) return full;
-  if (kept > available) return {};
-  // The common width: the largest for which the columns, each cut to it but not below its least
-  // width, fill no more than the sheet.
-  const auto filled = [&](double cap) {
-    double sum = 0;
-    for (std::size_t c = 0; c < full.size(); ++c) sum += std::max(least[c], std::min(full[c], cap));
-    return sum;
-  };
-  double low = 0;
-  double high = *std::max_element(full.begin(), full.end());
-  for (int step = 0; step < 60; ++step) {
-    const double middle = (low + high) * 0.5;
-    (filled(middle) <= available ? low : high) = middle;
-  }
-  std::vector<double> widths;
-  for (std::size_t c = 0; c < full.size(); ++c) widths.push_back(std::max(least[c], std::min(full[c], low)));
-  return widths;
 }
 
 // A file name breaks between its words: a break is allowed after each "_".
@@ -129,19 +74,10 @@ bool PrintList(QPrinter& printer, const PipeListModel& model, const PrintedTable
   sheet.mm = printer.resolution() / 25.4;
   const double padding = kCellPaddingMm * sheet.mm;
 
-  // The table's size: the largest, in half points, at which every number prints whole; at the
-  // smallest size a table still too wide has its numbers cut as well, so that it fits.
-  QFont tableFont(QStringLiteral("DejaVu Sans"));
-  QFont headerFont;
-  for (double points = kTableFontPoints;; points -= 0.5) {
-    tableFont.setPointSizeF(points);
-    headerFont = tableFont;
-    headerFont.setBold(true);
-    const bool smallest = points - 0.5 < kSmallestTableFontPoints;
-    sheet.widths = ColumnWidths(model, table, QFontMetricsF(tableFont, &printer), QFontMetricsF(headerFont, &printer),
-                                padding, sheet.area.width(), !smallest);
-    if (!sheet.widths.empty() || smallest) break;
-  }
+  const ColumnLayout layout = LayOutColumns(model, table, printer, padding, sheet.area.width());
+  const QFont tableFont = PrintedTableFont(layout.points);
+  QFont headerFont = tableFont;
+  headerFont.setBold(true);
   QFont titleFont(tableFont);
   titleFont.setPointSizeF(kTitleFontPoints);
   titleFont.setBold(true);
@@ -164,23 +100,44 @@ bool PrintList(QPrinter& printer, const PipeListModel& model, const PrintedTable
   sheet.totalsHeight = metrics.lineSpacing() * 2 + noteHeight;
   for (const double height : totalsHeights) sheet.totalsHeight += height;
 
-  // Which rows each sheet holds: the first gives room to the title block, the last to the totals.
+  // Which rows each sheet holds: the first rows leave room for the title block, the last for the
+  // totals. Every band of columns prints the same rows.
   const double body = sheet.area.height() - sheet.footHeight - sheet.headerHeight;
-  std::vector<std::pair<std::size_t, std::size_t>> sheets;  // [first, end) of table.rows
+  std::vector<std::pair<std::size_t, std::size_t>> rowRanges;  // [first, end) of table.rows
   std::size_t next = 0;
   do {
-    const double room = body - (sheets.empty() ? sheet.titleHeight : 0.0);
+    const double room = body - (rowRanges.empty() ? sheet.titleHeight : 0.0);
     const auto fits = static_cast<std::size_t>(std::max(1.0, room / sheet.rowHeight));
     const std::size_t end = std::min(table.rows.size(), next + fits);
-    sheets.emplace_back(next, end);
+    rowRanges.emplace_back(next, end);
     next = end;
   } while (next < table.rows.size());
+  // The sheets, across the bands before down the rows; the totals go on a sheet of their own
+  // when the last rows leave no room for them.
+  struct Sheet {
+    std::size_t rows;  // in rowRanges
+    std::size_t band;  // in layout.bands
+  };
+  std::vector<Sheet> sheets;
+  for (std::size_t r = 0; r < rowRanges.size(); ++r) {
+    for (std::size_t b = 0; b < layout.bands.size(); ++b) sheets.push_back({r, b});
+  }
   {
-    const auto [first, end] = sheets.back();
-    const double used = static_cast<double>(end - first) * sheet.rowHeight + (sheets.size() == 1 ? sheet.titleHeight : 0.0);
-    if (used + sheet.totalsHeight > body) sheets.emplace_back(end, end);
+    const auto [first, end] = rowRanges.back();
+    const double used =
+        static_cast<double>(end - first) * sheet.rowHeight + (rowRanges.size() == 1 ? sheet.titleHeight : 0.0);
+    if (used + sheet.totalsHeight > body) {
+      rowRanges.emplace_back(end, end);
+      sheets.push_back({rowRanges.size() - 1, layout.bands.size() - 1});
+    }
   }
   const int sheetCount = static_cast<int>(sheets.size());
+  // The foot names the list and, where the columns take several sheets, which of them it holds.
+  const auto footNote = [&](std::size_t band) {
+    if (layout.bands.size() < 2) return title.listName;
+    const QString part = QStringLiteral("столбцы, часть %1 из %2").arg(band + 1).arg(layout.bands.size());
+    return title.listName.isEmpty() ? part : title.listName + QStringLiteral(" — ") + part;
+  };
 
   QPainter painter;
   if (!BeginPrint(painter, printer, error)) return false;
@@ -191,9 +148,11 @@ bool PrintList(QPrinter& printer, const PipeListModel& model, const PrintedTable
       SetError(error, QStringLiteral("не удалось начать лист %1").arg(index + 1));
       return false;
     }
+    const Sheet& at = sheets[static_cast<std::size_t>(index)];
+    const ColumnBand& band = layout.bands[at.band];
     double y = sheet.area.top();
     const double left = sheet.area.left();
-    if (index == 0) {
+    if (at.rows == 0) {
       painter.setFont(titleFont);
       painter.drawText(QRectF(left, y, sheet.area.width(), titleMetrics.lineSpacing() * 2),
                        Qt::AlignLeft | Qt::AlignVCenter,
@@ -209,31 +168,31 @@ bool PrintList(QPrinter& printer, const PipeListModel& model, const PrintedTable
     // The header row on every sheet.
     painter.setFont(headerFont);
     double x = left;
-    for (std::size_t c = 0; c < table.columns.size(); ++c) {
-      const QRectF cell(x, y, sheet.widths[c], sheet.headerHeight);
+    for (std::size_t c = 0; c < band.columns.size(); ++c) {
+      const QRectF cell(x, y, band.widths[c], sheet.headerHeight);
       painter.fillRect(cell, kHeaderShade);
       painter.drawRect(cell);
       QTextOption wrapping(Qt::AlignCenter);
       wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
       painter.drawText(cell.adjusted(padding, padding, -padding, -padding),
-                       BreakableName(model.headerData(table.columns[c], Qt::Horizontal).toString()), wrapping);
-      x += sheet.widths[c];
+                       BreakableName(model.headerData(band.columns[c], Qt::Horizontal).toString()), wrapping);
+      x += band.widths[c];
     }
     y += sheet.headerHeight;
     painter.setFont(tableFont);
-    const auto [first, end] = sheets[static_cast<std::size_t>(index)];
+    const auto [first, end] = rowRanges[at.rows];
     for (std::size_t r = first; r < end; ++r) {
       const int row = table.rows[r];
       x = left;
       const bool refused = model.States()[static_cast<std::size_t>(row)].Refused();
-      for (std::size_t c = 0; c < table.columns.size(); ++c) {
-        const QRectF cell(x, y, sheet.widths[c], sheet.rowHeight);
+      for (std::size_t c = 0; c < band.columns.size(); ++c) {
+        const QRectF cell(x, y, band.widths[c], sheet.rowHeight);
         if (refused) painter.fillRect(cell, kRefusedShade);
-        const int column = table.columns[c];
+        const int column = band.columns[c];
         const auto alignment = model.data(model.index(row, column), Qt::TextAlignmentRole).value<Qt::Alignment>();
         DrawCell(painter, cell, QString::fromStdString(model.CellText(row, column)), padding,
                  static_cast<int>(alignment));
-        x += sheet.widths[c];
+        x += band.widths[c];
       }
       y += sheet.rowHeight;
     }
@@ -252,7 +211,7 @@ bool PrintList(QPrinter& printer, const PipeListModel& model, const PrintedTable
       painter.drawText(QRectF(left, y, sheet.area.width(), noteHeight), Qt::AlignLeft | Qt::TextWordWrap, hoursNote);
     }
     const QRectF foot(left, sheet.area.bottom() - metrics.lineSpacing(), sheet.area.width(), metrics.lineSpacing());
-    painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter, title.listName);
+    painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter, footNote(at.band));
     painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("Лист %1 из %2").arg(index + 1).arg(sheetCount));
   }

@@ -24,8 +24,9 @@ struct PrintedTable {
   std::vector<int> columns;
 };
 
-// The insulation schedule on A4 landscape: the title block on the first sheet, the table with its
-// header row repeated on every sheet, refused rows shaded, the totals after the last row, and
-// the list's name and «Лист N из M» at the foot of every sheet. False with the reason.
+// The insulation schedule on A4 landscape: the title block over the first rows, the table with
+// its header row repeated on every sheet, refused rows shaded, the totals after the last row, and
+// the list's name and «Лист N из M» at the foot of every sheet. A table too wide for a sheet goes
+// on in bands of columns for the same rows (see LayOutColumns). False with the reason.
 bool PrintList(QPrinter& printer, const PipeListModel& model, const PrintedTable& table, const TitleBlock& title,
                QString* error);

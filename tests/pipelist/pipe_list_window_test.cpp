@@ -40,8 +40,9 @@ QString PdfText(const QString& path, const QStringList& pages = {}) {
   return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
-// The text of the schedule printed to a PDF; empty, with a failure, when printing fails.
-QString PrintedText(const PipeListModel& model, const PrintedTable& table) {
+// The text of the schedule printed to a PDF, or of one of its sheets; empty, with a failure,
+// when printing fails.
+QString PrintedText(const PipeListModel& model, const PrintedTable& table, int sheet = 0) {
   QTemporaryDir folder;
   const QString pdf = folder.filePath(QStringLiteral("ведомость.pdf"));
   QPrinter printer(QPrinter::HighResolution);
@@ -52,7 +53,8 @@ QString PrintedText(const PipeListModel& model, const PrintedTable& table) {
     ADD_FAILURE() << error.toStdString();
     return {};
   }
-  return PdfText(pdf);
+  const QString number = QString::number(sheet);
+  return PdfText(pdf, sheet == 0 ? QStringList() : QStringList{QStringLiteral("-f"), number, QStringLiteral("-l"), number});
 }
 
 // Every row and every column of the list.
@@ -365,19 +367,41 @@ TEST(PrintedSchedule, NumbersPrintWholeWhenEveryColumnIsPrinted) {
   EXPECT_GT(numbers, 100);  // the results are there to be printed
 }
 
-// A list of very many columns cannot keep its numbers whole at any size: it still prints, on
-// sheets as wide as the others, its cells shortened.
-TEST(PrintedSchedule, AListTooWideForAnySizeStillPrints) {
-  std::string header = "mode;pipe;coolant_temp";
-  std::string row = "1;1;350";
+// A list of very many columns cannot keep its numbers whole on one sheet at any size: its columns
+// go on in bands, sheet after sheet, each led by the first column, every cell whole.
+TEST(PrintedSchedule, AListTooWideForOneSheetGoesOnInBandsOfColumns) {
+  std::string header = "section;mode;pipe;coolant_temp";
+  std::vector<std::string> rows = {"Цех 1;1;1;350", "Цех 2;1;1;180"};
   for (int i = 0; i < 150; ++i) {
     header += ";note_" + std::to_string(i);
-    row += ";примечание " + std::to_string(i);
+    for (std::string& row : rows) row += ";примечание " + std::to_string(i);
   }
-  const std::vector<std::string_view> lines = {header, row};
+  const std::vector<std::string_view> lines = {header, rows[0], rows[1]};
   PipeListModel model;
   LoadLines(model, lines);
-  EXPECT_TRUE(PrintedText(model, Everything(model)).contains(QStringLiteral("Лист 1 из 1")));
+  const PrintedTable table = Everything(model);
+  const QString text = PrintedText(model, table);
+  const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("Лист 1 из (\\d+)")).match(text);
+  ASSERT_TRUE(count.hasMatch()) << text.left(500).toStdString();
+  const int sheets = count.captured(1).toInt();
+  EXPECT_GT(sheets, 3);
+  for (int row = 0; row < model.rowCount(); ++row) {
+    for (int column : table.columns) {
+      const QString cell = QString::fromStdString(model.CellText(row, column));
+      if (cell.isEmpty()) continue;
+      EXPECT_TRUE(text.contains(cell)) << model.headerData(column, Qt::Horizontal).toString().toStdString() << ": "
+                                       << cell.toStdString();
+    }
+  }
+  EXPECT_FALSE(text.contains(QStringLiteral("…")));
+  // Every sheet names its rows by the first column, and says which part of the columns it holds.
+  for (int sheet = 1; sheet <= sheets; ++sheet) {
+    SCOPED_TRACE(sheet);
+    const QString page = PrintedText(model, table, sheet);
+    EXPECT_TRUE(page.contains(QStringLiteral("Цех 1")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Цех 2")));
+    EXPECT_TRUE(page.contains(QStringLiteral("столбцы, часть %1 из %2").arg(sheet).arg(sheets)));
+  }
 }
 
 TEST_F(PipeListWindowTest, ColumnsHiddenAreNotPrinted) {
