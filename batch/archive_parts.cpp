@@ -60,14 +60,12 @@ Fault ArchiveParts::TooLarge(const std::string& name, std::uint64_t limit) const
     const std::string most = std::to_string(limit / kMebibyte);
     return {"the part " + name + " expands to more than " + most +
                 " MiB, the most a workbook's part may hold here",
-            "часть " + name + " распаковывается больше чем в " + most +
-                " МиБ — больше, чем здесь может занимать часть книги"};
+            "распакованная часть " + name + " больше " + most + " МиБ — больше, чем здесь допускается для части книги"};
   }
   const std::string most = std::to_string(XlsxReader::kLargestWorkbook / kMebibyte);
   return {"the workbook expands to more than " + most +
               " MiB, the most a workbook may hold here (at the part " + name + ")",
-          "книга распаковывается больше чем в " + most +
-              " МиБ — больше, чем здесь может занимать книга (на части " + name + ")"};
+          "распакованная книга больше " + most + " МиБ — больше, чем здесь допускается (на части " + name + ")"};
 }
 
 bool ArchiveParts::Open(const std::string& name, PartStream& stream, Fault& error) {
@@ -122,8 +120,8 @@ bool ArchiveParts::Read(const std::string& name, std::string& contents, Fault& e
     error = {"the workbook holds more than " + most +
                  " million elements and attributes, the most a workbook may hold here (at the part " + name +
                  ")",
-             "в книге больше " + most +
-                 " млн элементов и атрибутов — больше, чем здесь может быть в книге (на части " + name + ")"};
+             "в книге больше " + most + " млн элементов и атрибутов — больше, чем здесь допускается (на части " +
+                 name + ")"};
     return false;
   }
   markup_ += markup;

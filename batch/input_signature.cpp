@@ -19,7 +19,7 @@ constexpr std::array<Signature, 4> kSignatures = {{
     {"\xFE\xFF", kUtf16, kUtf16Russian},
     {"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1",
      "the input is an old Excel workbook (.xls), which is not read; save it as .xlsx or CSV",
-     "это книга старого Excel (.xls), она не читается; сохраните её как .xlsx или CSV"},
+     "это книга старого формата Excel (.xls), она не читается; сохраните её как .xlsx или CSV"},
     {"PK\x03\x04",
      "the input is a ZIP archive (an XLSX workbook?), which cannot be read from standard input or a pipe; "
      "give the workbook's file name",
@@ -37,7 +37,7 @@ Fault RefusedTextStart(std::string_view firstBytes) {
   // UTF-16 without a byte-order mark: every other byte of a Latin letter is 0.
   if (firstBytes.substr(0, 4).find('\0') != std::string_view::npos) {
     return {"the input starts with NUL bytes: UTF-16 text or no text at all; save it as CSV in UTF-8",
-            "в начале байты NUL: это текст в UTF-16 или вовсе не текст; сохраните его как CSV в UTF-8"};
+            "файл начинается с байтов NUL: это текст в UTF-16 или вовсе не текст; сохраните его как CSV в UTF-8"};
   }
   const std::size_t lineEnd = firstBytes.find('\n');
   const std::size_t carriageReturn = firstBytes.find('\r');
@@ -45,7 +45,7 @@ Fault RefusedTextStart(std::string_view firstBytes) {
       firstBytes[carriageReturn + 1] != '\n' && carriageReturn < lineEnd) {
     return {
         "line 1 ends in CR alone (an old Mac text); save the file with LF or CRLF line ends",
-        "строка 1 кончается одним знаком CR (текст старого Mac); сохраните файл с концами строк LF или CRLF"};
+        "строка 1 оканчивается одиночным знаком CR (текст старого Mac); сохраните файл с концами строк LF или CRLF"};
   }
   return {};
 }

@@ -338,7 +338,7 @@ bool XlsxReader::Open(int descriptor, Fault& error) {
   zip_t* archive = copy < 0 ? nullptr : zip_fdopen(copy, ZIP_RDONLY, &zipError);
   if (archive == nullptr) {
     if (copy >= 0) ::close(copy);
-    error = {"not a readable XLSX workbook", "это не книга XLSX, которую можно прочитать"};
+    error = {"not a readable XLSX workbook", "файл не читается как книга XLSX"};
     return false;
   }
   // From here the sheet owns the archive, and closes it however the opening ends.
@@ -357,13 +357,13 @@ bool XlsxReader::Open(int descriptor, Fault& error) {
   if (!parts.Read("xl/workbook.xml", text, error) ||
       !parts.Read("xl/_rels/workbook.xml.rels", relationshipsText, error)) {
     error = {"not a readable XLSX workbook (" + error.english + ")",
-             "это не книга XLSX, которую можно прочитать (" + error.russian + ")"};
+             "файл не читается как книга XLSX (" + error.russian + ")"};
     return false;
   }
   if (!workbook.load_buffer(text.data(), text.size()) ||
       !relationships.load_buffer(relationshipsText.data(), relationshipsText.size())) {
     error = {"not a readable XLSX workbook (its list of sheets cannot be read)",
-             "это не книга XLSX, которую можно прочитать (не читается её список листов)"};
+             "файл не читается как книга XLSX (не читается список её листов)"};
     return false;
   }
   const pugi::xml_node first = Child(Child(Child(workbook, "workbook"), "sheets"), "sheet");
@@ -381,7 +381,7 @@ bool XlsxReader::Open(int descriptor, Fault& error) {
   }
   if (sheetPart.empty()) {
     error = {"not a readable XLSX workbook (no first worksheet)",
-             "это не книга XLSX, которую можно прочитать (в ней нет первого листа)"};
+             "файл не читается как книга XLSX (в ней нет первого листа)"};
     return false;
   }
   if (!stringsPart.empty() && parts.Has(stringsPart)) {

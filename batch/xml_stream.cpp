@@ -68,7 +68,7 @@ void XmlStream::OnDoctype(void* self, const char*, const char*, const char*, int
   auto& stream = *static_cast<XmlStream*>(self);
   stream.unreadable_ = true;
   stream.Fail({"it declares a document type, which a workbook's part never does",
-               "в ней объявлен тип документа, чего в частях книги не бывает"});
+               "в XML объявлен тип документа, чего в частях книги не бывает"});
 }
 
 void XmlStream::Suspend() {

@@ -106,7 +106,8 @@ std::vector<ColumnBand> Bands(const PrintedTable& table, const ColumnRoom& room,
     ColumnRoom picked = Picked(room, places);
     std::vector<double> widths = Widths(picked, available);
     if (widths.empty()) {
-      // Only a single column wider than the sheet gets here: it is cut to what is left.
+      // Only a band whose one column of its own is too wide for the sheet gets here: it is cut
+      // to what is left.
       for (double& least : picked.least) least = 0;
       widths = Widths(picked, available);
     }

@@ -161,7 +161,7 @@ TEST(ListFiles, AFileThatIsNoListSaysWhyInBothLanguages) {
        "unknown column 'air_tmep', did you mean 'air_temp'?",
        "неизвестный столбец 'air_tmep' — может быть, 'air_temp'?"},
       {"book.xlsx", QByteArray("PK\x03\x04 not a zip archive at all"), "not a readable XLSX workbook",
-       "это не книга XLSX, которую можно прочитать"},
+       "файл не читается как книга XLSX"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
