@@ -58,3 +58,7 @@ Fault Because(std::string englishWhat, std::string russianWhat, const Fault& why
 std::string QuotedFileName(const std::string& name) {
   return "«" + name + "»";
 }
+
+Fault CannotWriteFile(const std::string& name, const Fault& why) {
+  return Because("cannot write " + name, "не удаётся записать файл " + QuotedFileName(name), why);
+}

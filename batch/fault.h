@@ -23,3 +23,6 @@ Fault Because(std::string englishWhat, std::string russianWhat, const Fault& why
 
 // A file's name as the Russian texts quote it: «name».
 std::string QuotedFileName(const std::string& name);
+
+// "cannot write <name>: why", in both languages.
+Fault CannotWriteFile(const std::string& name, const Fault& why);

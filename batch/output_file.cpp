@@ -46,7 +46,7 @@ std::unique_ptr<OutputFile> OutputFile::StandardOutput() {
 
 std::unique_ptr<OutputFile> OutputFile::Create(const std::string& path, Fault& error) {
   const auto fail = [&](const Fault& why) {
-    error = Because("cannot write " + path, "не удаётся записать файл " + QuotedFileName(path), why);
+    error = CannotWriteFile(path, why);
     return nullptr;
   };
   struct stat status {};
@@ -101,11 +101,8 @@ std::unique_ptr<OutputFile> OutputFile::Create(const std::string& path, Fault& e
 }
 
 Fault OutputFile::CannotWrite(const Fault& why) const {
-  return Because("cannot write " + name_, "не удаётся записать " + RussianName(), why);
-}
-
-std::string OutputFile::RussianName() const {
-  return standardOutput_ ? "стандартный вывод" : "файл " + QuotedFileName(name_);
+  return standardOutput_ ? Because("cannot write " + name_, "не удаётся записать в стандартный вывод", why)
+                         : CannotWriteFile(name_, why);
 }
 
 OutputFile::~OutputFile() {

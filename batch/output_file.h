@@ -50,7 +50,6 @@ class OutputFile : public ByteSink {
   bool CopyScratch(Fault& error);
   // "cannot write <name>: why".
   Fault CannotWrite(const Fault& why) const;
-  std::string RussianName() const;
 
   int descriptor_;  // where Write puts the bytes
   std::string name_;

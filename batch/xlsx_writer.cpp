@@ -95,14 +95,12 @@ bool XlsxWriter::Finish() {
   const lxw_error result = workbook_close(workbook_);
   workbook_ = nullptr;
   if (result != LXW_NO_ERROR) {
-    error_ = {"cannot write " + name_ + ": " + lxw_strerror(result),
-              "не удаётся записать файл " + QuotedFileName(name_) + " (" + lxw_strerror(result) + ")"};
+    error_ = CannotWriteFile(name_, {lxw_strerror(result), std::string("ошибка libxlsxwriter: ") + lxw_strerror(result)});
     return false;
   }
   if (!WorkbookIsWhole()) {
-    error_ = {"cannot write " + name_ + ": the workbook came out incomplete (is the disk full?)",
-              "не удаётся записать файл " + QuotedFileName(name_) +
-                  ": книга записана не полностью (диск заполнен?)"};
+    error_ = CannotWriteFile(name_, {"the workbook came out incomplete (is the disk full?)",
+                                     "книга записана не полностью (диск заполнен?)"});
     return false;
   }
   return true;

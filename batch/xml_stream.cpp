@@ -2,6 +2,7 @@
 
 #include <expat.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "text_encoding.h"
@@ -128,7 +129,7 @@ bool XmlStream::Feed() {
     // Mended bytes are UTF-8 whatever the declaration says; UTF-16 is left to the parser.
     parser_ = XML_ParserCreate(utf8_ ? "UTF-8" : nullptr);
     if (parser_ == nullptr) {
-      error_ = {"out of memory", "не хватает памяти"};
+      error_ = {"out of memory", SystemFault(ENOMEM).russian};
       return false;
     }
     XML_SetUserData(parser_, this);

@@ -76,8 +76,7 @@ bool PrintList(QPrinter& printer, const PipeListModel& model, const PrintedTable
 
   const ColumnLayout layout = LayOutColumns(model, table, printer, padding, sheet.area.width());
   const QFont tableFont = PrintedTableFont(layout.points);
-  QFont headerFont = tableFont;
-  headerFont.setBold(true);
+  const QFont headerFont = PrintedHeaderFont(layout.points);
   QFont titleFont(tableFont);
   titleFont.setPointSizeF(kTitleFontPoints);
   titleFont.setBold(true);

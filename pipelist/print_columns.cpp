@@ -127,13 +127,17 @@ QFont PrintedTableFont(double points) {
   return font;
 }
 
+QFont PrintedHeaderFont(double points) {
+  QFont font = PrintedTableFont(points);
+  font.setBold(true);
+  return font;
+}
+
 ColumnLayout LayOutColumns(const PipeListModel& model, const PrintedTable& table, const QPaintDevice& device,
                            double padding, double available) {
   const auto roomAt = [&](double points) {
-    QFont header = PrintedTableFont(points);
-    header.setBold(true);
-    return RoomOf(model, table, QFontMetricsF(PrintedTableFont(points), &device), QFontMetricsF(header, &device),
-                  padding);
+    return RoomOf(model, table, QFontMetricsF(PrintedTableFont(points), &device),
+                  QFontMetricsF(PrintedHeaderFont(points), &device), padding);
   };
   if (table.columns.empty()) return {kTableFontPoints, {ColumnBand()}};
   for (double points = kTableFontPoints; points >= kSmallestTableFontPoints; points -= 0.5) {

@@ -22,8 +22,9 @@ struct ColumnLayout {
   std::vector<ColumnBand> bands;
 };
 
-// The table's type at a size; the header's is the same in bold.
+// The table's type at a size, and its header's: the same in bold.
 QFont PrintedTableFont(double points);
+QFont PrintedHeaderFont(double points);
 
 // The largest size, in half points from 7 down to 4.5, at which the columns fit the sheet's
 // width with every number whole (texts may be shortened); a table too wide for that even at
