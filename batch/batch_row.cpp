@@ -214,30 +214,51 @@ void FillResults(const CalcOutcome& outcome, RowResults& results) {
   if (outcome.returnLoss) SetDecimalCell(results.returnLoss, *outcome.returnLoss, 2);
 }
 
-// The row's norm base goes to the modes that read it: mode 1 sizes to it, mode 5 says in its
-// record that the channel keeps its own tables.
+// The row's norm base goes to the modes that size to it, 1 and 5; a row's k_region is the
+// regional coefficient of its own laying.
 void ApplyNormBase(const RowDesignSettings& settings, const Sp61Norms* sp61Tables, CalcInputs& inputs) {
   if (auto* normLoss = std::get_if<NormLossInputs>(&inputs)) {
     normLoss->norms = {settings.base, sp61Tables, settings.supportFactor, settings.outerAlpha,
                        settings.regionFactor};
   } else if (auto* channel = std::get_if<ChannelInputs>(&inputs)) {
-    channel->chosenNormBase = settings.base;
+    channel->norms = {settings.base, sp61Tables, settings.supportFactor, std::nullopt, std::nullopt,
+                      settings.regionFactor};
   }
 }
 
+
+// The stock thickness of the layers: one number where every layer is alike (the layers column
+// counts them), else each layer, the outermost first: «120+50».
+std::string LayerStockText(const ProductOrder& order) {
+  std::string text;
+  if (order.EqualLayers()) {
+    SetDecimalCell(text, order.stock.items[0].thicknessMm, 1);
+    return text;
+  }
+  for (const OrderedStock& kind : order.stock) {
+    const bool whole = kind.thicknessMm == static_cast<double>(static_cast<long long>(kind.thicknessMm));
+    std::string layer;
+    SetDecimalCell(layer, kind.thicknessMm, whole ? 0 : 1);
+    for (int count = 0; count < kind.count; ++count) {
+      if (!text.empty()) text += '+';
+      text += layer;
+    }
+  }
+  return text;
+}
 
 // The norm base, the product to order and the check, as the row's design gave them.
 void FillDesign(const RowCalculation& row, RowResults& results) {
   const CalcOutcome& outcome = row.design.outcome;
   if (row.mode == 1 || row.mode == 5) {
-    results.normBase = NormDocument(row.mode == 1 ? row.settings.base : NormBase::SnipBuiltIn);
+    results.normBase = NormDocument(row.settings.base);
   }
   if (outcome.supportFactor) SetDecimalCell(results.supportFactor, *outcome.supportFactor, 2);
   if (outcome.alpha) SetDecimalCell(results.alphaUsed, *outcome.alpha, 2);
   const ProductOrder& order = row.design.order;
   if (order.Ordered()) {
     SetDecimalCell(results.layers, order.layers, 0);
-    SetDecimalCell(results.layerMm, order.layerMm, 1);
+    results.layerMm = LayerStockText(order);
     SetDecimalCell(results.orderMm, order.orderedMm, 1);
     SetDecimalCell(results.installedMm, order.installedMm, 1);
     SetDecimalCell(results.materialM3, order.material, 4);

@@ -14,8 +14,8 @@ enum class Service { UpTo5000Hours, Over5000Hours };  // operating hours a year
 
 struct Sp61Norms;
 
-// The norms mode 1 sizes to: the built-in tables and method (SNiP 2.04.14-88), or the tables of
-// SP 61.13330.2012 with its coefficients.
+// The norms modes 1 and 5 size to: the built-in tables and method (SNiP 2.04.14-88), or the
+// tables of SP 61.13330.2012 with its coefficients.
 enum class NormBase { SnipBuiltIn, Sp61 };
 
 // The norm base and, under SP 61, its coefficients; one left empty takes the code's default
@@ -26,6 +26,7 @@ struct NormBaseChoice {
   std::optional<double> supportFactor = {};  // K, losses through supports and fasteners
   std::optional<double> outerAlpha = {};     // α, W/(m²·K)
   std::optional<double> regionFactor = {};   // K_reg, on the norm
+  std::optional<double> channelRegionFactor = {};  // K_reg of a non-walk-through channel (mode 5)
 };
 
 // Mode 1: the heat-flux norms.
@@ -82,9 +83,9 @@ struct ChannelInputs {
   double supplyTemp = 0.0;
   double returnTemp = 0.0;
   Service service = Service::UpTo5000Hours;
-  // The norm base chosen for mode 1: the channel keeps its built-in tables, and its record says
-  // so when another base is chosen.
-  NormBase chosenNormBase = NormBase::SnipBuiltIn;
+  // Under SP 61 the pair is sized to the code's channel norm for both pipes together, with K on
+  // the supports and the channel's K_reg; α is the channel's own.
+  NormBaseChoice norms = {};
 };
 
 // The inputs of any mode; the alternative's index + 1 is the mode.

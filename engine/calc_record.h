@@ -90,7 +90,7 @@ struct RecordedCellToCheck {
   double value;
 };
 
-// The norm base of mode 1 when it is not the built-in one.
+// The norm base of modes 1 and 5 when it is not the built-in one.
 struct NormBaseRecord {
   const char* document = nullptr;   // nullptr: the built-in tables and method
   const char* codeTable = nullptr;  // the table of the code the norm was read in
@@ -117,7 +117,6 @@ enum class RecordNote {
   NormBetweenRows,      // the norm was interpolated between two diameters
   NormBetweenColumns,   // the norm was interpolated between two temperatures
   UncheckedNormCell,    // a norm cell still to compare with the official text took part
-  ChannelNormsBuiltIn,  // another norm base is chosen, but the channel keeps its built-in tables
 };
 
 struct CalcRecord {
@@ -132,7 +131,7 @@ struct CalcRecord {
   int metalCover = -1;
   int longService = -1;
 
-  NormBaseRecord normBase;  // mode 1 under a norm base other than the built-in one
+  NormBaseRecord normBase;  // modes 1 and 5 under a norm base other than the built-in one
 
   FixedList<Quantity, 10> inputs;
   FixedList<RecordedLookup, 2> lookups;

@@ -1,7 +1,11 @@
 #include "installed_check.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
+#include "channel_ground.h"
 #include "freezing_terms.h"
 #include "heat_transfer.h"
 #include "messages.h"
@@ -50,8 +54,9 @@ bool Checkable(InstalledCheck& check, const CalcOutcome& design, double thicknes
 }
 
 // The heat flux through the layer (inner temperature to the air), with λ at the layer's mean
-// temperature: the surface temperature is relaxed halfway each pass, as mode 1 relaxes it,
-// until the estimate and the fresh value agree. Leaves the last pass's λ and surface
+// temperature. The surface temperature is a fixed point of "λ at the mean of this estimate gives
+// this surface temperature"; λ changes little with it, so the plain iteration settles in a few
+// passes, here to far below the digits the check prints. Leaves the last pass's λ and surface
 // temperature in the check.
 double SettleLayer(InstalledCheck& check, bool pipe, double d, double thickness, double airTemp,
                    double innerTemp, double alpha) {
@@ -60,14 +65,15 @@ double SettleLayer(InstalledCheck& check, bool pipe, double d, double thickness,
   double flux = 0.0;
   double freshSurfaceTemp = airTemp;
   const LayerShape layer = ShapeOf(pipe, d, thickness);
-  for (int pass = 0; pass < limits::kNormLossPasses; ++pass) {
+  for (int pass = 0; pass < limits::kCheckPasses; ++pass) {
     lambda = InsulationLambda((surfaceTemp + innerTemp) * 0.5);
     const Resistances r = ResistancesOf(layer, lambda, alpha);
     flux = (innerTemp - airTemp) / (r.layer + r.surface);
     freshSurfaceTemp = airTemp + flux * r.surface;
-    surfaceTemp = (surfaceTemp + freshSurfaceTemp) * 0.5;
     check.passes.Add({lambda, freshSurfaceTemp, surfaceTemp});
-    if (std::fabs(surfaceTemp - freshSurfaceTemp) <= limits::kNormLossSurfaceTolerance) {
+    const bool settled = std::fabs(surfaceTemp - freshSurfaceTemp) <= limits::kCheckSurfaceTolerance;
+    surfaceTemp = freshSurfaceTemp;
+    if (settled) {
       check.settled = true;
       break;
     }
@@ -77,6 +83,37 @@ double SettleLayer(InstalledCheck& check, bool pipe, double d, double thickness,
   check.surfaceTemp = freshSurfaceTemp;
   check.perMetre = pipe;
   return flux;
+}
+
+// The heat flux and surface temperature through the layer at a fixed λ (modes 2 and 4 size with
+// one), so the check sees the layer as the design saw it.
+double LayerAtFixedLambda(InstalledCheck& check, bool pipe, double d, double thickness, double airTemp,
+                          double innerTemp, double lambda, double alpha) {
+  const Resistances r = ResistancesOf(ShapeOf(pipe, d, thickness), lambda, alpha);
+  const double flux = (innerTemp - airTemp) / (r.layer + r.surface);
+  check.lambda = lambda;
+  check.alpha = alpha;
+  check.surfaceTemp = airTemp + flux * r.surface;
+  check.perMetre = pipe;
+  check.settled = true;
+  return flux;
+}
+
+// The figures of a check are shown with up to three decimals; two values that print alike there
+// are equal as far as anyone reading the check can tell, and the check takes them so.
+constexpr int kPrintedDecimals = 3;
+
+bool PrintAlike(double a, double b) {
+  char first[64];
+  char second[64];
+  std::snprintf(first, sizeof first, "%.*f", kPrintedDecimals, a);
+  std::snprintf(second, sizeof second, "%.*f", kPrintedDecimals, b);
+  return std::strcmp(first, second) == 0;
+}
+
+// value ≤ limit, at the precision the check prints.
+bool AtMost(double value, double limit) {
+  return value <= limit || PrintAlike(value, limit);
 }
 
 CheckStatus Verdict(bool holds) {
@@ -96,18 +133,19 @@ InstalledCheck CheckInstalled(const NormLossInputs& in, const CalcOutcome& desig
   check.supportFactor = supportFactor;
   check.heatFlux = supportFactor * flux;
   check.limit = *design.normFlux * design.regionFactor.value_or(1.0);
-  check.status = Verdict(*check.heatFlux <= check.limit);
+  check.status = Verdict(AtMost(*check.heatFlux, check.limit));
   return check;
 }
 
 InstalledCheck CheckInstalled(const CondensationInputs& in, const CalcOutcome& design, double thickness) {
   InstalledCheck check;
   if (!Checkable(check, design, thickness)) return check;
+  // Mode 2 sizes with its fixed λ: the check holds the layer to the same model.
   const bool pipe = in.surface == Surface::Pipe;
-  check.heatFlux =
-      SettleLayer(check, pipe, in.pipeDiameter, thickness, in.airTemp, in.mediumTemp, *design.alpha);
+  check.heatFlux = LayerAtFixedLambda(check, pipe, in.pipeDiameter, thickness, in.airTemp, in.mediumTemp,
+                                      *design.lambda, *design.alpha);
   check.limit = *design.dewPoint;
-  check.status = Verdict(*check.surfaceTemp >= check.limit);
+  check.status = Verdict(AtMost(check.limit, *check.surfaceTemp));
   return check;
 }
 
@@ -118,7 +156,7 @@ InstalledCheck CheckInstalled(const SurfaceTempInputs& in, const CalcOutcome& de
   check.heatFlux =
       SettleLayer(check, pipe, in.pipeDiameter, thickness, in.airTemp, in.coolantTemp, *design.alpha);
   check.limit = in.surfaceTemp;
-  check.status = Verdict(*check.surfaceTemp <= check.limit);
+  check.status = Verdict(AtMost(*check.surfaceTemp, check.limit));
   return check;
 }
 
@@ -134,6 +172,68 @@ InstalledCheck CheckInstalled(const FreezingInputs& in, const CalcOutcome& desig
   check.hoursToFreezingPoint = resistance * terms.cooling;
   check.hoursToAllowedIce = resistance * (terms.cooling + terms.freezing);
   check.limit = physics::kTimeMargin * in.stopHours;
-  check.status = Verdict(*check.hoursToAllowedIce >= check.limit);
+  check.status = Verdict(AtMost(check.limit, *check.hoursToAllowedIce));
+  return check;
+}
+
+InstalledCheck CheckInstalled(const ChannelInputs& in, const CalcOutcome& design, double thickness) {
+  InstalledCheck check;
+  if (!Checkable(check, design, thickness)) return check;
+  const bool sp61 = in.norms.base == NormBase::Sp61;
+  // The heat that reaches the channel air: the pipes' losses with the method's margin, or with K
+  // for the supports under SP 61.
+  const double margin = sp61 ? design.supportFactor.value_or(1.0) : physics::kChannelLossMargin;
+  const double alpha = *design.alpha;
+  const double outside = ChannelSurfaceResistance(in.channelWidth, in.channelHeight, alpha) +
+                         GroundResistance(in.channelDepth, in.channelWidth, in.channelHeight, in.groundLambda);
+  const double d = in.pipeDiameter;
+  const double outer = d + 2.0 * thickness;
+  const double logRatio = std::log(outer / d);
+  const double surface = 1.0 / (kPi * alpha * outer);
+  // With λ fixed, the channel air is linear in the losses: t_k = t_gr + m·R_out·(q1 + q2), each
+  // q = (t − t_k)/R, solved for t_k directly; λ of each layer then follows its surface temperature.
+  double supplySurface = in.groundTemp;
+  double returnSurface = in.groundTemp;
+  double supplyLoss = 0.0;
+  double returnLoss = 0.0;
+  double channelAir = in.groundTemp;
+  for (int pass = 0; pass < limits::kCheckPasses; ++pass) {
+    const double supplyLambda = InsulationLambda((in.supplyTemp + supplySurface) * 0.5);
+    const double returnLambda = InsulationLambda((in.returnTemp + returnSurface) * 0.5);
+    const double supplyResistance = logRatio / (kTwoPi * supplyLambda) + surface;
+    const double returnResistance = logRatio / (kTwoPi * returnLambda) + surface;
+    const double gain = margin * outside;
+    channelAir = (in.groundTemp + gain * (in.supplyTemp / supplyResistance + in.returnTemp / returnResistance)) /
+                 (1.0 + gain * (1.0 / supplyResistance + 1.0 / returnResistance));
+    supplyLoss = (in.supplyTemp - channelAir) / supplyResistance;
+    returnLoss = (in.returnTemp - channelAir) / returnResistance;
+    const double supplyNow = in.supplyTemp - supplyLoss * logRatio / (kTwoPi * supplyLambda);
+    const double returnNow = in.returnTemp - returnLoss * logRatio / (kTwoPi * returnLambda);
+    const double change = std::max(std::fabs(supplyNow - supplySurface), std::fabs(returnNow - returnSurface));
+    supplySurface = supplyNow;
+    returnSurface = returnNow;
+    check.lambda = supplyLambda;
+    if (change <= limits::kCheckSurfaceTolerance) {
+      check.settled = true;
+      break;
+    }
+  }
+  check.alpha = alpha;
+  check.perMetre = true;
+  check.supplyLoss = supplyLoss;
+  check.returnLoss = returnLoss;
+  check.channelAirTemp = channelAir;
+  check.surfaceTemp = supplySurface;
+  if (sp61) {
+    check.supportFactor = margin;
+    check.heatFlux = margin * (supplyLoss + returnLoss);
+    check.limit = design.normFlux.value_or(0.0) * design.regionFactor.value_or(1.0);
+  } else {
+    check.heatFlux = supplyLoss;
+    check.limit = design.supplyLoss.value_or(0.0);
+  }
+  check.status = Verdict(AtMost(*check.heatFlux, check.limit));
+  check.channelTooNarrow = 2.0 * outer + physics::kChannelWidthClearance > in.channelWidth;
+  check.channelTooLow = outer + physics::kChannelHeightClearance > in.channelHeight;
   return check;
 }

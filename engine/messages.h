@@ -16,6 +16,12 @@ inline constexpr const char* Sp61DiameterRange =
     "Диаметр трубы меньше наименьшего\nв таблице норм СП 61.13330.2012";
 inline constexpr const char* Sp61TableMissing =
     "Таблица норм СП 61.13330.2012 не загружена\n Расчет невозможен";
+inline constexpr const char* Sp61ChannelTemperatureRange =
+    "Температура в подающей трубе вне таблицы норм\nСП 61.13330.2012 для канала";
+inline constexpr const char* Sp61ChannelDiameterRange =
+    "Диаметр трубы вне таблицы норм\nСП 61.13330.2012 для канала";
+inline constexpr const char* Sp61ChannelTableMissing =
+    "Таблица норм СП 61.13330.2012 для канала не загружена\n Расчет невозможен";
 inline constexpr const char* CoefficientNotPositive = "Коэффициенты K, K рег и α должны быть больше нуля";
 // mode 2
 inline constexpr const char* NoCondensation = "При заданном перепаде температур\n конденсация исключена";
@@ -52,7 +58,5 @@ inline constexpr const char* RunNegative =
 inline constexpr const char* DesignRefusedNothingToOrder = "Расчет отклонен: заказывать нечего";
 // the check at the installed thickness
 inline constexpr const char* DesignRefused = "Расчет отклонен: проверять нечего";
-inline constexpr const char* ChannelNotChecked =
-    "Для канала проверка при установленной толщине не выполняется";
 inline constexpr const char* InstalledNotALength = "Толщина установленного слоя должна быть не меньше нуля";
 }  // namespace messages

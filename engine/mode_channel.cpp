@@ -1,38 +1,49 @@
 #include <algorithm>
 #include <cmath>
 
+#include <limits>
+
 #include "calculate.h"
 #include "calculation.h"
+#include "channel_ground.h"
 #include "heat_transfer.h"
 #include "iteration_limits.h"
 #include "messages.h"
+#include "norm_documents.h"
 #include "physical_constants.h"
 #include "quantity_names.h"
 #include "rounded_pi.h"
+#include "sp61_coefficients.h"
+#include "sp61_norms.h"
 #include "tables.h"
 
 namespace {
 
-// Inner surface of the channel, per metre: 1/(π α d_e) with d_e = 2wh/(w + h).
-double ChannelSurfaceResistance(double width, double height, double alpha) {
-  return (width + height) / (kTwoPi * alpha * width * height);
+// The common end of both norm bases: the layer, the losses, and whether the pipes fit.
+void FinishPair(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in, double outer,
+                double supplyLoss, double returnLoss) {
+  const double d = in.pipeDiameter;
+  const double thickness = (outer - d) * 0.5;
+  outcome.supplyLoss = supplyLoss;
+  outcome.returnLoss = returnLoss;
+  outcome.supplyThickness = thickness;
+  calc.Result(quantity::Thickness, thickness);
+  calc.Result(quantity::OuterDiameter, outer);
+  calc.Result(quantity::SupplyLoss, supplyLoss);
+  calc.Result(quantity::ReturnLoss, returnLoss);
+  // A thickness too large to show is no more a result than one that is not a number.
+  if (!(thickness >= 0.0 && Calculation::IsShowableThickness(thickness))) {
+    calc.RefuseAfterMessage(messages::ChannelMismatch);
+    return;
+  }
+  if (2.0 * outer + physics::kChannelWidthClearance > in.channelWidth) calc.Warn(messages::ChannelTooNarrow);
+  if (outer + physics::kChannelHeightClearance > in.channelHeight) calc.Warn(messages::ChannelTooLow);
+  calc.Finish(thickness);
 }
 
-// The ground between the channel and the surface, per metre.
-double GroundResistance(double depth, double width, double height, double groundLambda) {
-  return (std::log(3.5 * depth / height) + 0.25 * std::log(height / width)) /
-         ((0.5 * width / height + 5.7) * groundLambda);
-}
-
-}  // namespace
-
-void CalculateInto(CalcOutcome& outcome, const ChannelInputs& in) {
-  outcome = CalcOutcome();
-  Calculation calc(outcome, 5);
+// The built-in tables: the supply pipe loses its norm, the return takes the same layer.
+void SizeToBuiltInNorms(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in, double alpha) {
   CalcRecord& record = calc.Record();
-  if (in.chosenNormBase != NormBase::SnipBuiltIn) record.Note(RecordNote::ChannelNormsBuiltIn);
-  const double alpha = physics::kSurfaceAlpha.channel;
-  outcome.alpha = alpha;
   const double groundTemp = in.groundTemp;
   const double depth = in.channelDepth;
   const double height = in.channelHeight;
@@ -40,21 +51,6 @@ void CalculateInto(CalcOutcome& outcome, const ChannelInputs& in) {
   const double d = in.pipeDiameter;
   const double supplyTemp = in.supplyTemp;
   const double returnTemp = in.returnTemp;
-  record.longService = in.service == Service::Over5000Hours ? 1 : 0;
-  calc.Input(quantity::GroundTemp, groundTemp);
-  calc.Input(quantity::GroundLambda, in.groundLambda);
-  calc.Input(quantity::ChannelDepth, depth);
-  calc.Input(quantity::ChannelHeight, height);
-  calc.Input(quantity::ChannelWidth, width);
-  calc.Input(quantity::PipeDiameter, d);
-  calc.Input(quantity::SupplyTemp, supplyTemp);
-  calc.Input(quantity::ReturnTemp, returnTemp);
-  calc.Value(quantity::ChannelAlpha, alpha);
-
-  if (0.5 * height >= depth) {
-    calc.RefuseAfterMessage(messages::ChannelAtSurface);
-    return;
-  }
   const KeyedTable& table = in.service == Service::Over5000Hours ? ChannelNormOver5000 : ChannelNormUpTo5000;
   const TableLookup norm = calc.Lookup(table, d, supplyTemp, quantity::SupplyLoss);
   if (!norm.Found()) {
@@ -118,20 +114,155 @@ void CalculateInto(CalcOutcome& outcome, const ChannelInputs& in) {
   if (!record.settled && record.passes.count == limits::kChannelPasses)
     record.Note(RecordNote::PassLimitReached);
 
-  const double thickness = (outer - d) * 0.5;
-  outcome.supplyLoss = supplyLoss;
-  outcome.returnLoss = returnLoss;
-  outcome.supplyThickness = thickness;
-  calc.Result(quantity::Thickness, thickness);
-  calc.Result(quantity::OuterDiameter, outer);
-  calc.Result(quantity::SupplyLoss, supplyLoss);
-  calc.Result(quantity::ReturnLoss, returnLoss);
-  // A thickness too large to show is no more a result than one that is not a number.
-  if (!(thickness >= 0.0 && Calculation::IsShowableThickness(thickness))) {
-    calc.RefuseAfterMessage(messages::ChannelMismatch);
+  FinishPair(calc, outcome, in, outer, supplyLoss, returnLoss);
+}
+
+// Each pipe's loss through a layer of outer diameter D into channel air t_k.
+struct PairLosses {
+  double supply;
+  double returnPipe;
+};
+
+PairLosses LossesAt(double d, double outer, double supplyTemp, double returnTemp, double channelAir,
+                    double supplyLambda, double returnLambda, double alpha) {
+  const double logRatio = std::log(outer / d);
+  const double surface = 1.0 / (kPi * alpha * outer);
+  return {(supplyTemp - channelAir) / (logRatio / (kTwoPi * supplyLambda) + surface),
+          (returnTemp - channelAir) / (logRatio / (kTwoPi * returnLambda) + surface)};
+}
+
+// The common outer diameter that lets the pair lose pairLoss: the loss falls as D grows, so
+// halving on ln D finds it. The bare pipe when it loses no more than that already.
+double PairDiameter(double d, double supplyTemp, double returnTemp, double channelAir, double supplyLambda,
+                    double returnLambda, double alpha, double pairLoss) {
+  const auto excess = [&](double logOuter) {
+    const PairLosses q =
+        LossesAt(d, std::exp(logOuter), supplyTemp, returnTemp, channelAir, supplyLambda, returnLambda, alpha);
+    return q.supply + q.returnPipe - pairLoss;
+  };
+  double low = std::log(d);
+  if (!(excess(low) > 0.0)) return d;
+  double high = low + 1.0;
+  while (excess(high) > 0.0 && high < low + limits::kPairLogDiameterSpan) high += 1.0;
+  if (excess(high) > 0.0) return std::numeric_limits<double>::quiet_NaN();
+  for (int step = 0; step < limits::kPairBisections && high - low > limits::kPairLogDiameterTolerance; ++step) {
+    const double middle = 0.5 * (low + high);
+    (excess(middle) > 0.0 ? low : high) = middle;
+  }
+  return std::exp(high);
+}
+
+// SP 61.13330.2012: the norm q_n is the pair's, so the supply and the return pipe together lose
+// q_n·K_reg/K through their layers (K the supports), the channel air gets q_n·K_reg, and the
+// common layer is solved for that sum. λ of each layer follows its mean temperature.
+void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in, double alpha) {
+  CalcRecord& record = calc.Record();
+  const Sp61Norms* norms = in.norms.sp61Tables;
+  const Sp61Table* table = norms != nullptr ? &norms->Channel(in.service) : nullptr;
+  if (table == nullptr || !table->Loaded()) {
+    calc.Refuse(messages::Sp61ChannelTableMissing);
     return;
   }
-  if (2.0 * outer + physics::kChannelWidthClearance > width) calc.Warn(messages::ChannelTooNarrow);
-  if (outer + physics::kChannelHeightClearance > height) calc.Warn(messages::ChannelTooLow);
-  calc.Finish(thickness);
+  NormBaseRecord& base = record.normBase;
+  base.document = kSp61Document;
+  base.codeTable = table->file.codeTable;
+  base.fileName = table->file.fileName;
+  base.userTable = table->origin == TableOrigin::User;
+  const Sp61Coefficients coefficients = ResolveSp61ChannelCoefficients(in, alpha);
+  for (const RecordedCoefficient& coefficient :
+       {coefficients.supportFactor, coefficients.outerAlpha, coefficients.regionFactor}) {
+    base.coefficients.Add(coefficient);
+  }
+  const double supportFactor = coefficients.supportFactor.value;
+  const double regionFactor = coefficients.regionFactor.value;
+  outcome.supportFactor = supportFactor;
+  outcome.regionFactor = regionFactor;
+  for (double coefficient : {supportFactor, regionFactor}) {
+    if (!(coefficient > 0.0 && std::isfinite(coefficient))) {
+      calc.Refuse(messages::CoefficientNotPositive);
+      return;
+    }
+  }
+  const double d = in.pipeDiameter;
+  const TableLookup norm = calc.Lookup(table->Pipes(), d, in.supplyTemp, quantity::PairNorm);
+  outcome.normFlux = norm.value;
+  if (!norm.Found()) {
+    calc.RefuseAfterMessage(norm.failure);
+    return;
+  }
+  calc.NoteNormInterpolation();
+
+  const double surfaceResistance = ChannelSurfaceResistance(in.channelWidth, in.channelHeight, alpha);
+  const double groundResistance = GroundResistance(in.channelDepth, in.channelWidth, in.channelHeight, in.groundLambda);
+  const double allowedLoss = norm.value * regionFactor;
+  const double pairLoss = allowedLoss / supportFactor;
+  const double channelAir = in.groundTemp + allowedLoss * (surfaceResistance + groundResistance);
+  calc.Value(quantity::ChannelSurfaceResistance, surfaceResistance);
+  calc.Value(quantity::GroundResistance, groundResistance);
+  calc.Value(quantity::PairAllowedLoss, allowedLoss);
+  calc.Value(quantity::PairLayerLoss, pairLoss);
+  calc.Value(quantity::ChannelAirTemp, channelAir);
+
+  for (const QuantityName& column :
+       {quantity::SupplyLambda, quantity::ReturnLambda, quantity::OuterDiameter, quantity::SupplyLoss,
+        quantity::ReturnLoss, quantity::SupplySurface, quantity::ReturnSurface, quantity::LargestChange}) {
+    record.passColumns.Add(column);
+  }
+  record.iterated = true;
+  double supplySurface = channelAir;
+  double returnSurface = channelAir;
+  double outer = d;
+  PairLosses losses{0.0, 0.0};
+  for (int pass = 1; pass <= limits::kChannelPasses; ++pass) {
+    const double supplyLambda = InsulationLambda((in.supplyTemp + supplySurface) * 0.5);
+    const double returnLambda = InsulationLambda((in.returnTemp + returnSurface) * 0.5);
+    outer = PairDiameter(d, in.supplyTemp, in.returnTemp, channelAir, supplyLambda, returnLambda, alpha, pairLoss);
+    if (!std::isfinite(outer)) break;
+    losses = LossesAt(d, outer, in.supplyTemp, in.returnTemp, channelAir, supplyLambda, returnLambda, alpha);
+    const double logRatio = std::log(outer / d);
+    const double supplySurfaceNow = in.supplyTemp - losses.supply * logRatio / (kTwoPi * supplyLambda);
+    const double returnSurfaceNow = in.returnTemp - losses.returnPipe * logRatio / (kTwoPi * returnLambda);
+    const double largestChange =
+        std::max(std::fabs(supplySurfaceNow - supplySurface), std::fabs(returnSurfaceNow - returnSurface));
+    supplySurface = supplySurfaceNow;
+    returnSurface = returnSurfaceNow;
+    record.passes.Add({supplyLambda, returnLambda, outer, losses.supply, losses.returnPipe, supplySurface,
+                       returnSurface, largestChange});
+    if (largestChange <= limits::kChannelTolerance) {
+      record.settled = true;
+      break;
+    }
+  }
+  if (!record.settled && record.passes.count == limits::kChannelPasses) record.Note(RecordNote::PassLimitReached);
+  FinishPair(calc, outcome, in, outer, losses.supply, losses.returnPipe);
+}
+
+}  // namespace
+
+void CalculateInto(CalcOutcome& outcome, const ChannelInputs& in) {
+  outcome = CalcOutcome();
+  Calculation calc(outcome, 5);
+  CalcRecord& record = calc.Record();
+  const double alpha = physics::kSurfaceAlpha.channel;
+  outcome.alpha = alpha;
+  record.longService = in.service == Service::Over5000Hours ? 1 : 0;
+  calc.Input(quantity::GroundTemp, in.groundTemp);
+  calc.Input(quantity::GroundLambda, in.groundLambda);
+  calc.Input(quantity::ChannelDepth, in.channelDepth);
+  calc.Input(quantity::ChannelHeight, in.channelHeight);
+  calc.Input(quantity::ChannelWidth, in.channelWidth);
+  calc.Input(quantity::PipeDiameter, in.pipeDiameter);
+  calc.Input(quantity::SupplyTemp, in.supplyTemp);
+  calc.Input(quantity::ReturnTemp, in.returnTemp);
+  calc.Value(quantity::ChannelAlpha, alpha);
+
+  if (0.5 * in.channelHeight >= in.channelDepth) {
+    calc.RefuseAfterMessage(messages::ChannelAtSurface);
+    return;
+  }
+  if (in.norms.base == NormBase::Sp61) {
+    SizeToSp61(calc, outcome, in, alpha);
+  } else {
+    SizeToBuiltInNorms(calc, outcome, in, alpha);
+  }
 }

@@ -48,7 +48,7 @@ std::optional<double> Number(std::string_view cell, bool decimalComma) {
 
 class Parser {
  public:
-  explicit Parser(std::string_view fileName) : fileName_(fileName) {}
+  Parser(std::string_view fileName, FlatRow flatRow) : fileName_(fileName), flatRow_(flatRow) {}
 
   NormFileRead Parse(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a spreadsheet's byte-order mark
@@ -75,7 +75,7 @@ class Parser {
       Fail(lineNumber, "файл пуст: нет строки заголовка");
     } else if (result_.table.nominalBores.empty()) {
       Fail(lineNumber, "нет ни одной строки трубы");
-    } else if (!flatRead) {
+    } else if (!flatRead && flatRow_ == FlatRow::Required) {
       Fail(lineNumber, "нет последней строки flat (плоская поверхность)");
     }
     return std::move(result_);
@@ -128,6 +128,10 @@ class Parser {
     }
     NormFileTable& table = result_.table;
     const bool flat = cells[0] == kFlatRow;
+    if (flat && flatRow_ == FlatRow::Absent) {
+      Fail(lineNumber, "строки flat (плоская поверхность) в этой таблице быть не должно");
+      return false;
+    }
     std::vector<double>& grid = flat ? table.flatGrid : table.pipeGrid;
     if (flat) {
       if (cells[1] != kFlatRow) {
@@ -167,6 +171,7 @@ class Parser {
   }
 
   std::string_view fileName_;
+  FlatRow flatRow_;
   char separator_ = ',';
   std::size_t width_ = 0;
   double lastDiameterMm_ = 0.0;
@@ -204,11 +209,11 @@ bool NormFileTable::SameKeys(const NormFileTable& other) const {
   return true;
 }
 
-NormFileRead ParseNormFile(std::string_view text, std::string_view fileName) {
-  return Parser(fileName).Parse(text);
+NormFileRead ParseNormFile(std::string_view text, std::string_view fileName, FlatRow flatRow) {
+  return Parser(fileName, flatRow).Parse(text);
 }
 
-NormFileRead ReadNormFile(const std::string& path) {
+NormFileRead ReadNormFile(const std::string& path, FlatRow flatRow) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     NormFileRead unread;
@@ -216,5 +221,5 @@ NormFileRead ReadNormFile(const std::string& path) {
     return unread;
   }
   const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  return ParseNormFile(text, path);
+  return ParseNormFile(text, path, flatRow);
 }

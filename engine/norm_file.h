@@ -25,6 +25,10 @@ struct NormFileTable {
   bool SameKeys(const NormFileTable& other) const;
 };
 
+// Whether a file must end in the flat-surface line: the tables for pipes in the air do, the
+// underground tables have none.
+enum class FlatRow { Required, Absent };
+
 // A norm file read, or what is wrong with it: the error names the file and the line.
 struct NormFileRead {
   NormFileTable table;
@@ -35,9 +39,11 @@ struct NormFileRead {
 
 // Reads the text of a norm file. The separator is the comma; a header line without one but with
 // semicolons means semicolons, with decimal commas in the numbers (a Russian spreadsheet's CSV).
-// Checks the shape (the column names, as many cells on every line, the flat-surface line last),
+// Checks the shape (the column names, as many cells on every line, the flat-surface line last
+// where one is required, none where it is absent),
 // that every cell is a number (norms above zero) and that temperatures, bores and diameters rise.
-NormFileRead ParseNormFile(std::string_view text, std::string_view fileName);
+NormFileRead ParseNormFile(std::string_view text, std::string_view fileName,
+                           FlatRow flatRow = FlatRow::Required);
 
 // Reads and parses the file at path; a file that cannot be opened is an error as well.
-NormFileRead ReadNormFile(const std::string& path);
+NormFileRead ReadNormFile(const std::string& path, FlatRow flatRow = FlatRow::Required);

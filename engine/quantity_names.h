@@ -59,6 +59,11 @@ inline constexpr QuantityName ChannelAlpha{"channel_alpha", "Теплоотда�
 inline constexpr QuantityName ChannelSurfaceResistance{"channel_surface_resistance",
                                                        "Сопротивление поверхности канала R к", "м·К/Вт"};
 inline constexpr QuantityName GroundResistance{"ground_resistance", "Сопротивление грунта R гр", "м·К/Вт"};
+// mode 5 under SP 61.13330.2012: the norm holds for the supply and return pipes together
+inline constexpr QuantityName PairNorm{"pair_norm", "Норма для подающей и обратной труб вместе q н", "Вт/м"};
+inline constexpr QuantityName PairAllowedLoss{"pair_allowed_loss", "Потери пары с K рег q н·K рег", "Вт/м"};
+inline constexpr QuantityName PairLayerLoss{"pair_layer_loss", "Потери через изоляцию q 1 + q 2 = q н·K рег/K",
+                                            "Вт/м"};
 
 // the passes of an iteration
 // the estimate after the pass, halfway between the old one and the new surface temperature

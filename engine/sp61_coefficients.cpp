@@ -52,6 +52,14 @@ constexpr AlphaByShape kAlphaIndoorsNonMetal{{10.0,
 constexpr CodeDefault kRegionEuropean{1.0, "по умолчанию: европейская часть России",
                                       "region_european_russia"};
 
+// Pipes in a channel lie on movable supports; the quoted Table В.1 has no channel row of its own.
+constexpr CodeDefault kChannelSupportsSmallPipe{
+    1.2, "СП 61.13330.2012, табл. В.1: трубы в канале на подвижных опорах, DN менее 150",
+    "sp61_b1_channel_movable_supports_below_dn150"};
+constexpr CodeDefault kChannelSupportsLargePipe{
+    1.15, "СП 61.13330.2012, табл. В.1: трубы в канале на подвижных опорах, DN 150 и более",
+    "sp61_b1_channel_movable_supports_dn150_and_above"};
+
 RecordedCoefficient Resolve(const QuantityName& name, const std::optional<double>& given,
                             const CodeDefault& code) {
   if (given) return {name, *given, "задан пользователем", "user"};
@@ -59,6 +67,16 @@ RecordedCoefficient Resolve(const QuantityName& name, const std::optional<double
 }
 
 }  // namespace
+
+Sp61Coefficients ResolveSp61ChannelCoefficients(const ChannelInputs& in, double channelAlpha) {
+  const NormBaseChoice& given = in.norms;
+  const CodeDefault& supports =
+      in.pipeDiameter < kLargeSupportDiameter ? kChannelSupportsSmallPipe : kChannelSupportsLargePipe;
+  const CodeDefault alpha{channelAlpha, "теплоотдача в канале α к по методу расчета канала", "channel_alpha"};
+  return {Resolve(quantity::SupportFactor, given.supportFactor, supports),
+          Resolve(quantity::ChannelAlpha, std::nullopt, alpha),
+          Resolve(quantity::RegionFactor, given.channelRegionFactor, kRegionEuropean)};
+}
 
 Sp61Coefficients ResolveSp61Coefficients(const NormLossInputs& in, bool pipe) {
   const NormBaseChoice& given = in.norms;

@@ -14,3 +14,7 @@ struct Sp61Coefficients {
 // pipe: sized as a pipe (also one above the tables' largest bore, whose supports and surface are
 // still a pipe's); pipeDiameter decides K.
 Sp61Coefficients ResolveSp61Coefficients(const NormLossInputs& inputs, bool pipe);
+
+// Mode 5 under SP 61: K for the supports as a pipe on movable supports, α the channel's own, K_reg
+// of a non-walk-through channel.
+Sp61Coefficients ResolveSp61ChannelCoefficients(const ChannelInputs& inputs, double channelAlpha);

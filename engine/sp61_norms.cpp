@@ -18,6 +18,13 @@ const std::array<Sp61TableFile, 4> kSp61TableFiles = {{
      "Sp61IndoorShortFlat"},
 }};
 
+const std::array<Sp61TableFile, 2> kSp61ChannelFiles = {{
+    {"sp61_channel_gt5000.csv", "нормы для подземной прокладки в непроходном канале, более 5000 ч",
+     Location::Outdoors, Service::Over5000Hours, "Sp61ChannelLong", nullptr},
+    {"sp61_channel_le5000.csv", "нормы для подземной прокладки в непроходном канале, 5000 ч и менее",
+     Location::Outdoors, Service::UpTo5000Hours, "Sp61ChannelShort", nullptr},
+}};
+
 namespace {
 
 std::string InFolder(const std::string& folder, const char* fileName) {
@@ -97,6 +104,10 @@ void ReadCellsToCheck(const std::string& path, std::array<Sp61Table, 4>& tables,
 }  // namespace
 
 KeyedTable Sp61Table::Pipes() const {
+  if (file.flatTableName == nullptr) {
+    return data.Pipes(file.pipeTableName, messages::Sp61ChannelTemperatureRange,
+                      messages::Sp61ChannelDiameterRange);
+  }
   return data.Pipes(file.pipeTableName, messages::Sp61TemperatureRange, messages::Sp61DiameterRange);
 }
 
@@ -118,34 +129,54 @@ const Sp61Table& Sp61Norms::For(Location location, Service service) const {
   return tables[0];  // every placement has its table
 }
 
+const Sp61Table& Sp61Norms::Channel(Service service) const {
+  return channelTables[service == Service::Over5000Hours ? 0 : 1];
+}
+
+namespace {
+
+// Loads one table, the user's corrected copy in place of the shipped file when it reads as a
+// table with the same keys; what went wrong goes to messages. Returns the shipped table as read.
+NormFileTable LoadTable(Sp61Table& table, const std::string& shippedFolder, const std::string& userFolder,
+                        std::vector<std::string>& messages) {
+  NormFileTable shipped;
+  const FlatRow flatRow = table.file.flatTableName != nullptr ? FlatRow::Required : FlatRow::Absent;
+  NormFileRead read = ReadNormFile(InFolder(shippedFolder, table.file.fileName), flatRow);
+  if (read.Read()) {
+    table.origin = TableOrigin::Shipped;
+    table.data = read.table;
+    shipped = std::move(read.table);
+  } else {
+    messages.push_back(read.error + "; таблица недоступна");
+  }
+  const std::string userPath = userFolder.empty() ? std::string() : InFolder(userFolder, table.file.fileName);
+  if (userPath.empty() || !Exists(userPath)) return shipped;
+  NormFileRead corrected = ReadNormFile(userPath, flatRow);
+  if (corrected.Read() && table.Loaded() && !corrected.table.SameKeys(table.data)) {
+    corrected.error = userPath + ": температуры, DN или диаметры не те, что в таблице из поставки";
+  }
+  if (!corrected.Read()) {
+    messages.push_back(corrected.error +
+                       (table.Loaded() ? "; используется таблица из поставки" : "; таблица недоступна"));
+    return shipped;
+  }
+  table.origin = TableOrigin::User;
+  table.data = std::move(corrected.table);
+  return shipped;
+}
+
+}  // namespace
+
 Sp61Norms LoadSp61Norms(const std::string& shippedFolder, const std::string& userFolder) {
   Sp61Norms norms;
   std::array<NormFileTable, 4> shipped;
   for (std::size_t i = 0; i < kSp61TableFiles.size(); ++i) {
-    Sp61Table& table = norms.tables[i];
-    table.file = kSp61TableFiles[i];
-    NormFileRead read = ReadNormFile(InFolder(shippedFolder, table.file.fileName));
-    if (read.Read()) {
-      table.origin = TableOrigin::Shipped;
-      table.data = read.table;
-      shipped[i] = std::move(read.table);
-    } else {
-      norms.messages.push_back(read.error + "; таблица недоступна");
-    }
-    const std::string userPath =
-        userFolder.empty() ? std::string() : InFolder(userFolder, table.file.fileName);
-    if (userPath.empty() || !Exists(userPath)) continue;
-    NormFileRead corrected = ReadNormFile(userPath);
-    if (corrected.Read() && table.Loaded() && !corrected.table.SameKeys(table.data)) {
-      corrected.error = userPath + ": температуры, DN или диаметры не те, что в таблице из поставки";
-    }
-    if (!corrected.Read()) {
-      norms.messages.push_back(
-          corrected.error + (table.Loaded() ? "; используется таблица из поставки" : "; таблица недоступна"));
-      continue;
-    }
-    table.origin = TableOrigin::User;
-    table.data = std::move(corrected.table);
+    norms.tables[i].file = kSp61TableFiles[i];
+    shipped[i] = LoadTable(norms.tables[i], shippedFolder, userFolder, norms.messages);
+  }
+  for (std::size_t i = 0; i < kSp61ChannelFiles.size(); ++i) {
+    norms.channelTables[i].file = kSp61ChannelFiles[i];
+    LoadTable(norms.channelTables[i], shippedFolder, userFolder, norms.messages);
   }
 
   // The cells to check belong to the shipped files: read them against the shipped tables, then

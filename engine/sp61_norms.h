@@ -7,8 +7,9 @@
 #include "calc_inputs.h"
 #include "norm_file.h"
 
-// The heat-flux norms of SP 61.13330.2012 (Tables 2 to 5), read at start from the data files
-// shipped with the program; a corrected copy of a file in the user's folder takes its place.
+// The heat-flux norms of SP 61.13330.2012 (Tables 2 to 5, and the norms of the supply/return pair
+// in a non-walk-through channel), read at start from the data files shipped with the program; a
+// corrected copy of a file in the user's folder takes its place.
 
 // Where the table in use came from.
 enum class TableOrigin { Missing, Shipped, User };
@@ -24,10 +25,10 @@ struct CellToCheck {
 struct Sp61TableFile {
   const char* fileName;
   const char* codeTable;  // the table's number in the code, as the record names it
-  Location location;
+  Location location;      // pipes in the air; the channel's tables leave it unread
   Service service;
   const char* pipeTableName;  // names of the two KeyedTable views, as the record names them
-  const char* flatTableName;
+  const char* flatTableName;  // nullptr: the table has no flat-surface row
 };
 
 struct Sp61Table {
@@ -44,15 +45,20 @@ struct Sp61Table {
 
 struct Sp61Norms {
   std::array<Sp61Table, 4> tables;
+  // The pair's norm in a non-walk-through channel: more than 5000 h a year, then 5000 h or less.
+  std::array<Sp61Table, 2> channelTables;
   // What the user is told at start, in order: files that could not be read and what was used
   // instead. Empty when every table loaded cleanly.
   std::vector<std::string> messages;
 
   const Sp61Table& For(Location location, Service service) const;
+  const Sp61Table& Channel(Service service) const;
 };
 
 // The four files, in the order of the code's tables.
 extern const std::array<Sp61TableFile, 4> kSp61TableFiles;
+// The two channel files.
+extern const std::array<Sp61TableFile, 2> kSp61ChannelFiles;
 // The list of shipped cells to check, beside the tables.
 inline constexpr const char* kCellsToCheckFile = "sp61_cells_to_check.csv";
 

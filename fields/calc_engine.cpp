@@ -37,7 +37,8 @@ const CalcRecord& CalcEngine::Record(int mode) const {
 void CalcEngine::SetDesignSettings(const DesignSettings& settings) {
   // The organisation's details change no layer and no order.
   const bool sameDesigns = settings.norms == settings_.norms && settings.compaction == settings_.compaction &&
-                           settings.stockThicknessesMm == settings_.stockThicknessesMm;
+                           settings.stockThicknessesMm == settings_.stockThicknessesMm &&
+                           settings.equalLayers == settings_.equalLayers;
   settings_ = settings;
   if (sameDesigns) return;
   for (std::optional<Design>& design : designs_) design.reset();
@@ -58,7 +59,7 @@ void CalcEngine::RunModeCalculation(int calculation) {
   if (auto* normLoss = std::get_if<NormLossInputs>(&inputs)) {
     normLoss->norms = settings_.NormChoice(normTables_);
   } else if (auto* channel = std::get_if<ChannelInputs>(&inputs)) {
-    channel->chosenNormBase = settings_.norms.base;
+    channel->norms = settings_.NormChoice(normTables_);
   }
   // Per metre of pipe or square metre of surface: the run of a real line is the pipe list's.
   constexpr double kUnitRun = 1.0;

@@ -161,7 +161,6 @@ const char* NoteKey(RecordNote note) {
     case RecordNote::NormBetweenRows: return "norm_between_rows";
     case RecordNote::NormBetweenColumns: return "norm_between_columns";
     case RecordNote::UncheckedNormCell: return "unchecked_norm_cell";
-    case RecordNote::ChannelNormsBuiltIn: return "channel_norms_built_in";
   }
   return "";
 }
@@ -392,7 +391,6 @@ void AppendProductOrderJson(TextBuffer& out, const ProductOrder& order) {
                                    {"compaction", order.compaction},
                                    {"required_mm", order.requiredMm},
                                    {"rounded_mm", order.roundedMm},
-                                   {"layer_mm", order.layerMm},
                                    {"ordered_mm", order.orderedMm},
                                    {"installed_mm", order.installedMm},
                                    {"material_per_unit_m3", order.materialPerUnit},
@@ -405,6 +403,27 @@ void AppendProductOrderJson(TextBuffer& out, const ProductOrder& order) {
   }
   json.Key("layers");
   json.Integer(order.layers);
+  json.Key("pipes");
+  json.Integer(order.pipes);
+  json.Key("stock");
+  json.Array(order.stock, [&](const OrderedStock& kind) {
+    json.Put('{');
+    json.Key("layer_mm");
+    json.Number(kind.thicknessMm);
+    json.Key("count");
+    json.Integer(kind.count);
+    json.Key("material_per_unit_m3");
+    json.Number(kind.materialPerUnit);
+    json.Key("material_m3");
+    json.Number(kind.material);
+    json.Put('}');
+  });
+  json.Key("first_choice_mm");
+  if (order.SteppedUp()) {
+    json.Number(order.firstChoiceMm);
+  } else {
+    json.Null();
+  }
   json.Put('}');
 }
 

@@ -126,9 +126,6 @@ const char* NoteText(RecordNote note) {
     case RecordNote::UncheckedNormCell:
       return "В расчете участвует ячейка таблицы норм, еще не сверенная с официальным текстом свода правил "
              "(перечислены в разделе «База норм»).";
-    case RecordNote::ChannelNormsBuiltIn:
-      return "Выбрана база норм СП 61.13330.2012, но канальная прокладка рассчитывается по встроенным "
-             "таблицам норм (СНиП 2.04.14-88).";
   }
   return "";
 }
@@ -274,6 +271,22 @@ std::string Layers(int count) {
   return std::to_string(count) + " " + word;
 }
 
+// "2 слоя × 90 мм"; layers of different stock one by one, the outermost first:
+// "2 слоя: 120 мм + 50 мм (более толстые снаружи)".
+std::string StockLayersText(const ProductOrder& order) {
+  if (order.EqualLayers()) return Layers(order.layers) + " × " + Millimetres(order.stock.items[0].thicknessMm);
+  std::string text = Layers(order.layers) + ": ";
+  bool first = true;
+  for (const OrderedStock& kind : order.stock) {
+    for (int layer = 0; layer < kind.count; ++layer) {
+      if (!first) text += " + ";
+      text += Millimetres(kind.thicknessMm);
+      first = false;
+    }
+  }
+  return text + " (более толстые снаружи)";
+}
+
 }  // namespace
 
 std::string ProductOrderText(const ProductOrder& order) {
@@ -287,14 +300,25 @@ std::string ProductOrderText(const ProductOrder& order) {
   text += "  Коэффициент уплотнения K c = " + Number(order.compaction) + "\n";
   text += "  δ·K c = " + Millimetres(order.requiredMm) + ", с точностью 0,1 мм " +
           Millimetres(order.roundedMm) + "\n";
-  text += "  К заказу: " + Layers(order.layers) + " × " + Millimetres(order.layerMm) + " = " +
-          Millimetres(order.orderedMm) + "\n";
+  text += "  К заказу: " + StockLayersText(order) + " = " + Millimetres(order.orderedMm) + "\n";
+  if (order.SteppedUp()) {
+    text += "  При " + Millimetres(order.firstChoiceMm) +
+            " проверка при установленной толщине не выполняется: заказана следующая толщина\n";
+  }
   text += "  Толщина в конструкции δ и = " + Number(order.orderedMm) + "/" + Number(order.compaction) +
           " = " + Millimetres(order.installedMm) + "\n";
+  // A channel's two pipes take the same layer: the amounts are for both.
+  const std::string runText =
+      (order.pipes > 1 ? std::to_string(order.pipes) + " трубы по " : std::string()) + Number(order.run) + run;
   text += "  Материал в состоянии поставки: " + Number(order.materialPerUnit) + " м³ " + unit + "; на " +
-          Number(order.run) + run + ": " + Number(order.material) + " м³\n";
-  text += "  Покровный слой: " + Number(order.claddingPerUnit) + " м² " + unit + "; на " + Number(order.run) +
-          run + ": " + Number(order.cladding) + " м²\n";
+          runText + ": " + Number(order.material) + " м³\n";
+  if (!order.EqualLayers()) {
+    for (const OrderedStock& kind : order.stock) {
+      text += "    из них " + Millimetres(kind.thicknessMm) + ": " + Number(kind.material) + " м³\n";
+    }
+  }
+  text += "  Покровный слой: " + Number(order.claddingPerUnit) + " м² " + unit + "; на " + runText + ": " +
+          Number(order.cladding) + " м²\n";
   return text;
 }
 

@@ -6,10 +6,12 @@ void AppendCheckVerdict(std::string& out, const InstalledCheck& check, int mode)
   switch (check.status) {
     case CheckStatus::Holds:
       out += "выполняется";
+      out += ChannelFitText(check, ", ");
       return;
     case CheckStatus::Fails:
       out += "не выполняется: ";
       out += CheckFiguresText(check, mode);
+      out += ChannelFitText(check, ", ");
       return;
     case CheckStatus::NotChecked: break;
   }

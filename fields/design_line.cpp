@@ -36,23 +36,57 @@ const char* LayerWord(int count) {
   return "слоев";
 }
 
+// "труба", "трубы", "труб" after a count.
+const char* PipeWord(int count) {
+  const int lastTwo = count % 100;
+  const int last = count % 10;
+  if (lastTwo >= 11 && lastTwo <= 14) return "труб";
+  if (last == 1) return "труба";
+  if (last >= 2 && last <= 4) return "трубы";
+  return "труб";
+}
+
 // Messages are compared by their text: the same literal need not have one address in every
 // translation unit.
 bool IsMessage(const char* message, const char* known) {
   return message != nullptr && std::string_view(message) == known;
 }
 
+std::string MillimetreNumber(double value) {
+  return FormatValue(value == std::floor(value) ? "%1.0f" : "%1.1f", value);
+}
+
 std::string Millimetres(double value) {
-  return FormatValue(value == std::floor(value) ? "%1.0f" : "%1.1f", value) + " мм";
+  return MillimetreNumber(value) + " мм";
 }
 
 }  // namespace
 
 std::string OrderedProductText(const ProductOrder& order) {
-  if (!order.Ordered()) return {};
-  const std::string layer = Millimetres(order.layerMm);
-  if (order.layers == 1) return layer;
-  return std::to_string(order.layers) + " " + LayerWord(order.layers) + " × " + layer;
+  if (!order.Ordered() || order.stock.empty()) return {};
+  std::string text;
+  if (order.EqualLayers()) {
+    const std::string layer = Millimetres(order.stock.items[0].thicknessMm);
+    if (order.layers == 1) {
+      text = order.pipes > 1 ? "1 слой " + layer : layer;
+    } else {
+      text = std::to_string(order.layers) + " " + LayerWord(order.layers) + " × " + layer;
+    }
+  } else {
+    // Each layer, the outermost first: «2 слоя: 120 + 50 мм».
+    text = std::to_string(order.layers) + " " + LayerWord(order.layers) + ": ";
+    bool first = true;
+    for (const OrderedStock& kind : order.stock) {
+      for (int layer = 0; layer < kind.count; ++layer) {
+        if (!first) text += " + ";
+        text += MillimetreNumber(kind.thicknessMm);
+        first = false;
+      }
+    }
+    text += " мм";
+  }
+  if (order.pipes > 1) text = std::to_string(order.pipes) + " " + PipeWord(order.pipes) + " × " + text;
+  return text;
 }
 
 std::string CheckFiguresText(const InstalledCheck& check, int mode) {
@@ -68,9 +102,25 @@ std::string CheckFiguresText(const InstalledCheck& check, int mode) {
   } else if (mode == 3 && check.surfaceTemp) {
     const auto [t, limit] = Compared(*check.surfaceTemp, check.limit, 1);
     text = "t пов = " + t + " °C " + (holds ? "≤ " : "> ") + limit;
+  } else if (mode == 5 && check.heatFlux) {
+    // The supply pipe against its norm, or under SP 61 the pair with K against the pair's norm.
+    const auto [q, limit] = Compared(*check.heatFlux, check.limit, 0);
+    text = std::string(check.supportFactor ? "q 1 + q 2 = " : "q 1 = ") + q + " Вт/м " + (holds ? "≤ " : "> ") +
+           limit;
   } else if (mode == 4 && check.hoursToAllowedIce) {
     const auto [hours, limit] = Compared(*check.hoursToAllowedIce, check.limit, 1);
     text = "замерзание за " + hours + " ч " + (holds ? "≥ " : "< ") + limit;
+  }
+  return text;
+}
+
+std::string ChannelFitText(const InstalledCheck& check, const char* lead) {
+  std::string text;
+  for (const auto& [short_, said] : {std::pair{check.channelTooNarrow, "ширина канала недостаточна"},
+                                     {check.channelTooLow, "высота канала недостаточна"}}) {
+    if (!short_) continue;
+    text += text.empty() ? lead : ", ";
+    text += said;
   }
   return text;
 }
@@ -82,7 +132,7 @@ std::string CheckVerdictText(const InstalledCheck& check, int mode) {
 }
 
 std::string DesignLine(const Design& design, int mode) {
-  const std::string lead = mode == 5 ? "К заказу (подающая): " : "К заказу: ";
+  const std::string lead = "К заказу: ";
   if (design.outcome.Refused()) return lead + "нет — расчет отклонен";
   switch (design.order.status) {
     case OrderStatus::Refused:
@@ -95,5 +145,6 @@ std::string DesignLine(const Design& design, int mode) {
   std::string line = lead + OrderedProductText(design.order);
   const std::string verdict = CheckVerdictText(design.check, mode);
   if (!verdict.empty()) line += "; " + verdict;
+  line += ChannelFitText(design.check, "; ");
   return line;
 }

@@ -13,6 +13,7 @@ NormBaseChoice DesignSettings::NormChoice(const Sp61Norms* tables) const {
   choice.supportFactor = norms.supportFactor;
   choice.outerAlpha = norms.outerAlpha;
   choice.regionFactor = norms.regionFactor;
+  choice.channelRegionFactor = norms.channelRegionFactor;
   return choice;
 }
 

@@ -14,13 +14,14 @@
 // whose details the printed pages carry. A plain value: the window stores it, the engine's
 // caller, the report and the pipe list read it.
 
-// The norm base and the coefficients under SP 61; an empty coefficient is the code's default
-// for the placement.
+// The norm base of modes 1 and 5 and the coefficients under SP 61; an empty coefficient is the
+// code's default for the placement.
 struct NormBaseSettings {
   NormBase base = NormBase::SnipBuiltIn;
   std::optional<double> supportFactor;  // K
   std::optional<double> outerAlpha;     // α, W/(m²·K)
   std::optional<double> regionFactor;   // K_reg
+  std::optional<double> channelRegionFactor;  // K_reg of a non-walk-through channel (mode 5)
 
   bool operator==(const NormBaseSettings&) const = default;
 };
@@ -41,13 +42,14 @@ struct DesignSettings {
   double compaction = kDefaultCompaction;  // K_c
   std::vector<double> stockThicknessesMm{kDefaultStockThicknessesMm.begin(),
                                          kDefaultStockThicknessesMm.end()};
+  bool equalLayers = false;  // order every layer of one stock thickness
   OrganisationDetails organisation;
 
   bool operator==(const DesignSettings&) const = default;
 
   // The product as the order reads it; valid while this value lives unchanged.
-  ProductSettings Product() const { return {compaction, stockThicknessesMm}; }
-  // Mode 1's norm base with the tables loaded at start (needed under SP 61).
+  ProductSettings Product() const { return {compaction, stockThicknessesMm, equalLayers}; }
+  // The norm base of modes 1 and 5 with the tables loaded at start (needed under SP 61).
   NormBaseChoice NormChoice(const Sp61Norms* tables) const;
 };
 

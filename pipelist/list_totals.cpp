@@ -19,7 +19,7 @@ ListTotals TotalsOf(const std::vector<RowState>& rows) {
       continue;
     }
     if (row.ordered) {
-      totals.materialByStockMm[row.layerMm] += row.material;
+      for (const OrderedStock& kind : row.stock) totals.materialByStockMm[kind.thicknessMm] += kind.material;
       totals.material += row.material;
       totals.cladding += row.cladding;
     }
@@ -35,7 +35,7 @@ ListTotals TotalsOf(const std::vector<RowState>& rows) {
 const char* const kYearlyLossNote =
     "Потери за год: строка «свыше 5000 ч» — 8400 ч (круглый год без двухнедельного ремонта), "
     "иначе 5000 ч (наибольшее для этого выбора). Потери — при толщине в конструкции; режим 5 — "
-    "при расчетной толщине; приток тепла к холодным объектам не вычитается.";
+    "обеих труб канала; приток тепла к холодным объектам не вычитается.";
 
 std::vector<std::string> TotalsLines(const ListTotals& totals) {
   const auto number = [](const char* format, double value) { return FormatValue(format, value); };

@@ -8,13 +8,14 @@
 namespace {
 
 // The heat the run loses at the layer as fitted: the check's flux (modes 1 to 3, with K) over
-// the run; mode 5, which the check does not cover, with both pipes' losses at its own layer.
-// Heat flowing in (a cold object) is no loss and is left out.
+// the run; mode 5 both pipes' losses at the installed layer (with K under SP 61). Heat flowing
+// in (a cold object) is no loss and is left out.
 std::optional<double> HeatLoss(const CalcInputs& inputs, const Design& design) {
   const double run = design.order.run;
+  const InstalledCheck& check = design.check;
   if (ModeOf(inputs) == 5) {
-    if (design.outcome.Refused() || !design.outcome.supplyLoss || !design.outcome.returnLoss) return std::nullopt;
-    return (*design.outcome.supplyLoss + *design.outcome.returnLoss) * run;
+    if (!check.supplyLoss || !check.returnLoss) return std::nullopt;
+    return (*check.supplyLoss + *check.returnLoss) * check.supportFactor.value_or(1.0) * run;
   }
   if (!design.check.heatFlux || *design.check.heatFlux <= 0.0) return std::nullopt;
   return *design.check.heatFlux * run;
@@ -58,8 +59,7 @@ RowState ComputeRowState(const BatchHeader& header, const InputRecord& record) {
   state.longService = LongService(header, record, row.inputs);
   if (design.order.Ordered()) {
     state.ordered = true;
-    state.layers = design.order.layers;
-    state.layerMm = design.order.layerMm;
+    state.stock = design.order.stock;
     state.material = design.order.material;
     state.cladding = design.order.cladding;
   }

@@ -7,6 +7,7 @@
 
 #include "batch/batch_header.h"
 #include "batch/input_record.h"
+#include "engine/product_order.h"
 #include "pipelist/packed_texts.h"
 
 // What the table keeps of one row's calculation: the result cells, why the row was refused
@@ -21,10 +22,10 @@ struct RowState {
   bool blank = false;                // nothing typed in the row
   bool flat = false;                 // a flat surface, which reads no pipe diameter
 
-  // The product ordered for the row: layers × stock thickness, and its amounts for the run.
+  // The product ordered for the row: its kinds of stock with their material, and the amounts for
+  // the run (both pipes of a channel).
   bool ordered = false;
-  int layers = 0;
-  double layerMm = 0.0;
+  FixedList<OrderedStock, kMaxStockKinds> stock;
   double material = 0.0;  // m³
   double cladding = 0.0;  // m²
   // Heat loss of the run at the installed thickness, W (see list_totals.h), when there is one.

@@ -14,6 +14,8 @@ const QString kBaseKey = QStringLiteral("norms/base");
 const QString kSupportsKey = QStringLiteral("norms/k_supports");
 const QString kAlphaKey = QStringLiteral("norms/alpha");
 const QString kRegionKey = QStringLiteral("norms/k_region");
+const QString kChannelRegionKey = QStringLiteral("norms/k_region_channel");
+const QString kEqualLayersKey = QStringLiteral("product/equal_layers");
 const QString kCompactionKey = QStringLiteral("product/compaction");
 const QString kStockKey = QStringLiteral("product/stock_mm");
 const QString kNameKey = QStringLiteral("organisation/name");
@@ -62,6 +64,8 @@ DesignSettings LoadUserSettings() {
   loaded.norms.supportFactor = StoredNumber(settings, kSupportsKey, kSupportFactorRange);
   loaded.norms.outerAlpha = StoredNumber(settings, kAlphaKey, kOuterAlphaRange);
   loaded.norms.regionFactor = StoredNumber(settings, kRegionKey, kRegionFactorRange);
+  loaded.norms.channelRegionFactor = StoredNumber(settings, kChannelRegionKey, kRegionFactorRange);
+  loaded.equalLayers = settings.value(kEqualLayersKey).toString() == QStringLiteral("1");
   if (const auto compaction = StoredNumber(settings, kCompactionKey, kCompactionRange)) {
     loaded.compaction = *compaction;
   }
@@ -84,6 +88,8 @@ bool SaveUserSettings(const DesignSettings& values, QString* error) {
   StoreOptional(settings, kSupportsKey, values.norms.supportFactor);
   StoreOptional(settings, kAlphaKey, values.norms.outerAlpha);
   StoreOptional(settings, kRegionKey, values.norms.regionFactor);
+  StoreOptional(settings, kChannelRegionKey, values.norms.channelRegionFactor);
+  settings.setValue(kEqualLayersKey, values.equalLayers ? QStringLiteral("1") : QStringLiteral("0"));
   settings.setValue(kCompactionKey, NumberText(values.compaction));
   QStringList stock;
   for (double thickness : values.stockThicknessesMm) stock << NumberText(thickness);

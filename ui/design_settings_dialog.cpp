@@ -31,6 +31,9 @@ constexpr const char* kAlphaRule =
     "По умолчанию (табл. В.2): на открытом воздухе (ветер 10 м/с) 26 — труба, 35 — плоскость;\n"
     "в помещении 7 и 8 под металлическим покрытием, 10 и 12 под иным.";
 constexpr const char* kRegionRule = "По умолчанию 1,0 (европейская часть России).";
+constexpr const char* kChannelRegionRule =
+    "Для подающей и обратной труб в непроходном канале (режим 5);\n"
+    "по умолчанию 1,0 (европейская часть России).";
 constexpr const char* kProductNote =
     "По умолчанию K c = 1,2 и толщины 40…120 мм через 10 мм:\n"
     "сверьте с паспортом изготовителя изделия.";
@@ -80,13 +83,15 @@ DesignSettingsDialog::DesignSettingsDialog(const DesignSettings& current, const 
     double defaultValue;
     const SettingRange* range;
   };
-  const std::array<RowText, 3> rows = {{
+  const std::array<RowText, 4> rows = {{
       {"K, потери через опоры:", "SupportsDefault", "SupportsEdit", kSupportsRule,
        defaults.supportFactor.value, &kSupportFactorRange},
       {"α, Вт/(м²·К):", "AlphaDefault", "AlphaEdit", kAlphaRule, defaults.outerAlpha.value,
        &kOuterAlphaRange},
       {"K рег, район:", "RegionDefault", "RegionEdit", kRegionRule, defaults.regionFactor.value,
        &kRegionFactorRange},
+      {"K рег, канал:", "ChannelRegionDefault", "ChannelRegionEdit", kChannelRegionRule,
+       defaults.regionFactor.value, &kRegionFactorRange},
   }};
   for (std::size_t i = 0; i < rows.size(); ++i) {
     CoefficientRow& row = coefficients_[i];
@@ -111,6 +116,11 @@ DesignSettingsDialog::DesignSettingsDialog(const DesignSettings& current, const 
   auto* productForm = new QFormLayout(product);
   productForm->addRow(QStringLiteral("Коэффициент уплотнения K c:"), CompactionEdit);
   productForm->addRow(QStringLiteral("Толщины изделия, мм (через пробел):"), StockEdit);
+  EqualLayersBox = new QCheckBox(QStringLiteral("все слои одной толщины"), product);
+  NameControl(EqualLayersBox, "EqualLayersBox");
+  EqualLayersBox->setToolTip(QStringLiteral(
+      "Иначе слои подбираются из разных толщин с наименьшей суммой (более толстые — снаружи)"));
+  productForm->addRow(QStringLiteral("Слои:"), EqualLayersBox);
   productForm->addRow(MakeHint(product, kProductNote));
 
   // The organisation.
@@ -159,6 +169,8 @@ void DesignSettingsDialog::Show(const DesignSettings& settings) {
   ShowCoefficient(coefficients_[0], settings.norms.supportFactor);
   ShowCoefficient(coefficients_[1], settings.norms.outerAlpha);
   ShowCoefficient(coefficients_[2], settings.norms.regionFactor);
+  ShowCoefficient(coefficients_[3], settings.norms.channelRegionFactor);
+  EqualLayersBox->setChecked(settings.equalLayers);
   CompactionEdit->setText(FromUtf8(SettingNumberText(settings.compaction)));
   StockEdit->setText(FromUtf8(StockThicknessesText(settings.stockThicknessesMm)));
   OrganisationEdit->setText(FromUtf8(settings.organisation.organisation));
@@ -205,8 +217,9 @@ bool DesignSettingsDialog::Read(DesignSettings& settings) {
     return false;
   };
   settings.norms.base = NormBaseBox->currentIndex() == 1 ? NormBase::Sp61 : NormBase::SnipBuiltIn;
-  std::array<std::optional<double>*, 3> targets = {&settings.norms.supportFactor, &settings.norms.outerAlpha,
-                                                   &settings.norms.regionFactor};
+  std::array<std::optional<double>*, 4> targets = {&settings.norms.supportFactor, &settings.norms.outerAlpha,
+                                                   &settings.norms.regionFactor,
+                                                   &settings.norms.channelRegionFactor};
   for (std::size_t i = 0; i < coefficients_.size(); ++i) {
     const CoefficientRow& row = coefficients_[i];
     if (row.byDefault->isChecked()) {
@@ -223,6 +236,7 @@ bool DesignSettingsDialog::Read(DesignSettings& settings) {
   auto stock = ReadStockThicknesses(StockEdit->text().toStdString(), &error);
   if (!stock) return refuse(StockEdit);
   settings.stockThicknessesMm = std::move(*stock);
+  settings.equalLayers = EqualLayersBox->isChecked();
   settings.organisation.organisation = OrganisationEdit->text().trimmed().toStdString();
   settings.organisation.address = AddressEdit->text().trimmed().toStdString();
   settings.organisation.engineer = EngineerEdit->text().trimmed().toStdString();

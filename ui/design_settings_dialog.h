@@ -50,9 +50,10 @@ class DesignSettingsDialog : public QDialog {
   bool Read(DesignSettings& settings);
 
   QComboBox* NormBaseBox = nullptr;
-  std::array<CoefficientRow, 3> coefficients_{};  // K, α, K_reg
+  std::array<CoefficientRow, 4> coefficients_{};  // K, α, K_reg, K_reg of a channel
   QLineEdit* CompactionEdit = nullptr;
   QLineEdit* StockEdit = nullptr;
+  QCheckBox* EqualLayersBox = nullptr;
   QLineEdit* OrganisationEdit = nullptr;
   QLineEdit* AddressEdit = nullptr;
   QLineEdit* EngineerEdit = nullptr;

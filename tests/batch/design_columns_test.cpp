@@ -54,12 +54,14 @@ constexpr const char* kHeader =
 // tests/engine/sp61_norm_loss_test.cpp); the order, material and covering are worked here, with
 // π = 3,14159265359 as the method rounds it.
 const DesignCase kCases[] = {
-    // 138,443 × 1,2 = 166,13 → 166,1 mm: two layers (166,1/120 → 2), the thinnest pair 2 × 90 = 180;
-    // fitted 150 mm. 25 m: V = π·(0,108 + 0,150)·0,150·1,2·25 = 3,6474 m³; cladding π·0,408·25 = 32,044 m².
+    // 138,443 × 1,2 = 166,13 → 166,1 mm: two layers (166,1/120 → 2), the least two-mat total 120 + 50 =
+    // 170; fitted 141,667 mm. 25 m: V = π·(0,108 + 0,141667)·0,141667·1,2·25 = 3,3335 m³; cladding
+    // π·(0,108 + 0,283333)·25 = 30,735 m².
     {"Sp61PipeOutdoors", "1;1;0;0;20;108;350;sp61;;;;;;25;", "138,4", "СП 61.13330.2012", "1,20", "26,00", "2",
-     "90,0", "150,0", "3,6474", "32,044"},
-    // The user's K_reg 0,96 and α 20 reach the calculation: 148,7 mm. 148,69 × 1,2 = 178,4: 2 × 90;
-    // fitted 150; 1 m: V = π·0,258·0,150·1,2 = 0,1459 m³; cladding π·0,408 = 1,282 m².
+     "120+50", "141,7", "3,3335", "30,735"},
+    // The user's K_reg 0,96 and α 20 reach the calculation: 148,7 mm. 148,69 × 1,2 = 178,4: two mats
+    // of 180 in all, 120 + 60 or 90 + 90, and one kind of stock is the fewer: 2 × 90; fitted 150;
+    // 1 m: V = π·0,258·0,150·1,2 = 0,1459 m³; cladding π·0,408 = 1,282 m².
     {"Sp61UserRegionAndAlpha", "1;1;0;0;20;108;350;sp61;;0,96;20;;;;", "148,7", "СП 61.13330.2012", "1,20",
      "20,00", "2", "90,0", "150,0", "0,1459", "1,282"},
     // K by the bore: 133 mm is below DN 150 (1,2), 159 mm is DN 150 (1,15); a user's K is taken as given.
@@ -70,9 +72,10 @@ const DesignCase kCases[] = {
     {"UserK", "1;1;0;0;20;159;350;sp61;1;;;;;;", nullptr, "СП 61.13330.2012", "1,00", "26,00", nullptr, nullptr,
      nullptr, nullptr, nullptr},
     // The user's product: K_c 1 and stock 50 and 100 mm. 138,4 mm: two layers, 2 × 50 = 100 is short,
-    // so 2 × 100; fitted 200 mm. V = π·0,308·0,200 = 0,1935 m³; cladding π·0,508 = 1,596 m².
+    // 100 + 50 = 150 reaches it; fitted 150 mm. V = π·0,258·0,150 = 0,1216 m³; cladding π·0,408 =
+    // 1,282 m².
     {"UserProduct", "1;1;0;0;20;108;350;sp61;;;;1;50 100;;", "138,4", "СП 61.13330.2012", "1,20", "26,00", "2",
-     "100,0", "200,0", "0,1935", "1,596"},
+     "100+50", "150,0", "0,1216", "1,282"},
     // A flat surface outdoors at 100 °C: 60,4 mm. 60,37 × 1,2 = 72,4 → one layer of 80, fitted 66,7 mm;
     // 10 m² (the length is a pipe's and is not used): 0,080 · 10 = 0,8000 m³, 10 m² covered.
     {"FlatArea", "1;0;0;0;20;;100;sp61;;;;;;7;10", "60,4", "СП 61.13330.2012", "1,00", "35,00", "1", "80,0",
@@ -167,7 +170,7 @@ TEST(DesignColumnsRefused, CellsThatCannotBeTaken) {
 }
 
 // A calculation the method refuses orders and checks nothing; a layer that is not needed orders
-// nothing and says so; the channel is not checked.
+// nothing and says so; the channel is checked at its installed layer.
 TEST(DesignColumnsRefused, RefusedNothingToOrderAndNotChecked) {
   const auto rows = RunList(std::string(kHeader) +
                         "1;1;0;0;20;108;10;sp61;;;;;;;\n"
@@ -187,7 +190,8 @@ TEST(DesignColumnsRefused, RefusedNothingToOrderAndNotChecked) {
 
   EXPECT_EQ(rows[2].at("norm_base"), "СНиП 2.04.14-88");
   EXPECT_NE(rows[2].at("layers"), "");
-  EXPECT_EQ(rows[2].at("check"), "не проверяется: Для канала проверка при установленной толщине не выполняется");
+  // The default channel, 0,555 m wide, is too narrow for the pair: the check says so too.
+  EXPECT_EQ(rows[2].at("check"), "выполняется, ширина канала недостаточна");
 }
 
 // Through lavior-calc itself: the workbook holds the design columns as numbers, the explanation
@@ -206,10 +210,13 @@ TEST(DesignColumnsFiles, WorkbookAndExplanation) {
   for (std::size_t c = 0; c < sheet[0].size(); ++c) row[sheet[0][c].text] = sheet[1].at(c);
   EXPECT_EQ(row.at("norm_base").text, "СП 61.13330.2012");
   EXPECT_FALSE(row.at("norm_base").isNumber);
-  for (const char* numeric : {"k_supports", "alpha_used", "layers", "layer_mm", "order_mm", "installed_mm",
-                              "material_m3", "cladding_m2", "q_installed", "surface_temp_installed"}) {
+  for (const char* numeric : {"k_supports", "alpha_used", "layers", "order_mm", "installed_mm", "material_m3",
+                              "cladding_m2", "q_installed", "surface_temp_installed"}) {
     EXPECT_TRUE(row.at(numeric).isNumber) << numeric;
   }
+  // Layers of two stock thicknesses are one text: each layer, the outermost first.
+  EXPECT_FALSE(row.at("layer_mm").isNumber);
+  EXPECT_EQ(row.at("layer_mm").text, "120+50");
   EXPECT_EQ(row.at("layers").text, "2");
   EXPECT_EQ(row.at("check").text, "выполняется");
 

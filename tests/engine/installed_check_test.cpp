@@ -69,49 +69,50 @@ const FreezingInputs kStanding20h{
 
 // Hand calculations. Pipe: D = d + 2δ_i, R_сл = ln(D/d)/(2πλ), R_п = 1/(παD); flat: R_сл = δ_i/λ,
 // R_п = 1/α. q = K·(t_in − t_a)/(R_сл + R_п), t_п = t_a + (t_in − t_a)·R_п/(R_сл + R_п), with λ of
-// the layer's mean temperature once the surface temperature has settled (λ law of mode 1; it is
-// 0,0342 up to 25 °C). The layers installed are those the order gives (δ·1,2 up to the stock, / 1,2).
+// the layer's mean temperature once the surface temperature has settled fully (λ law of mode 1; it
+// is 0,0342 up to 25 °C; the figures below iterate it to 1e-12 °C); mode 2 with its own λ = 0,04.
+// The layers installed are those the order gives (δ·1,2 up to the stock, / 1,2).
 const CheckCase kCases[] = {
     // Built-in norms, 108 mm outdoors at 350 °C: δ = 93,7 → 112,4 → 120 → δ_i = 100 mm; D = 0,308,
-    // λ = 0,07197: R_сл = ln(2,8519)/(2π·0,07197) = 2,3175, R_п = 1/(π·29·0,308) = 0,03564;
-    // q = 330/2,3532 = 140,24 ≤ 146; t_п = 20 + 140,24·0,03564 = 25,00 °C.
-    {"NormLossHolds", kPipe108At350, 100.0, CheckStatus::Holds, 140.239, 24.998, 146.0, kNotChecked,
+    // λ = 0,071992: R_сл = ln(2,8519)/(2π·0,071992) = 2,3169, R_п = 1/(π·29·0,308) = 0,03564;
+    // q = 330/2,3525 = 140,28 ≤ 146; t_п = 20 + 140,28·0,03564 = 25,00 °C.
+    {"NormLossHolds", kPipe108At350, 100.0, CheckStatus::Holds, 140.282, 24.999, 146.0, kNotChecked,
      kNotChecked},
-    // The same with an 80 mm layer: D = 0,268, λ = 0,07220: R_сл = 2,0035, R_п = 0,04096;
-    // q = 330/2,0445 = 161,41 > 146.
-    {"NormLossFails", kPipe108At350, 80.0, CheckStatus::Fails, 161.414, 26.611, 146.0, kNotChecked,
+    // The same with an 80 mm layer: D = 0,268, λ = 0,072214: R_сл = 2,0030, R_п = 0,04096;
+    // q = 330/2,0440 = 161,45 > 146.
+    {"NormLossFails", kPipe108At350, 80.0, CheckStatus::Fails, 161.447, 26.612, 146.0, kNotChecked,
      kNotChecked},
-    // SP 61, the same pipe: δ = 138,4 → 166,1 → 2 × 90 → δ_i = 150 mm; D = 0,408, λ = 0,07175:
-    // R_сл = ln(3,7778)/(2π·0,07175) = 2,9484, R_п = 1/(π·26·0,408) = 0,03001;
-    // q = 1,2·330/2,9784 = 132,96 ≤ 139·1; t_п = 20 + 110,80·0,03001 = 23,32 °C.
-    {"Sp61PipeHolds", kPipe108At350Sp61, 150.0, CheckStatus::Holds, 132.958, 23.325, 139.0, kNotChecked,
+    // SP 61, the same pipe with 2 × 90 mm → δ_i = 150 mm; D = 0,408, λ = 0,071762:
+    // R_сл = ln(3,7778)/(2π·0,071762) = 2,9478, R_п = 1/(π·26·0,408) = 0,03001;
+    // q = 1,2·330/2,9778 = 132,99 ≤ 139·1; t_п = 20 + 110,82·0,03001 = 23,33 °C.
+    {"Sp61PipeHolds", kPipe108At350Sp61, 150.0, CheckStatus::Holds, 132.985, 23.325, 139.0, kNotChecked,
      kNotChecked},
-    // With 120 mm: D = 0,348, λ = 0,07189: R_сл = 2,5903, R_п = 0,03518; q = 1,2·330/2,6255 = 150,83 > 139.
-    {"Sp61PipeFails", kPipe108At350Sp61, 120.0, CheckStatus::Fails, 150.832, 24.422, 139.0, kNotChecked,
+    // With 120 mm: D = 0,348, λ = 0,071913: R_сл = 2,5896, R_п = 0,03518; q = 1,2·330/2,6248 = 150,87 > 139.
+    {"Sp61PipeFails", kPipe108At350Sp61, 120.0, CheckStatus::Fails, 150.873, 24.423, 139.0, kNotChecked,
      kNotChecked},
-    // SP 61, flat surface outdoors at 100 °C: δ = 60,4 → 72,4 → 80 → δ_i = 66,667 mm; λ = 0,04154:
-    // R_сл = 0,066667/0,04154 = 1,6050, R_п = 1/35; q = 80/1,6336 = 48,97 ≤ 54; t_п = 21,40 °C.
-    {"Sp61FlatHolds", kFlatAt100Sp61, 66.6667, CheckStatus::Holds, 48.971, 21.399, 54.0, kNotChecked,
+    // SP 61, flat surface outdoors at 100 °C: δ = 60,4 → 72,4 → 80 → δ_i = 66,667 mm; λ = 0,041554:
+    // R_сл = 0,066667/0,041554 = 1,6043, R_п = 1/35; q = 80/1,6329 = 48,99 ≤ 54; t_п = 21,40 °C.
+    {"Sp61FlatHolds", kFlatAt100Sp61, 66.6667, CheckStatus::Holds, 48.992, 21.400, 54.0, kNotChecked,
      kNotChecked},
-    // With 50 mm: λ = 0,04159, R_сл = 1,2022; q = 80/1,2308 = 65,00 > 54.
-    {"Sp61FlatFails", kFlatAt100Sp61, 50.0, CheckStatus::Fails, 64.998, 21.857, 54.0, kNotChecked,
+    // With 50 mm: λ = 0,041601, R_сл = 1,2019; q = 80/1,2305 = 65,02 > 54.
+    {"Sp61FlatFails", kFlatAt100Sp61, 50.0, CheckStatus::Fails, 65.017, 21.858, 54.0, kNotChecked,
      kNotChecked},
     // Mode 2, 108 mm at 5 °C in air of 20 °C, 60 %: dew point 12,006 °C (17,54·0,6 = 10,524 mm Hg
     // between 10,52 at 12 °C and 11,23 at 13 °C); δ = 4,8 → 5,8 → 40 → δ_i = 33,333 mm; D = 0,17467,
-    // λ = 0,0342, α = 7: R_сл = ln(1,6173)/(2π·0,0342) = 2,2372, R_п = 1/(π·7·0,17467) = 0,26034;
-    // q = −15/2,4975 = −6,006 W/m (heat flows in); t_п = 20 − 6,006·0,26034 = 18,44 °C ≥ 12,006.
-    {"CondensationHolds", kCold108, 33.3333, CheckStatus::Holds, -6.006, 18.436, 12.0056, kNotChecked,
+    // mode 2's own λ = 0,04 and α = 7: R_сл = ln(1,6173)/(2π·0,04) = 1,9129, R_п = 1/(π·7·0,17467) =
+    // 0,26034; q = −15/2,1732 = −6,902 W/m (heat flows in); t_п = 20 − 6,902·0,26034 = 18,20 °C ≥ 12,006.
+    {"CondensationHolds", kCold108, 33.3333, CheckStatus::Holds, -6.902, 18.203, 12.0056, kNotChecked,
      kNotChecked},
-    // With 1 mm: D = 0,110, R_сл = 0,0854, R_п = 0,41339; q = −15/0,4988 = −30,07; t_п = 7,57 °C < 12,006.
-    {"CondensationFails", kCold108, 1.0, CheckStatus::Fails, -30.073, 7.568, 12.0056, kNotChecked,
+    // With 1 mm: D = 0,110, R_сл = 0,0730, R_п = 0,41339; q = −15/0,4864 = −30,84; t_п = 7,25 °C < 12,006.
+    {"CondensationFails", kCold108, 1.0, CheckStatus::Fails, -30.839, 7.252, 12.0056, kNotChecked,
      kNotChecked},
     // Mode 3, 108 mm at 350 °C, surface 45 °C prescribed, α = 11: δ = 58,7 → 70,4 → 80 → δ_i = 66,667 mm;
-    // D = 0,24133, λ = 0,07424: R_сл = ln(2,2346)/(2π·0,07424) = 1,7237, R_п = 1/(π·11·0,24133) =
-    // 0,11991; q = 330/1,8436 = 179,00; t_п = 20 + 179,00·0,11991 = 41,46 °C ≤ 45.
-    {"SurfaceTempHolds", kSurface45, 66.6667, CheckStatus::Holds, 178.999, 41.463, 45.0, kNotChecked,
+    // D = 0,24133, λ = 0,074257: R_сл = ln(2,2346)/(2π·0,074257) = 1,7234, R_п = 1/(π·11·0,24133) =
+    // 0,11991; q = 330/1,8433 = 179,03; t_п = 20 + 179,03·0,11991 = 41,47 °C ≤ 45.
+    {"SurfaceTempHolds", kSurface45, 66.6667, CheckStatus::Holds, 179.034, 41.467, 45.0, kNotChecked,
      kNotChecked},
-    // With 40 mm: D = 0,188, λ = 0,07664: R_сл = 1,1511, R_п = 0,15392; q = 252,87; t_п = 58,92 °C > 45.
-    {"SurfaceTempFails", kSurface45, 40.0, CheckStatus::Fails, 252.867, 58.922, 45.0, kNotChecked,
+    // With 40 mm: D = 0,188, λ = 0,076658: R_сл = 1,1508, R_п = 0,15392; q = 252,92; t_п = 58,93 °C > 45.
+    {"SurfaceTempFails", kSurface45, 40.0, CheckStatus::Fails, 252.919, 58.930, 45.0, kNotChecked,
      kNotChecked},
     // Mode 4, 108 × 5 mm, water 20 °C, air −20 °C, 20 h: d_in = 0,098; C_охл = 20·2·(0,0075429·1000·
     // 1,16306 + 0,0016180·7850·0,135)/40 = 6,99165, C_зам = 0,25·0,0075429·1000·92,778/20 = 8,74774
@@ -149,11 +150,13 @@ TEST_P(Check, HandCalculation) {
   ExpectNearOrAbsent(check.hoursToAllowedIce, c.hoursToAllowedIce, 0.005, "hours to the allowed ice");
   if (check.heatFlux) {
     EXPECT_TRUE(check.settled);
+  }
+  if (check.heatFlux && ModeOf(c.inputs) != 2) {
     ASSERT_GT(check.passes.count, 0);
-    // The last pass's λ is the one reported, and its estimate is within the tolerance of mode 1.
+    // The last pass's λ is the one reported, and its estimate has settled far below what is printed.
     const auto& last = check.passes.items[static_cast<std::size_t>(check.passes.count - 1)];
     EXPECT_EQ(last[0], *check.lambda);
-    EXPECT_LE(std::fabs(last[2] - last[1]), 0.1);
+    EXPECT_LE(std::fabs(last[2] - last[1]), 1e-9);
   }
 }
 

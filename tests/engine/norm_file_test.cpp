@@ -202,7 +202,8 @@ TEST(Sp61Norms, CorrectedUserTableWinsAndBrokenOnesFallBack) {
 TEST(Sp61Norms, MissingShippedFilesLeaveTheTablesOut) {
   const Sp61Norms norms = LoadSp61Norms(kNowhere, "");
   for (const Sp61Table& table : norms.tables) EXPECT_FALSE(table.Loaded());
-  ASSERT_EQ(norms.messages.size(), 5u);  // four tables and the list of cells to check
+  for (const Sp61Table& table : norms.channelTables) EXPECT_FALSE(table.Loaded());
+  ASSERT_EQ(norms.messages.size(), 7u);  // four tables, the two channel tables and the cells to check
   EXPECT_EQ(norms.messages[0],
             kNowhere + "/sp61_outdoor_gt5000.csv: файл не открывается; таблица недоступна");
 }

@@ -284,22 +284,4 @@ TEST(Sp61NormLossMethod, WithUnitCoefficientsAndTheBuiltInTableItIsTheBuiltInMet
   }
 }
 
-// The channel keeps its built-in tables whatever norm base mode 1 uses, and its record says so.
-TEST(Sp61NormLossMethod, ChannelSaysItKeepsItsBuiltInTables) {
-  ChannelInputs channel{.groundTemp = 5,
-                        .groundLambda = 1.8,
-                        .channelDepth = 2.0,
-                        .channelHeight = 0.555,
-                        .channelWidth = 0.555,
-                        .pipeDiameter = 0.108,
-                        .supplyTemp = 65,
-                        .returnTemp = 50};
-  const CalcOutcome builtIn = Calculate(channel);
-  channel.chosenNormBase = NormBase::Sp61;
-  const CalcOutcome underSp61 = Calculate(channel);
-  EXPECT_EQ(underSp61.thickness, builtIn.thickness);
-  ASSERT_EQ(underSp61.record.notes.count, builtIn.record.notes.count + 1);
-  EXPECT_EQ(underSp61.record.notes.items[0], RecordNote::ChannelNormsBuiltIn);
-}
-
 }  // namespace

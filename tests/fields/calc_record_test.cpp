@@ -322,8 +322,9 @@ TEST(RecordNormBase, NamedWithEveryCoefficientAndItsSource) {
 }
 
 // The order and the check as the record shows them, on the SP 61 pipe of 108 mm at 350 °C:
-// 138,4 mm → 2 × 90 mm, fitted 150 mm, q = 132,96 W/m ≤ 139 (installed_check_test has the hand
-// calculation).
+// 138,4 mm → 166,1 → 120 + 50 mm, fitted 141,667 mm, q = 137,254 W/m ≤ 139 (λ = 0,071797 settled,
+// the hand calculation as in installed_check_test); material per metre π(0,108 + 0,141667)·
+// 0,141667·1,2 = 0,13334 m³, the inner 50 mm ring π(0,108 + 0,041667)·0,041667·1,2 = 0,023510 m³.
 TEST(RecordOrderAndCheck, StepByStepInWords) {
   const Sp61Norms norms = LoadSp61Norms(LAVIOR_NORMS_DIR, "");
   const NormLossInputs inputs{.airTemp = 20,
@@ -336,9 +337,10 @@ TEST(RecordOrderAndCheck, StepByStepInWords) {
   const std::string orderText = ProductOrderText(order);
   for (const char* part :
        {"Изделие к заказу:\n", "  Коэффициент уплотнения K c = 1,2\n", ", с точностью 0,1 мм 166,1 мм\n",
-        "  К заказу: 2 слоя × 90 мм = 180 мм\n", "  Толщина в конструкции δ и = 180/1,2 = 150 мм\n",
-        "  Материал в состоянии поставки: 0,145896 м³ на 1 м трубы; на 100 м: 14,5896 м³\n",
-        "  Покровный слой: 1,28177 м² на 1 м трубы; на 100 м: 128,177 м²\n"}) {
+        "  К заказу: 2 слоя: 120 мм + 50 мм (более толстые снаружи) = 170 мм\n",
+        "  Толщина в конструкции δ и = 170/1,2 = 141,667 мм\n",
+        "  Материал в состоянии поставки: 0,13334 м³ на 1 м трубы; на 100 м: 13,334 м³\n",
+        "    из них 50 мм: 2,35096 м³\n", "  Покровный слой: 1,22941 м² на 1 м трубы; на 100 м: 122,941 м²\n"}) {
     EXPECT_NE(orderText.find(part), std::string::npos) << part << "\n" << orderText;
   }
   EXPECT_EQ(
@@ -347,8 +349,8 @@ TEST(RecordOrderAndCheck, StepByStepInWords) {
       "нечего\n");
 
   const std::string holds = InstalledCheckText(CheckInstalled(inputs, design, order.InstalledThickness()), 1);
-  for (const char* part : {"Проверка при установленной толщине 150 мм:\n", "  Приближения: 6, сошлись\n",
-                           "  Плотность теплового потока q = 132,958 Вт/м (с K = 1,2)\n",
+  for (const char* part : {"Проверка при установленной толщине 141,667 мм:\n", "  Приближения: 6, сошлись\n",
+                           "  Плотность теплового потока q = 137,254 Вт/м (с K = 1,2)\n",
                            "  Выполняется: q не более нормы × K рег = 139 Вт/м\n"}) {
     EXPECT_NE(holds.find(part), std::string::npos) << part << "\n" << holds;
   }
@@ -359,7 +361,10 @@ TEST(RecordOrderAndCheck, StepByStepInWords) {
   const nlohmann::json orderJson = nlohmann::json::parse(ProductOrderJson(order));
   EXPECT_EQ(orderJson.at("status"), "ordered");
   EXPECT_EQ(orderJson.at("layers"), 2);
-  EXPECT_EQ(orderJson.at("layer_mm").get<double>(), 90.0);
+  ASSERT_EQ(orderJson.at("stock").size(), 2u);
+  EXPECT_EQ(orderJson.at("stock")[0].at("layer_mm").get<double>(), 120.0);
+  EXPECT_EQ(orderJson.at("stock")[1].at("material_m3").get<double>(), order.stock.items[1].material);
+  EXPECT_EQ(orderJson.at("pipes"), 1);
   EXPECT_EQ(orderJson.at("material_m3").get<double>(), order.material);
   const InstalledCheck check = CheckInstalled(inputs, design, order.InstalledThickness());
   const nlohmann::json checkJson = nlohmann::json::parse(InstalledCheckJson(check));

@@ -49,8 +49,8 @@ TEST(CheckVerdict, HoldsOrFailsWithTheFiguresOfEachMode) {
 
 TEST(CheckVerdict, NotCheckedGivesTheReason) {
   InstalledCheck check;
-  check.reason = messages::ChannelNotChecked;
-  EXPECT_EQ(CheckVerdict(check, 5), std::string("не проверяется: ") + messages::ChannelNotChecked);
+  check.reason = messages::DesignRefused;
+  EXPECT_EQ(CheckVerdict(check, 1), std::string("не проверяется: ") + messages::DesignRefused);
 }
 
 }  // namespace

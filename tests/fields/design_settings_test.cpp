@@ -130,13 +130,30 @@ Design Ordered(int layers, double layerMm) {
   Design design;
   design.order.status = OrderStatus::Ordered;
   design.order.layers = layers;
-  design.order.layerMm = layerMm;
+  design.order.stock.Add({layerMm, layers, 0.0, 0.0});
   return design;
 }
 
 Design WithCheck(Design design, CheckStatus status, double limit) {
   design.check.status = status;
   design.check.limit = limit;
+  return design;
+}
+
+// Layers of two stock thicknesses, the outer one first.
+Design OrderedMixed(double outerMm, int outerCount, double innerMm, int innerCount) {
+  Design design = Ordered(outerCount, outerMm);
+  design.order.layers = outerCount + innerCount;
+  design.order.stock.Add({innerMm, innerCount, 0.0, 0.0});
+  return design;
+}
+
+// The channel's pair, supply checked against its norm.
+Design ChannelPair(Design design, double q, double limit) {
+  design.order.pipes = 2;
+  design = WithCheck(design, q <= limit ? CheckStatus::Holds : CheckStatus::Fails, limit);
+  design.check.heatFlux = q;
+  design.check.perMetre = true;
   return design;
 }
 
@@ -204,7 +221,26 @@ const std::vector<LineCase>& LineCases() {
       {"freezing holds", Freezing(31.24, 24), 4, "К заказу: 50 мм; замерзание за 31,2 ч ≥ 24,0"},
       {"freezing fails", Freezing(10, 24), 4,
        "К заказу: 50 мм; замерзание за 10,0 ч < 24,0 — не выполняется"},
-      {"channel, not checked", Ordered(2, 70), 5, "К заказу (подающая): 2 слоя × 70 мм"},
+      {"mixed layers", [] {
+         Design design = OrderedMixed(120, 1, 50, 1);
+         design.check.status = CheckStatus::Holds;
+         design.check.heatFlux = 137.3;
+         design.check.perMetre = true;
+         design.check.limit = 139;
+         return design;
+       }(),
+       1, "К заказу: 2 слоя: 120 + 50 мм; q = 137 Вт/м ≤ 139"},
+      {"three mixed layers", OrderedMixed(120, 1, 70, 2), 3, "К заказу: 3 слоя: 120 + 70 + 70 мм"},
+      {"channel, one layer", ChannelPair(Ordered(1, 50), 39.6, 42.1), 5,
+       "К заказу: 2 трубы × 1 слой 50 мм; q 1 = 40 Вт/м ≤ 42"},
+      {"channel, two layers", ChannelPair(Ordered(2, 70), 39.6, 42.1), 5,
+       "К заказу: 2 трубы × 2 слоя × 70 мм; q 1 = 40 Вт/м ≤ 42"},
+      {"channel too narrow", [] {
+         Design design = ChannelPair(Ordered(1, 50), 39.6, 42.1);
+         design.check.channelTooNarrow = true;
+         return design;
+       }(),
+       5, "К заказу: 2 трубы × 1 слой 50 мм; q 1 = 40 Вт/м ≤ 42; ширина канала недостаточна"},
       {"refused calculation", RefusedCalculation(), 1, "К заказу: нет — расчет отклонен"},
       {"nothing to order", OrderWith(OrderStatus::NothingToOrder), 3, "К заказу: ничего — изоляция не нужна"},
       {"product refused", OrderWith(OrderStatus::Refused), 2, "К заказу: нет — проверьте параметры изделия"},
@@ -225,8 +261,10 @@ TEST(DesignLine, SaysTheOrderAndTheCheckInEveryMode) {
 //   the next stock is 120 mm, one layer, fitted 120/1,2 = 100 mm; the heat flux through 100 mm
 //   is 140,2 W/m (the help document works it out) against the norm 146 W/m.
 //   SP 61: norm 139 W/m, K = 1,2 (108 mm < 159 mm), α = 26: δ = 138,443 mm; ·1,2 = 166,13 →
-//   166,1 mm above the largest stock 120 mm: ⌈166,1/120⌉ = 2 layers, 166,1/2 = 83,05 → 90 mm;
-//   fitted 180/1,2 = 150 mm; q = 1,2 × 110,8 = 133,0 W/m against 139 × K_reg 1 = 139.
+//   166,1 mm above the largest stock 120 mm: ⌈166,1/120⌉ = 2 layers, the least two-mat total
+//   ≥ 166,1 is 120 + 50 = 170; fitted 170/1,2 = 141,667 mm, λ = 0,07180, t пов = 23,58 °C:
+//   q = 1,2 × 114,38 = 137,3 W/m against 139 × K_reg 1 = 139. With equal layers: 2 × 90 = 180,
+//   fitted 150 mm, q = 1,2 × 110,8 = 133,0 W/m.
 TEST(DesignLine, TheFirstExampleUnderBothNormBases) {
   NormLossInputs inputs{20.0, 0.108, 350.0, Surface::Pipe, Location::Outdoors};
   EXPECT_EQ(DesignLine(DesignFor(inputs), 1), "К заказу: 120 мм; q = 140 Вт/м ≤ 146");
@@ -237,7 +275,10 @@ TEST(DesignLine, TheFirstExampleUnderBothNormBases) {
   settings.norms.base = NormBase::Sp61;
   inputs.norms = settings.NormChoice(&tables);
   const Design design = DesignFor(inputs, settings.Product());
-  EXPECT_EQ(DesignLine(design, 1), "К заказу: 2 слоя × 90 мм; q = 133 Вт/м ≤ 139");
+  EXPECT_EQ(DesignLine(design, 1), "К заказу: 2 слоя: 120 + 50 мм; q = 137 Вт/м ≤ 139");
+  settings.equalLayers = true;
+  EXPECT_EQ(DesignLine(DesignFor(inputs, settings.Product()), 1), "К заказу: 2 слоя × 90 мм; q = 133 Вт/м ≤ 139");
+  settings.equalLayers = false;
 
   // A stock of the user's own: 166,1 mm fits under 170 in one layer.
   settings.stockThicknessesMm = {50, 100, 170};
@@ -264,7 +305,7 @@ TEST(EngineUnderSettings, Mode1ReadsTheNormBaseAndKeepsItsDesign) {
   engine.RunCalculation();
   EXPECT_EQ(display.calls, std::vector<std::string>({"mm:93.7"}));
   ASSERT_NE(engine.LastDesign(1), nullptr);
-  EXPECT_EQ(engine.LastDesign(1)->order.layerMm, 120.0);
+  EXPECT_EQ(engine.LastDesign(1)->order.orderedMm, 120.0);
   EXPECT_EQ(engine.Record(1).normBase.document, nullptr);
 
   DesignSettings settings;
@@ -283,24 +324,34 @@ TEST(EngineUnderSettings, Mode1ReadsTheNormBaseAndKeepsItsDesign) {
   EXPECT_EQ(engine.LastDesign(1)->order.layers, 2);
 }
 
-// The channel keeps its built-in tables; its record says so once another base is chosen.
-TEST(EngineUnderSettings, TheChannelRecordsTheChosenBase) {
+// The channel follows the chosen base: its record names the code's channel table under SP 61 and
+// no document under the built-in tables; the order is for both pipes either way.
+TEST(EngineUnderSettings, TheChannelSizesToTheChosenBase) {
   RecordingDisplay display;
   CalcEngine engine(display);
+  const Sp61Norms tables = LoadSp61Norms(LAVIOR_NORMS_DIR, "");
+  engine.SetNormTables(&tables);
   engine.CurMode = 5;
-  const auto noted = [&engine] {
-    for (RecordNote note : engine.Record(5).notes) {
-      if (note == RecordNote::ChannelNormsBuiltIn) return true;
-    }
-    return false;
-  };
+  // 2 × 108 mm at 90/50 °C in a 1,2 × 0,6 m channel 1,5 m deep.
+  for (const auto& [slotIndex, value] :
+       {std::pair{slot::GroundTemp, 5.0}, {slot::GroundLambda, 1.74}, {slot::ChannelDepth, 1.5},
+        {slot::ChannelHeight, 0.6}, {slot::ChannelWidth, 1.2}, {slot::ChannelPipeDiameter, 0.108},
+        {slot::SupplyTemp, 90.0}, {slot::ReturnTemp, 50.0}}) {
+    engine.ParamSet[5][slotIndex] = value;
+  }
   engine.RunCalculation();
-  EXPECT_FALSE(noted());
+  EXPECT_EQ(engine.Record(5).normBase.document, nullptr);
+  ASSERT_NE(engine.LastDesign(5), nullptr);
+  EXPECT_EQ(engine.LastDesign(5)->order.pipes, 2);
+  const double builtIn = engine.LastDesign(5)->outcome.thickness;
   DesignSettings settings;
   settings.norms.base = NormBase::Sp61;
   engine.SetDesignSettings(settings);
   engine.RunCalculation();
-  EXPECT_TRUE(noted());
+  EXPECT_STREQ(engine.Record(5).normBase.document, "СП 61.13330.2012");
+  EXPECT_STREQ(engine.Record(5).normBase.fileName, "sp61_channel_le5000.csv");
+  EXPECT_NE(engine.LastDesign(5)->outcome.thickness, builtIn);
+  EXPECT_EQ(engine.LastDesign(5)->order.pipes, 2);
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(ReportWithSettings, EmptyDetailsPrintNothing) {
 // Mode 1 prints the document its norms come from beside «Данные для расчета», and the product
 // line beside «Результаты расчета». The worked case: 108 mm, 350 °C, air 20 °C, outdoors, up to
 // 5000 h: 93,7 mm under the built-in tables, 138,4 mm under SP 61 (K 1,2, α 26, norm 139 W/m):
-// 138,443·1,2 = 166,1 mm > 120, so 2 layers of 90 mm.
+// 138,443·1,2 = 166,1 mm > 120, so 2 layers, 120 + 50 mm.
 TEST_F(ReportWithSettings, PrintsTheNormDocumentAndTheProductLine) {
   NormLossInputs inputs{20.0, 0.108, 350.0, Surface::Pipe, Location::Outdoors};
   const Design snip = DesignFor(inputs);
@@ -224,7 +224,8 @@ TEST_F(ReportWithSettings, PrintsTheNormDocumentAndTheProductLine) {
   Print(&sp61, {});
   EXPECT_TRUE(has("61.13330.2012"));
   EXPECT_FALSE(has("2.04.14-88"));
-  EXPECT_TRUE(has("слоя"));
+  EXPECT_TRUE(has("слоя:"));
+  EXPECT_TRUE(has("120"));
 }
 
 TEST(ReportPdf, UnwritablePathIsReportedWithItsName) {

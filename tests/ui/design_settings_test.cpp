@@ -86,7 +86,7 @@ class SettingsTest : public WindowTest {
 
 DesignSettings TypedSettings() {
   DesignSettings settings;
-  settings.norms = {NormBase::Sp61, 1.1, std::nullopt, 0.98};
+  settings.norms = {NormBase::Sp61, 1.1, std::nullopt, 0.98, 0.95};
   settings.compaction = 1.15;
   settings.stockThicknessesMm = {50, 60, 80, 100};
   settings.organisation = {"ООО «Теплопроект»", "г. Казань, ул. Лесная, 5", "Петров П. П.", "Котельная №2"};
@@ -101,6 +101,8 @@ TEST_F(SettingsTest, WhatIsConfirmedIsSavedReadBackAndShownAgainAndDefaultsKeepT
     Type(dialog, "SupportsEdit", QStringLiteral("1,1"));
     In<QCheckBox>(dialog, "RegionDefault")->setChecked(false);
     Type(dialog, "RegionEdit", QStringLiteral("0.98"));
+    In<QCheckBox>(dialog, "ChannelRegionDefault")->setChecked(false);
+    Type(dialog, "ChannelRegionEdit", QStringLiteral("0,95"));
     Type(dialog, "CompactionEdit", QStringLiteral("1,15"));
     Type(dialog, "StockEdit", QStringLiteral("50 60  80 100"));
     Type(dialog, "OrganisationEdit", QStringLiteral("ООО «Теплопроект»"));
@@ -208,7 +210,7 @@ TEST_F(SettingsTest, TheDesignLineOfTheFirstExampleUnderBothNormBases) {
   EXPECT_EQ(Label("NormBaseLab")->text(), QStringLiteral("Нормы: СП 61"));
   Calculate();
   EXPECT_EQ(ResultLine(), ResultLineFor("138,4"));
-  EXPECT_EQ(DesignLine(), QStringLiteral("К заказу: 2 слоя × 90 мм; q = 133 Вт/м ≤ 139"));
+  EXPECT_EQ(DesignLine(), QStringLiteral("К заказу: 2 слоя: 120 + 50 мм; q = 137 Вт/м ≤ 139"));
   EXPECT_EQ(Label("DesignLab")->text(), DesignLine()) << "the line fits the strip whole";
 
   // The norm base belongs to mode 1: another mode's screen does not name it.
@@ -262,12 +264,12 @@ TEST_F(SettingsTest, TheRecordCarriesTheNormBaseTheOrderAndTheCheck) {
   });
   Click("RecordButton");
   ASSERT_EQ(answerer.answeredCount(), 1);
-  // 138,443 mm × 1,2 = 166,13 mm: two layers of 90 mm, fitted 180/1,2 = 150 mm.
+  // 138,443 mm × 1,2 = 166,13 mm: two layers, 120 + 50 mm, fitted 170/1,2 = 141,667 mm.
   for (const char* part :
        {"База норм: СП 61.13330.2012", "Коэффициент потерь через опоры K = 1,2 — СП 61.13330.2012, табл. В.1",
         "Изделие к заказу:\n  Расчетная толщина δ = 138,443 мм",
-        "δ·K c = 166,132 мм, с точностью 0,1 мм 166,1 мм", "К заказу: 2 слоя × 90 мм = 180 мм",
-        "Проверка при установленной толщине 150 мм:\n", "Приближения: 6, сошлись",
+        "δ·K c = 166,132 мм, с точностью 0,1 мм 166,1 мм", "К заказу: 2 слоя: 120 мм + 50 мм (более толстые снаружи) = 170 мм",
+        "Проверка при установленной толщине 141,667 мм:\n", "Приближения: 6, сошлись",
         "Выполняется: q не более нормы × K рег = 139 Вт/м"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
   }
