@@ -16,6 +16,8 @@ inline constexpr const char* Sp61DiameterRange =
     "Диаметр трубы меньше наименьшего\nв таблице норм СП 61.13330.2012";
 inline constexpr const char* Sp61TableMissing =
     "Таблица норм СП 61.13330.2012 не загружена\n Расчет невозможен";
+inline constexpr const char* Sp61NormNotPositive =
+    "Норма плотности теплового потока из таблицы\nСП 61.13330.2012 не больше нуля\n Расчет невозможен";
 inline constexpr const char* CoefficientNotPositive = "Коэффициенты K, K рег и α должны быть больше нуля";
 // mode 2
 inline constexpr const char* NoCondensation = "При заданном перепаде температур\n конденсация исключена";

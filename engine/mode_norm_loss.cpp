@@ -175,6 +175,12 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const NormLossInputs& i
     calc.RefuseAfterMessage(norm.failure);
     return;
   }
+  // The loader refuses a table with such a cell; a norm of zero or below, however it came, would
+  // size a layer of no or negative thickness as if insulation were not needed.
+  if (!(norm.value > 0.0)) {
+    calc.Refuse(messages::Sp61NormNotPositive);
+    return;
+  }
   calc.NoteNormInterpolation();
   NoteCellsToCheck(calc, *table, !perMetre, norm);
 

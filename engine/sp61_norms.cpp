@@ -1,5 +1,8 @@
 #include "sp61_norms.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <charconv>
 #include <fstream>
 #include <optional>
@@ -25,8 +28,11 @@ std::string InFolder(const std::string& folder, const char* fileName) {
   return folder + '/' + fileName;
 }
 
-bool Exists(const std::string& path) {
-  return std::ifstream(path).good();
+// Whether the folder holds anything under the name, a link to nowhere included: what is there
+// is read, and when it cannot be, the user is told why instead of it being passed over.
+bool AnythingAt(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 || errno != ENOENT;
 }
 
 double Cell(const std::vector<double>& grid, int columns, int row, int column) {
@@ -134,7 +140,7 @@ Sp61Norms LoadSp61Norms(const std::string& shippedFolder, const std::string& use
     }
     const std::string userPath =
         userFolder.empty() ? std::string() : InFolder(userFolder, table.file.fileName);
-    if (userPath.empty() || !Exists(userPath)) continue;
+    if (userPath.empty() || !AnythingAt(userPath)) continue;
     NormFileRead corrected = ReadNormFile(userPath);
     if (corrected.Read() && table.Loaded() && !corrected.table.SameKeys(table.data)) {
       corrected.error = userPath + ": температуры, DN или диаметры не те, что в таблице из поставки";
