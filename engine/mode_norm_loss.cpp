@@ -145,6 +145,7 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const NormLossInputs& i
   base.codeTable = table->file.codeTable;
   base.fileName = table->file.fileName;
   base.userTable = table->origin == TableOrigin::User;
+  base.userTableRefused = !table->refusedCopy.empty();
   const Sp61Coefficients coefficients = ResolveSp61Coefficients(in, pipe);
   for (const RecordedCoefficient& coefficient :
        {coefficients.supportFactor, coefficients.outerAlpha, coefficients.regionFactor}) {

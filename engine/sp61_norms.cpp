@@ -146,6 +146,7 @@ Sp61Norms LoadSp61Norms(const std::string& shippedFolder, const std::string& use
       corrected.error = userPath + ": температуры, DN или диаметры не те, что в таблице из поставки";
     }
     if (!corrected.Read()) {
+      table.refusedCopy = userPath;
       norms.messages.push_back(
           corrected.error + (table.Loaded() ? "; используется таблица из поставки" : "; таблица недоступна"));
       continue;

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/calculate.h"
 #include "engine/norm_file.h"
 #include "engine/sp61_norms.h"
 
@@ -225,6 +226,8 @@ TEST(Sp61Norms, CorrectedUserTableWinsAndBrokenOnesFallBack) {
 
   const Sp61Table& notANumber = norms.For(Location::Indoors, Service::Over5000Hours);
   EXPECT_EQ(notANumber.origin, TableOrigin::Shipped);
+  EXPECT_EQ(notANumber.refusedCopy, user.Path() + "/sp61_indoor_gt5000.csv");
+  EXPECT_EQ(corrected.refusedCopy, "");
   EXPECT_EQ(Interpolate(notANumber.Pipes(), 0.219, 50.0).value, 22.0);
   const Sp61Table& notRising = norms.For(Location::Outdoors, Service::UpTo5000Hours);
   EXPECT_EQ(notRising.origin, TableOrigin::Shipped);
@@ -310,6 +313,17 @@ TEST(Sp61Norms, WhatCannotBeReadAsACorrectedTableIsSaidAndTheShippedOneUsed) {
     const Sp61Table& table = norms.For(Location::Outdoors, Service::Over5000Hours);
     EXPECT_EQ(table.origin, TableOrigin::Shipped);
     EXPECT_EQ(Interpolate(table.Pipes(), 0.108, 50.0).value, 19.0);
+    // Every calculation by that table says that the shipped one stood in for the user's.
+    NormLossInputs inputs{.airTemp = 20,
+                          .pipeDiameter = 0.108,
+                          .coolantTemp = 350,
+                          .surface = Surface::Pipe,
+                          .service = Service::Over5000Hours};
+    inputs.norms = {.base = NormBase::Sp61, .sp61Tables = &norms};
+    EXPECT_TRUE(Calculate(inputs).record.normBase.userTableRefused);
+    NormLossInputs indoors = inputs;
+    indoors.location = Location::Indoors;
+    EXPECT_FALSE(Calculate(indoors).record.normBase.userTableRefused);
   }
 }
 
