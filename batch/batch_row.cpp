@@ -78,6 +78,11 @@ struct CellFault {
   bool None() const { return english.empty(); }
 };
 
+// The most metres of pipe or square metres of surface a row may count material for: a thousand
+// kilometres, or a square kilometre. Beyond it the value is a typo, and near the largest double
+// the material and cladding would be numbers of hundreds of digits or no number at all.
+constexpr double kLargestRun = 1e6;
+
 // Sets a design number; returns why the value cannot be taken, or none. A list keeps the ranges
 // the window's settings keep.
 CellFault SetDesignNumber(RowDesignSettings& settings, DesignNumber which, std::optional<double> value) {
@@ -96,6 +101,11 @@ CellFault SetDesignNumber(RowDesignSettings& settings, DesignNumber which, std::
     case DesignNumber::PipeLength:
     case DesignNumber::SurfaceArea:
       if (!(v >= 0.0)) return {" is below 0", " — меньше 0"};
+      if (v > kLargestRun) {
+        const std::string most = std::to_string(static_cast<long long>(kLargestRun));
+        return {" is above " + most + ", more than a row of a list is",
+                " — больше " + most + ", такой строки списка не бывает"};
+      }
       (which == DesignNumber::PipeLength ? settings.pipeLength : settings.surfaceArea) = v;
       break;
     case DesignNumber::None: break;
@@ -159,6 +169,10 @@ std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, 
       case ColumnKind::StockList:
         if (cell.empty()) {
           row.settings.stockMm.clear();
+        } else if (HasAmbiguousStockComma(cell)) {
+          return refuse(
+              {" reads two ways: write thicknesses between blanks (40 50), a fraction with a point (40.5)",
+               " — читается двояко: толщины пишутся через пробел (40 50), дробная — с точкой (40.5)"});
         } else if (std::optional<std::vector<double>> stock = ReadStockThicknesses(cell, nullptr)) {
           row.settings.stockMm = std::move(*stock);
         } else {
@@ -252,6 +266,8 @@ void FillDesign(const RowCalculation& row, RowResults& results) {
   const CalcOutcome& outcome = row.design.outcome;
   if (row.mode == 1 || row.mode == 5) {
     results.normBase = NormDocument(row.settings.base);
+    if (outcome.record.normBase.userTableRefused)
+      results.normBase += std::string(" (") + kCorrectedTableNotRead + ")";
   }
   if (outcome.supportFactor) SetDecimalCell(results.supportFactor, *outcome.supportFactor, 2);
   if (outcome.alpha) SetDecimalCell(results.alphaUsed, *outcome.alpha, 2);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/utf8_text.h"
 #include "fields/byte_words.h"
 #include "input_signature.h"
 #include "text_encoding.h"

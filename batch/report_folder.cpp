@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "temporary_file.h"
 
@@ -19,10 +20,17 @@ std::string Reason(int error) {
   return std::strerror(error);
 }
 
-bool MakeFolders(const std::string& path) {
+// Makes the folder and those above it that are missing; made lists those it made, outermost first.
+bool MakeFolders(const std::string& path, std::vector<std::string>& made) {
   for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
     const std::string part = path.substr(0, slash);
-    if (!part.empty() && ::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    if (!part.empty()) {
+      if (::mkdir(part.c_str(), 0777) == 0) {
+        made.push_back(part);
+      } else if (errno != EEXIST) {
+        return false;
+      }
+    }
     if (slash == std::string::npos) return true;
   }
 }
@@ -125,13 +133,15 @@ ReportFolder::ReportFolder(std::string path, int folder, int manifest, std::set<
     : path_(std::move(path)), folder_(folder), manifest_(manifest), earlier_(std::move(earlier)) {}
 
 ReportFolder::~ReportFolder() {
+  if (!finished_ && written_.empty()) LeaveAsFound();
   ::close(manifest_);
   ::close(folder_);
 }
 
 std::unique_ptr<ReportFolder> ReportFolder::Open(const std::string& path, bool overwrite,
                                                  std::string& error) {
-  if (!MakeFolders(path)) {
+  std::vector<std::string> made;
+  if (!MakeFolders(path, made)) {
     error = "cannot create the reports folder " + path + ": " + Reason(errno);
     return nullptr;
   }
@@ -159,7 +169,10 @@ std::unique_ptr<ReportFolder> ReportFolder::Open(const std::string& path, bool o
   // and must stay listed.
   const int manifest = OpenManifest(folder, O_WRONLY | O_APPEND | O_CREAT, why);
   if (manifest < 0) return fail("cannot write " + path + "/" + kManifestName + ": " + why);
-  return std::unique_ptr<ReportFolder>(new ReportFolder(path, folder, manifest, std::move(earlier)));
+  std::unique_ptr<ReportFolder> opened(new ReportFolder(path, folder, manifest, std::move(earlier)));
+  opened->madeFolders_ = std::move(made);
+  opened->madeManifest_ = !hasManifest;
+  return opened;
 }
 
 std::unique_ptr<TemporaryFile> ReportFolder::StartReport(std::string& error) {
@@ -202,6 +215,21 @@ bool ReportFolder::FinishReport(TemporaryFile& report, std::string_view stem, st
   return true;
 }
 
+// A run that wrote no report and did not finish takes back the empty list and the folders it
+// made, so the next run does not find a folder that "already holds reports" and holds none.
+// The list goes only while it is the empty file this run made; a folder only while it is
+// empty (rmdir removes nothing else).
+void ReportFolder::LeaveAsFound() {
+  struct stat opened {};
+  struct stat named {};
+  if (madeManifest_ && ::fstat(manifest_, &opened) == 0 && opened.st_size == 0 &&
+      ::fstatat(folder_, kManifestName, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev &&
+      named.st_ino == opened.st_ino) {
+    ::unlinkat(folder_, kManifestName, 0);
+  }
+  for (auto made = madeFolders_.rbegin(); made != madeFolders_.rend(); ++made) ::rmdir(made->c_str());
+}
+
 bool ReportFolder::Finish(std::string& error) {
   for (const std::string& name : earlier_) {
     if (written_.count(name) != 0) continue;
@@ -215,7 +243,8 @@ bool ReportFolder::Finish(std::string& error) {
     }
   }
   earlier_.clear();
-  return WriteList(error);
+  finished_ = WriteList(error);
+  return finished_;
 }
 
 bool ReportFolder::WriteList(std::string& error) {

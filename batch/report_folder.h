@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TemporaryFile;
 
@@ -36,7 +37,8 @@ class ReportFolder {
   // reason otherwise. An earlier run's report of that name is replaced, any other file kept.
   bool FinishReport(TemporaryFile& report, std::string_view stem, std::string& name, std::string& error);
   // After a run that wrote everything: removes the earlier run's reports this run did not
-  // replace and keeps only this run's in the list.
+  // replace and keeps only this run's in the list. A run that ends without it and wrote no
+  // report leaves the folder as it found it: the list and folders it made are removed.
   bool Finish(std::string& error);
 
   const std::string& Path() const { return path_; }
@@ -45,12 +47,16 @@ class ReportFolder {
   ReportFolder(std::string path, int folder, int manifest, std::set<std::string> earlier);
 
   bool WriteList(std::string& error);
+  void LeaveAsFound();
 
   std::string path_;
   int folder_;
   int manifest_;
   std::set<std::string> earlier_;  // the earlier run's reports, by the list it left
   std::set<std::string> written_;  // this run's
+  std::vector<std::string> madeFolders_;  // by this run, outermost first
+  bool madeManifest_ = false;             // the list is this run's new file
+  bool finished_ = false;
 };
 
 // A file name stem from a cell: separators and control characters become "_", leading dots and

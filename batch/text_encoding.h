@@ -6,11 +6,8 @@
 // True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
 bool IsValidUtf8(std::string_view bytes);
 
+// Utf8SequenceLength and AppendValidUtf8 are the engine's (engine/utf8_text.h): its messages
+// quote outside text too.
+
 // Appends Windows-1251 bytes, the default of a Russian-locale spreadsheet's CSV, as UTF-8.
 void AppendWindows1251AsUtf8(std::string& out, std::string_view bytes);
-
-// The length of the well-formed UTF-8 sequence at the start of the bytes, 0 when there is none.
-std::size_t Utf8SequenceLength(std::string_view bytes);
-
-// Appends the bytes with every byte that is not part of well-formed UTF-8 as U+FFFD.
-void AppendValidUtf8(std::string& out, std::string_view bytes);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/utf8_text.h"
 #include "text_encoding.h"
 
 namespace {

@@ -96,6 +96,7 @@ struct NormBaseRecord {
   const char* codeTable = nullptr;  // the table of the code the norm was read in
   const char* fileName = nullptr;   // the data file that holds it
   bool userTable = false;           // read from the user's corrected copy
+  bool userTableRefused = false;    // the user's corrected copy could not be read: the shipped one was used
   bool pipeAsFlat = false;          // a pipe above the tables' largest bore, sized per m² of its surface
   FixedList<RecordedCoefficient, 3> coefficients;
   FixedList<RecordedCellToCheck, 4> cellsToCheck;
@@ -103,7 +104,7 @@ struct NormBaseRecord {
   // Keeps the lists' room uninitialised, as the rest of the record does.
   void Clear() {
     document = codeTable = fileName = nullptr;
-    userTable = pipeAsFlat = false;
+    userTable = userTableRefused = pipeAsFlat = false;
     coefficients.Clear();
     cellsToCheck.Clear();
   }

@@ -22,6 +22,8 @@ inline constexpr const char* Sp61ChannelDiameterRange =
     "Диаметр трубы вне таблицы норм\nСП 61.13330.2012 для канала";
 inline constexpr const char* Sp61ChannelTableMissing =
     "Таблица норм СП 61.13330.2012 для канала не загружена\n Расчет невозможен";
+inline constexpr const char* Sp61NormNotPositive =
+    "Норма плотности теплового потока из таблицы\nСП 61.13330.2012 не больше нуля\n Расчет невозможен";
 inline constexpr const char* CoefficientNotPositive = "Коэффициенты K, K рег и α должны быть больше нуля";
 // mode 2
 inline constexpr const char* NoCondensation = "При заданном перепаде температур\n конденсация исключена";

@@ -168,6 +168,7 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in
   base.codeTable = table->file.codeTable;
   base.fileName = table->file.fileName;
   base.userTable = table->origin == TableOrigin::User;
+  base.userTableRefused = !table->refusedCopy.empty();
   const Sp61Coefficients coefficients = ResolveSp61ChannelCoefficients(in, alpha);
   for (const RecordedCoefficient& coefficient :
        {coefficients.supportFactor, coefficients.outerAlpha, coefficients.regionFactor}) {
@@ -188,6 +189,11 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in
   outcome.normFlux = norm.value;
   if (!norm.Found()) {
     calc.RefuseAfterMessage(norm.failure);
+    return;
+  }
+  // As in mode 1: a norm of zero or below would size no layer as if none were needed.
+  if (!(norm.value > 0.0)) {
+    calc.Refuse(messages::Sp61NormNotPositive);
     return;
   }
   calc.NoteNormInterpolation();

@@ -145,6 +145,7 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const NormLossInputs& i
   base.codeTable = table->file.codeTable;
   base.fileName = table->file.fileName;
   base.userTable = table->origin == TableOrigin::User;
+  base.userTableRefused = !table->refusedCopy.empty();
   const Sp61Coefficients coefficients = ResolveSp61Coefficients(in, pipe);
   for (const RecordedCoefficient& coefficient :
        {coefficients.supportFactor, coefficients.outerAlpha, coefficients.regionFactor}) {
@@ -173,6 +174,12 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const NormLossInputs& i
   outcome.normFlux = norm.value;
   if (!norm.Found()) {
     calc.RefuseAfterMessage(norm.failure);
+    return;
+  }
+  // The loader refuses a table with such a cell; a norm of zero or below, however it came, would
+  // size a layer of no or negative thickness as if insulation were not needed.
+  if (!(norm.value > 0.0)) {
+    calc.Refuse(messages::Sp61NormNotPositive);
     return;
   }
   calc.NoteNormInterpolation();

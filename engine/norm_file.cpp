@@ -1,10 +1,18 @@
 #include "norm_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <optional>
+
+#include "quoted_excerpt.h"
+#include "system_reasons.h"
 
 namespace {
 
@@ -88,9 +96,16 @@ class Parser {
     }
   }
 
+  // A norm cell's fault, named by its line and by its column as a spreadsheet counts them.
+  void FailAt(int lineNumber, std::size_t cellIndex, const std::string& what) {
+    if (!result_.error.empty()) return;
+    result_.error = std::string(fileName_) + ", строка " + std::to_string(lineNumber) + ", столбец " +
+                    std::to_string(cellIndex + 1) + " (" + temperatureNames_[cellIndex - 2] + " °C): " + what;
+  }
+
   std::optional<double> NumberAt(std::string_view cell, int lineNumber) {
     const std::optional<double> value = Number(cell, separator_ != ',');
-    if (!value) Fail(lineNumber, "«" + std::string(cell) + "» не число");
+    if (!value) Fail(lineNumber, "«" + QuotedExcerpt(cell) + "» не число");
     return value;
   }
 
@@ -110,10 +125,11 @@ class Parser {
       const std::optional<double> temperature = NumberAt(cells[i], lineNumber);
       if (!temperature) return;
       if (i > 2 && !(*temperature > table.pipeGrid.back())) {
-        Fail(lineNumber, "температуры заголовка должны возрастать: " + std::string(cells[i]));
+        Fail(lineNumber, "температуры заголовка должны возрастать: " + QuotedExcerpt(cells[i]));
         return;
       }
       table.pipeGrid.push_back(*temperature);
+      temperatureNames_.push_back(QuotedExcerpt(cells[i]));
     }
     table.flatGrid = table.pipeGrid;
   }
@@ -157,17 +173,45 @@ class Parser {
       lastDiameterMm_ = *diameter;
       grid.push_back(*diameter / kMillimetresPerMetre);
     }
+    std::vector<double> norms;
     for (std::size_t i = 2; i < cells.size(); ++i) {
       const std::optional<double> norm = NumberAt(cells[i], lineNumber);
       if (!norm) return false;
       // A norm of zero would ask for an infinite resistance.
       if (!(*norm > 0.0)) {
-        Fail(lineNumber, "норма должна быть больше нуля: " + std::string(cells[i]));
+        Fail(lineNumber, "норма должна быть больше нуля: " + QuotedExcerpt(cells[i]));
         return false;
       }
+      if (!RisesWithNeighbours(*norm, norms, flat, cells, i, lineNumber)) return false;
+      norms.push_back(*norm);
       grid.push_back(*norm);
     }
+    if (!flat) {
+      previousNorms_ = std::move(norms);
+      previousCells_.assign(cells.begin() + 2, cells.end());
+    }
     return flat;
+  }
+
+  // Every row and column of the code's tables rises: a hotter coolant loses more, and so does a
+  // wider pipe (two neighbouring bores may share a norm). A cell that breaks this is a typo that
+  // interpolation would carry into the thickness unnoticed.
+  bool RisesWithNeighbours(double norm, const std::vector<double>& leftNorms, bool flat,
+                           const std::vector<std::string_view>& cells, std::size_t i, int lineNumber) {
+    if (!leftNorms.empty() && !(norm > leftNorms.back())) {
+      FailAt(lineNumber, i,
+             "норма «" + QuotedExcerpt(cells[i]) + "» не больше нормы левее («" +
+                 QuotedExcerpt(cells[i - 1]) + "»): нормы должны расти с температурой");
+      return false;
+    }
+    const std::size_t column = i - 2;
+    if (!flat && column < previousNorms_.size() && norm < previousNorms_[column]) {
+      FailAt(lineNumber, i,
+             "норма «" + QuotedExcerpt(cells[i]) + "» меньше нормы строкой выше («" +
+                 QuotedExcerpt(previousCells_[column]) + "»): нормы не должны убывать с диаметром");
+      return false;
+    }
+    return true;
   }
 
   std::string_view fileName_;
@@ -175,6 +219,9 @@ class Parser {
   char separator_ = ',';
   std::size_t width_ = 0;
   double lastDiameterMm_ = 0.0;
+  std::vector<std::string> temperatureNames_;  // the header's temperatures as messages quote them
+  std::vector<double> previousNorms_;          // of the pipe row above
+  std::vector<std::string> previousCells_;     // the same as the file writes them
   NormFileRead result_;
 };
 
@@ -213,13 +260,67 @@ NormFileRead ParseNormFile(std::string_view text, std::string_view fileName, Fla
   return Parser(fileName, flatRow).Parse(text);
 }
 
-NormFileRead ReadNormFile(const std::string& path, FlatRow flatRow) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    NormFileRead unread;
-    unread.error = path + ": файл не открывается";
-    return unread;
+namespace {
+
+// Closes a descriptor on every way out.
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+  ~Descriptor() {
+    if (descriptor_ >= 0) ::close(descriptor_);
   }
-  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
+
+// Why a path that does not open cannot be opened; a link to nowhere said as such, since the
+// user sees the link in the folder.
+std::string OpenFailure(const std::string& path, int error) {
+  struct stat link {};
+  if (error == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    return path + ": файл не открывается: символическая ссылка ведёт на файл, которого нет";
+  }
+  return path + ": файл не открывается: " + RussianSystemReason(error);
+}
+
+NormFileRead Unread(std::string error) {
+  NormFileRead unread;
+  unread.error = std::move(error);
+  return unread;
+}
+
+}  // namespace
+
+NormFileRead ReadNormFile(const std::string& path, FlatRow flatRow) {
+  // Opened without waiting: a FIFO in a table's place would otherwise hold the program at start
+  // until something wrote to it. It is refused below as no regular file.
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.Get() < 0) return Unread(OpenFailure(path, errno));
+  struct stat status {};
+  if (::fstat(file.Get(), &status) != 0) return Unread(OpenFailure(path, errno));
+  if (S_ISDIR(status.st_mode)) return Unread(path + ": это папка, а не файл таблицы");
+  if (!S_ISREG(status.st_mode)) return Unread(path + ": это не обычный файл (канал, устройство или сокет)");
+  const std::string tooLarge = path + ": файл больше " + std::to_string(kLargestNormFile >> 20) +
+                               " МБ — таблица норм не бывает такой большой";
+  if (static_cast<std::uintmax_t>(status.st_size) > kLargestNormFile) return Unread(tooLarge);
+  std::string text(static_cast<std::size_t>(status.st_size) + 1, '\0');
+  std::size_t length = 0;
+  for (;;) {
+    if (length == text.size()) {
+      // The file grew after it was measured: read on, up to the limit.
+      if (text.size() > kLargestNormFile) return Unread(tooLarge);
+      text.resize(std::min(text.size() * 2, kLargestNormFile + 1));
+    }
+    const ssize_t got = ::read(file.Get(), text.data() + length, text.size() - length);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return Unread(path + ": файл не читается: " + RussianSystemReason(errno));
+    if (got == 0) break;
+    length += static_cast<std::size_t>(got);
+  }
+  text.resize(length);
   return ParseNormFile(text, path, flatRow);
 }

@@ -41,9 +41,17 @@ struct NormFileRead {
 // semicolons means semicolons, with decimal commas in the numbers (a Russian spreadsheet's CSV).
 // Checks the shape (the column names, as many cells on every line, the flat-surface line last
 // where one is required, none where it is absent),
-// that every cell is a number (norms above zero) and that temperatures, bores and diameters rise.
+// that every cell is a number (norms above zero) and that temperatures, bores and diameters rise,
+// and so do the norms: along each row with the temperature, down each column with the bore
+// (where neighbouring bores may share a norm).
 NormFileRead ParseNormFile(std::string_view text, std::string_view fileName,
                            FlatRow flatRow = FlatRow::Required);
 
-// Reads and parses the file at path; a file that cannot be opened is an error as well.
+// The largest norm file read: the shipped tables take about 2 KB, and a table of every bore at
+// every degree would still take less than a megabyte.
+inline constexpr std::size_t kLargestNormFile = std::size_t{4} << 20;
+
+// Reads and parses the file at path. A path that cannot be opened, that is no regular file (a
+// folder, a FIFO, a device) or that is larger than kLargestNormFile is an error as well, with
+// the path and the reason.
 NormFileRead ReadNormFile(const std::string& path, FlatRow flatRow = FlatRow::Required);

@@ -1,5 +1,8 @@
 #include "sp61_norms.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <charconv>
 #include <fstream>
 #include <optional>
@@ -32,8 +35,11 @@ std::string InFolder(const std::string& folder, const char* fileName) {
   return folder + '/' + fileName;
 }
 
-bool Exists(const std::string& path) {
-  return std::ifstream(path).good();
+// Whether the folder holds anything under the name, a link to nowhere included: what is there
+// is read, and when it cannot be, the user is told why instead of it being passed over.
+bool AnythingAt(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 || errno != ENOENT;
 }
 
 double Cell(const std::vector<double>& grid, int columns, int row, int column) {
@@ -150,12 +156,13 @@ NormFileTable LoadTable(Sp61Table& table, const std::string& shippedFolder, cons
     messages.push_back(read.error + "; таблица недоступна");
   }
   const std::string userPath = userFolder.empty() ? std::string() : InFolder(userFolder, table.file.fileName);
-  if (userPath.empty() || !Exists(userPath)) return shipped;
+  if (userPath.empty() || !AnythingAt(userPath)) return shipped;
   NormFileRead corrected = ReadNormFile(userPath, flatRow);
   if (corrected.Read() && table.Loaded() && !corrected.table.SameKeys(table.data)) {
     corrected.error = userPath + ": температуры, DN или диаметры не те, что в таблице из поставки";
   }
   if (!corrected.Read()) {
+    table.refusedCopy = userPath;
     messages.push_back(corrected.error +
                        (table.Loaded() ? "; используется таблица из поставки" : "; таблица недоступна"));
     return shipped;

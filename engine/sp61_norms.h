@@ -36,6 +36,9 @@ struct Sp61Table {
   TableOrigin origin = TableOrigin::Missing;
   NormFileTable data;
   std::vector<CellToCheck> cellsToCheck;  // of the table in use
+  // The user's corrected copy that was there but could not be used, so the shipped table was;
+  // empty when there was none or it was used.
+  std::string refusedCopy;
 
   bool Loaded() const { return origin != TableOrigin::Missing; }
   KeyedTable Pipes() const;

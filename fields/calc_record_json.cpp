@@ -215,6 +215,10 @@ void WriteNormBase(JsonWriter& json, const NormBaseRecord& base) {
   json.String(base.fileName);
   json.Key("user_table");
   json.Bool(base.userTable);
+  if (base.userTableRefused) {
+    json.Key("user_table_refused");
+    json.Bool(true);
+  }
   json.Key("pipe_as_flat");
   json.Bool(base.pipeAsFlat);
   json.Key("coefficients");

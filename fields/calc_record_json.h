@@ -17,6 +17,7 @@
 //                    the mode does not read the flag
 //   norm_base        only in mode 1 under a norm base other than the built-in one:
 //                    {"document", "code_table", "file", "user_table", "pipe_as_flat",
+//                     "user_table_refused" (only when true: the corrected copy was not read),
 //                     "coefficients": [quantity with "source" and "source_key"],
 //                     "cells_to_check": [{"flat_row", "row_key" (null in the flat row),
 //                                         "column_key", "value"}]}

@@ -8,6 +8,7 @@
 
 #include "engine/iteration_limits.h"
 #include "engine/mode_titles.h"
+#include "engine/norm_documents.h"
 #include "engine/quantity_names.h"
 #include "engine/tables.h"
 #include "field_text.h"
@@ -150,6 +151,7 @@ void AppendNormBase(std::string& text, const NormBaseRecord& base) {
   if (base.document == nullptr) return;
   text += "База норм: " + std::string(base.document) + ", " + base.codeTable + " (файл " + base.fileName +
           (base.userTable ? ", исправленный пользователем)" : ", из поставки программы)") + "\n";
+  if (base.userTableRefused) text += "  " + std::string(kCorrectedTableNotRead) + "\n";
   for (const RecordedCoefficient& coefficient : base.coefficients) {
     text += "  " + WithUnit({coefficient.name, coefficient.value}) + " — " + coefficient.source + "\n";
   }

@@ -69,7 +69,32 @@ std::optional<std::optional<double>> ReadOptionalCoefficient(std::string_view te
   return std::optional<double>{*value};
 }
 
+bool HasAmbiguousStockComma(std::string_view text) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t at = text.find(','); at != std::string_view::npos; at = text.find(',', at + 1)) {
+    std::size_t before = at;
+    while (before > 0 && digit(text[before - 1])) --before;
+    std::size_t after = at + 1;
+    while (after < text.size() && digit(text[after])) ++after;
+    if (before == at || after == at + 1) continue;
+    double whole = 0.0;
+    double next = 0.0;
+    std::from_chars(text.data() + before, text.data() + at, whole);
+    std::from_chars(text.data() + at + 1, text.data() + after, next);
+    if (next > whole) return true;
+  }
+  return false;
+}
+
 std::optional<std::vector<double>> ReadStockThicknesses(std::string_view text, std::string* error) {
+  if (HasAmbiguousStockComma(text)) {
+    if (error != nullptr) {
+      *error = "Толщины изделия «" + std::string(text) +
+               "» читаются двояко: запятая между цифрами. Несколько толщин пишутся через пробел "
+               "(40 50), дробная — с точкой (40.5).";
+    }
+    return std::nullopt;
+  }
   std::vector<double> thicknesses;
   std::size_t at = 0;
   while (at < text.size()) {

@@ -81,8 +81,13 @@ std::optional<std::optional<double>> ReadOptionalCoefficient(std::string_view te
                                                              std::string* error);
 
 // Stock thicknesses, mm, separated by blanks (a semicolon also separates): rising, each in its
-// range.
+// range. A comma between digits is refused (see HasAmbiguousStockComma).
 std::optional<std::vector<double>> ReadStockThicknesses(std::string_view text, std::string* error);
+
+// Whether a comma reads two ways: "40,50" is 40,5 mm or the rising list 40 and 50 mm, and no
+// product is made in half millimetres, so such a list is refused rather than guessed. "62,5" is
+// not ambiguous: 5 after 62 would not rise.
+bool HasAmbiguousStockComma(std::string_view text);
 
 // A number as the settings show it: decimal comma, no trailing zeros ("1,15", "26", "40 50 60").
 std::string SettingNumberText(double value);

@@ -56,7 +56,9 @@ InputRecord KeptCells(InputRecord& row, const std::vector<bool>& drop) {
 
 bool ReadListFile(const std::string& path, ListFileContents& contents, Fault& error) {
   contents = ListFileContents();
-  Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  // Opened without waiting: a FIFO under a list's name would otherwise hold the window until
+  // something wrote to it. It is refused below; a regular file reads as it would have.
+  Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
   struct stat status {};
   if (file.value < 0 || ::fstat(file.value, &status) != 0) {
     error = SystemFault(errno);
@@ -64,6 +66,11 @@ bool ReadListFile(const std::string& path, ListFileContents& contents, Fault& er
   }
   if (!S_ISREG(status.st_mode)) {
     error = {"not a regular file", "это не обычный файл"};
+    return false;
+  }
+  const int flags = ::fcntl(file.value, F_GETFL);
+  if (flags < 0 || ::fcntl(file.value, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    error = SystemFault(errno);
     return false;
   }
   ListReader reader;

@@ -282,6 +282,7 @@ bool PipeListWindow::OpenFile(const QString& path) {
     return false;
   }
   path_ = QFileInfo(path).absoluteFilePath();
+  stamp_ = StampOf(path.toStdString());
   RememberRecent(path_);
   autosaved_ = true;
   UpdateTitle();
@@ -305,7 +306,19 @@ bool PipeListWindow::Recover(const RecoverableList& list) {
   return true;
 }
 
+bool PipeListWindow::ConfirmOverwriteChanged(const QString& path) {
+  if (path_.isEmpty() || QFileInfo(path).absoluteFilePath() != path_) return true;
+  const std::optional<FileStamp> now = StampOf(path.toStdString());
+  if (!now || !stamp_ || *now == *stamp_) return true;
+  return AskYesNo(this, QStringLiteral("Файл изменён"),
+                  QStringLiteral("Файл «%1» изменён на диске после того, как ведомость была открыта или "
+                                 "сохранена в этом окне, — возможно, из другого окна или программы.\n"
+                                 "Записать ведомость поверх него? Изменения в файле будут потеряны.")
+                      .arg(QFileInfo(path).fileName()));
+}
+
 bool PipeListWindow::SaveTo(const QString& path) {
+  if (!ConfirmOverwriteChanged(path)) return false;
   Fault error;
   if (!WriteListFile(path.toStdString(), *model_, error)) {
     ShowWarningBox(
@@ -313,6 +326,7 @@ bool PipeListWindow::SaveTo(const QString& path) {
     return false;
   }
   path_ = QFileInfo(path).absoluteFilePath();
+  stamp_ = StampOf(path.toStdString());
   model_->UndoStack().setClean();
   if (autosave_) autosave_->Discard();
   autosave_.reset();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QMainWindow>
 #include <QString>
 
+#include "pipelist/file_stamp.h"
 #include "pipelist/pipe_list_model.h"
 
 class AutosaveCopy;
@@ -60,6 +62,9 @@ class PipeListWindow : public QMainWindow {
 
   // Asks about unsaved changes; false when the user cancels.
   bool ConfirmDiscard();
+  // Before the list's own file is written over: true when it is as the window last saw it, or
+  // when the user agrees to replace what another window or program wrote there since.
+  bool ConfirmOverwriteChanged(const QString& path);
 
   void NewList();
   void Open();
@@ -94,4 +99,5 @@ class PipeListWindow : public QMainWindow {
   std::unique_ptr<AutosaveCopy> autosave_;
   bool autosaved_ = true;  // the copy aside holds the latest change
   QString path_;
+  std::optional<FileStamp> stamp_;  // of path_ when last read or written
 };

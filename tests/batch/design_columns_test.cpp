@@ -150,8 +150,25 @@ TEST(DesignColumnsRefused, CellsThatCannotBeTaken) {
       {"1;1;0;0;20;108;350;;;;;;40 x;;",
        "column 'stock_mm': '40 x' is not 1 to 30 rising thicknesses of 5 to 500 mm between blanks",
        "столбец 'stock_mm': '40 x' — не от 1 до 30 возрастающих толщин от 5 до 500 мм через пробел"},
-      {"1;1;0;0;20;108;350;;;;;;;-1;", "column 'length_m': '-1' is below 0", "столбец 'length_m': '-1' — меньше 0"},
-      {"1;1;0;0;20;108;350;;;;abc;;;;", "column 'alpha': 'abc' is not a number", "столбец 'alpha': 'abc' — не число"},
+      {"1;1;0;0;20;108;350;;;;;;;-1;", "column 'length_m': '-1' is below 0",
+       "столбец 'length_m': '-1' — меньше 0"},
+      // Once a material of 308 digits and an empty cladding, without an error.
+      {"1;1;0;0;20;108;350;;;;;;;1,7e308;",
+       "column 'length_m': '1,7e308' is above 1000000, more than a row of a list is",
+       "столбец 'length_m': '1,7e308' — больше 1000000, такой строки списка не бывает"},
+      {"1;0;0;0;20;;350;;;;;;;;1000001",
+       "column 'area_m2': '1000001' is above 1000000, more than a row of a list is",
+       "столбец 'area_m2': '1000001' — больше 1000000, такой строки списка не бывает"},
+      // Once one stock thickness of 40,5 mm, while '40, 50' is two.
+      {"1;1;0;0;20;108;350;;;;;;40,50;;",
+       "column 'stock_mm': '40,50' reads two ways: write thicknesses between blanks (40 50), a fraction with "
+       "a point "
+       "(40.5)",
+       "столбец 'stock_mm': '40,50' — читается двояко: толщины пишутся через пробел (40 50), дробная — с "
+       "точкой "
+       "(40.5)"},
+      {"1;1;0;0;20;108;350;;;;abc;;;;", "column 'alpha': 'abc' is not a number",
+       "столбец 'alpha': 'abc' — не число"},
       {"1;1;0;0;20;108;350;;;;;;;;;x", "16 cells, the header has 15", "ячеек: 16, столбцов в заголовке: 15"},
       {"9;1;0;0;20;108;350;;;;;;;;", "column 'mode': '9' is not 1..5", "столбец 'mode': '9' — не режим 1–5"},
       {"1;2;0;0;20;108;350;;;;;;;;", "column 'pipe': '2' is not 0 or 1", "столбец 'pipe': '2' — не 0 и не 1"},

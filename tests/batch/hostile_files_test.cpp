@@ -255,6 +255,21 @@ TEST(LaviorCalcHostileOutputs, TheReportsFolderIsNeverTrustedBeyondItsList) {
     EXPECT_EQ(ReadFile(folder / "reports" / "notes.txt"), "kept");
   };
   const std::vector<HostileCase> cases = {
+      // The next run would refuse a folder the failed one made as one that "already holds reports".
+      {"a header that stops the run leaves no folder it made",
+       [](const fs::path& folder) { WriteFile(folder / "bad.csv", "mode;pipe;pipe\n1;1;1\n"); },
+       "{calc} bad.csv --reports made/reports; {calc} bad.csv --reports made/reports", 1, "given twice",
+       [](const fs::path& folder, const CommandResult& result) {
+         EXPECT_FALSE(fs::exists(folder / "made"));
+         EXPECT_EQ(result.err.find("already holds reports"), std::string::npos) << result.err;
+       }},
+      {"a header that stops the run leaves an empty folder without a list",
+       [](const fs::path& folder) {
+         WriteFile(folder / "bad.csv", "mode;pipe;pipe\n1;1;1\n");
+         fs::create_directory(folder / "reports");
+       },
+       "{calc} bad.csv --reports reports", 1, "given twice",
+       [](const fs::path& folder, const CommandResult&) { EXPECT_TRUE(fs::is_empty(folder / "reports")); }},
       {"--overwrite and a header that stops the run", folderWith(kEarlierReports),
        "{calc} bad.csv --reports reports --overwrite", 1, "given twice", keptEarlier},
       {"--overwrite and an output that cannot be written", folderWith(kEarlierReports),
@@ -578,6 +593,64 @@ TEST(LaviorCalcHostileInputs, WorkbooksAreReadAsSpreadsheetProgramsWriteThem) {
       {"a workbook on standard input",
        [](const fs::path& folder) { WriteWorkbook(folder / "in.xlsx", SheetOf(kWorkedExample)); },
        "cat in.xlsx | {calc} -", 1, "cannot be read from standard input or a pipe", nullptr},
+  };
+  RunCases(cases);
+}
+
+// What may stand in place of a corrected norm table in the user's folder: lavior-calc names it
+// with its path and reason, goes on with the shipped table, and neither waits on it nor stops.
+TEST(LaviorCalcHostileInputs, CorrectedNormTablesThatCannotBeUsed) {
+  const std::string table = "data/lavior/norms/sp61_outdoor_le5000.csv";
+  const std::string sp61Row = "mode;pipe;coolant_temp;norms\n1;1;350;sp61\n";
+  const auto userFolderWith = [sp61Row, table](std::function<void(const fs::path&)> make) {
+    return [sp61Row, table, make](const fs::path& folder) {
+      WriteFile(folder / "in.csv", sp61Row);
+      fs::create_directories(folder / "data" / "lavior" / "norms");
+      make(folder / table);
+    };
+  };
+  // The thickness the shipped tables give, with a user's folder that holds nothing.
+  const auto shippedThickness = [](const fs::path& folder, const CommandResult& result) {
+    const CommandResult shipped = RunIn(folder, "XDG_DATA_HOME=\"$PWD/none\" {calc} in.csv");
+    ASSERT_EQ(shipped.exitCode, 0) << shipped.err;
+    EXPECT_EQ(OutputRows(result.out).at(0).at("thickness_mm"),
+              OutputRows(shipped.out).at(0).at("thickness_mm"));
+    EXPECT_EQ(OutputRows(result.out).at(0).at("norm_base"),
+              "СП 61.13330.2012 (исправленная таблица пользователя не прочитана, использована таблица из "
+              "поставки)");
+  };
+  const std::string run = "XDG_DATA_HOME=\"$PWD/data\" timeout 60 {calc} in.csv";
+  const std::string shippedText = ReadFile(fs::path(LAVIOR_NORMS_DIR) / "sp61_outdoor_le5000.csv");
+  const std::vector<HostileCase> cases = {
+      {"a folder", userFolderWith([](const fs::path& path) { fs::create_directory(path); }), run, 0,
+       table + ": это папка, а не файл таблицы; используется таблица из поставки", shippedThickness},
+      {"a FIFO", userFolderWith([](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }),
+       run, 0,
+       table + ": это не обычный файл (канал, устройство или сокет); используется таблица из поставки",
+       shippedThickness},
+      {"a link to nowhere",
+       userFolderWith([](const fs::path& path) { fs::create_symlink("elsewhere.csv", path); }), run, 0,
+       table + ": файл не открывается: символическая ссылка ведёт на файл, которого нет; используется "
+               "таблица из поставки",
+       shippedThickness},
+      {"a file larger than any table", userFolderWith([](const fs::path& path) {
+         WriteFile(path, "");
+         fs::resize_file(path, std::uintmax_t{1} << 30);
+       }),
+       run, 0,
+       table + ": файл больше 4 МБ — таблица норм не бывает такой большой; используется таблица из поставки",
+       shippedThickness},
+      // DN 100 at 350 °C typed 9 for 139: it once gave a layer of kilometres without a word.
+      {"a norm that does not rise", userFolderWith([shippedText](const fs::path& path) {
+         std::string text = shippedText;
+         text.replace(text.find("116,139,162"), 11, "116,9,162");
+         WriteFile(path, text);
+       }),
+       run, 0,
+       table +
+           ", строка 9, столбец 10 (350 °C): норма «9» не больше нормы левее («116»): нормы должны расти с "
+           "температурой; используется таблица из поставки",
+       shippedThickness},
   };
   RunCases(cases);
 }

@@ -1,12 +1,16 @@
 // The norm tables of SP 61.13330.2012 read from data files: what a file must look like, what the
 // user is told when it does not, and a corrected user table taking the shipped one's place.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
+#include "engine/calculate.h"
 #include "engine/norm_file.h"
 #include "engine/sp61_norms.h"
 
@@ -20,6 +24,12 @@ std::string FileText(const std::string& path) {
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
 }
 
 // A user's folder of corrected tables, made for one test from the shipped files: each table a
@@ -81,6 +91,20 @@ const BrokenFile kBrokenFiles[] = {
      "t.csv, строка 4: после строки flat (плоская поверхность) строк быть не должно"},
     {"FlatRowHalfNamed", "dn_mm,outer_diameter_mm,20,100\n100,108,10,40\nflat,1420,15,45\n",
      "t.csv, строка 3: в строке flat второй столбец тоже должен быть flat"},
+    // Every row and column of the code's tables rises; a typo of 9 for 124 would give a layer
+    // of kilometres, 1e9 a negative one.
+    {"NormFallsAlongRow", "dn_mm,outer_diameter_mm,20,100,200\n100,108,10,124,9\n",
+     "t.csv, строка 2, столбец 5 (200 °C): норма «9» не больше нормы левее («124»): нормы должны расти с "
+     "температурой"},
+    {"NormRepeatedAlongRow", "dn_mm,outer_diameter_mm,20,100\n100,108,40,40\n",
+     "t.csv, строка 2, столбец 4 (100 °C): норма «40» не больше нормы левее («40»): нормы должны расти с "
+     "температурой"},
+    {"NormFallsDownColumn", "dn_mm,outer_diameter_mm,20,100\n100,108,10,1e9\n200,219,20,60\n",
+     "t.csv, строка 3, столбец 4 (100 °C): норма «60» меньше нормы строкой выше («1e9»): нормы не должны "
+     "убывать с диаметром"},
+    {"FlatNormFalls", "dn_mm;outer_diameter_mm;20;100\n100;108;10;40\nflat;flat;45;15,5\n",
+     "t.csv, строка 3, столбец 4 (100 °C): норма «15,5» не больше нормы левее («45»): нормы должны расти с "
+     "температурой"},
 };
 
 class BrokenNormFile : public testing::TestWithParam<BrokenFile> {};
@@ -124,9 +148,32 @@ TEST(NormFile, LoadedCellsInterpolateLikeTheBuiltInTables) {
   EXPECT_STREQ(Interpolate(read.table.Pipes("p", "c", "r"), 0.010, 35.0).failure, "r");
 }
 
-TEST(NormFile, AFileThatIsNotThereSaysSo) {
-  const NormFileRead read = ReadNormFile(kNowhere + ".csv");
-  EXPECT_EQ(read.error, kNowhere + ".csv: файл не открывается");
+// Neighbouring bores may share a norm, as DN 20 and DN 25 do in table 2 at 20 °C; the flat row
+// is not compared with the pipes', whose norms are per metre, not per m².
+TEST(NormFile, NeighbouringBoresMayShareANorm) {
+  const NormFileRead read =
+      ParseNormFile("dn_mm,outer_diameter_mm,20,100\n20,25,4,14\n25,32,4,15\nflat,flat,1,2\n", "t.csv");
+  EXPECT_TRUE(read.Read()) << read.error;
+}
+
+// A cell is quoted as a message can show it: at most 60 characters, the rest counted, and bytes
+// that are no UTF-8 as U+FFFD.
+TEST(NormFile, ACellIsQuotedShortAndAsValidText) {
+  const struct {
+    const char* name;
+    std::string cell;
+    std::string quoted;
+  } cases[] = {
+      {"five megabytes", Repeated("7", 5'000'000) + "x", Repeated("7", 60) + "… (5000001 B)"},
+      {"seventy Cyrillic letters", Repeated("ч", 70), Repeated("ч", 60) + "… (140 B)"},
+      {"Windows-1251", "\xF7\xE8\xF1\xEB\xEE",
+       "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const NormFileRead read = ParseNormFile("dn_mm,outer_diameter_mm,20," + c.cell + "\n", "t.csv");
+    EXPECT_EQ(read.error, "t.csv, строка 1: «" + c.quoted + "» не число");
+  }
 }
 
 // The tables as shipped: all four read, every listed cell to check found, and the norm the
@@ -179,6 +226,8 @@ TEST(Sp61Norms, CorrectedUserTableWinsAndBrokenOnesFallBack) {
 
   const Sp61Table& notANumber = norms.For(Location::Indoors, Service::Over5000Hours);
   EXPECT_EQ(notANumber.origin, TableOrigin::Shipped);
+  EXPECT_EQ(notANumber.refusedCopy, user.Path() + "/sp61_indoor_gt5000.csv");
+  EXPECT_EQ(corrected.refusedCopy, "");
   EXPECT_EQ(Interpolate(notANumber.Pipes(), 0.219, 50.0).value, 22.0);
   const Sp61Table& notRising = norms.For(Location::Outdoors, Service::UpTo5000Hours);
   EXPECT_EQ(notRising.origin, TableOrigin::Shipped);
@@ -205,7 +254,78 @@ TEST(Sp61Norms, MissingShippedFilesLeaveTheTablesOut) {
   for (const Sp61Table& table : norms.channelTables) EXPECT_FALSE(table.Loaded());
   ASSERT_EQ(norms.messages.size(), 7u);  // four tables, the two channel tables and the cells to check
   EXPECT_EQ(norms.messages[0],
-            kNowhere + "/sp61_outdoor_gt5000.csv: файл не открывается; таблица недоступна");
+            kNowhere +
+                "/sp61_outdoor_gt5000.csv: файл не открывается: нет такого файла или папки; таблица "
+                "недоступна");
+}
+
+}  // namespace
+
+namespace {
+
+// What may stand in a table's place in the user's folder. Each is said with its path and the
+// reason, the shipped table stays in use, and none holds the program at start: a FIFO is not
+// waited on, a device not read without end.
+struct HostileTableFile {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> make;  // puts it at the path
+  const char* reason;                                      // after "<path>: "
+  bool needsPermissionChecks = false;                      // the superuser reads any file
+};
+
+const HostileTableFile kHostileTableFiles[] = {
+    {"a folder", [](const auto& path) { std::filesystem::create_directory(path); },
+     "это папка, а не файл таблицы"},
+    {"a FIFO", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+     "это не обычный файл (канал, устройство или сокет)"},
+    {"a link to an endless device",
+     [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); },
+     "это не обычный файл (канал, устройство или сокет)"},
+    {"a link to nowhere", [](const auto& path) { std::filesystem::create_symlink("missing.csv", path); },
+     "файл не открывается: символическая ссылка ведёт на файл, которого нет"},
+    {"a link to itself", [](const auto& path) { std::filesystem::create_symlink(path.filename(), path); },
+     "файл не открывается: слишком много символических ссылок"},
+    // Real tables take about 2 KB; a gigabyte one once took 2 GB of memory and half a minute.
+    {"a file larger than any table",
+     [](const auto& path) {
+       std::filesystem::copy_file(kShippedNorms + "/" + path.filename().string(), path);
+       std::filesystem::resize_file(path, kLargestNormFile + 1);
+     },
+     "файл больше 4 МБ — таблица норм не бывает такой большой"},
+    {"a file without read permission",
+     [](const auto& path) {
+       std::filesystem::copy_file(kShippedNorms + "/" + path.filename().string(), path);
+       std::filesystem::permissions(path, std::filesystem::perms::none);
+     },
+     "файл не открывается: нет доступа", true},
+};
+
+TEST(Sp61Norms, WhatCannotBeReadAsACorrectedTableIsSaidAndTheShippedOneUsed) {
+  for (const HostileTableFile& hostile : kHostileTableFiles) {
+    SCOPED_TRACE(hostile.name);
+    if (hostile.needsPermissionChecks && ::geteuid() == 0) continue;
+    UserNormFolder user;
+    const std::filesystem::path path = std::filesystem::path(user.Path()) / "sp61_outdoor_gt5000.csv";
+    hostile.make(path);
+    EXPECT_EQ(ReadNormFile(path.string()).error, path.string() + ": " + hostile.reason);
+    const Sp61Norms norms = LoadSp61Norms(kShippedNorms, user.Path());
+    EXPECT_EQ(norms.messages, std::vector<std::string>{path.string() + ": " + hostile.reason +
+                                                       "; используется таблица из поставки"});
+    const Sp61Table& table = norms.For(Location::Outdoors, Service::Over5000Hours);
+    EXPECT_EQ(table.origin, TableOrigin::Shipped);
+    EXPECT_EQ(Interpolate(table.Pipes(), 0.108, 50.0).value, 19.0);
+    // Every calculation by that table says that the shipped one stood in for the user's.
+    NormLossInputs inputs{.airTemp = 20,
+                          .pipeDiameter = 0.108,
+                          .coolantTemp = 350,
+                          .surface = Surface::Pipe,
+                          .service = Service::Over5000Hours};
+    inputs.norms = {.base = NormBase::Sp61, .sp61Tables = &norms};
+    EXPECT_TRUE(Calculate(inputs).record.normBase.userTableRefused);
+    NormLossInputs indoors = inputs;
+    indoors.location = Location::Indoors;
+    EXPECT_FALSE(Calculate(indoors).record.normBase.userTableRefused);
+  }
 }
 
 }  // namespace

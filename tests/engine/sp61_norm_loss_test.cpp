@@ -284,4 +284,35 @@ TEST(Sp61NormLossMethod, WithUnitCoefficientsAndTheBuiltInTableItIsTheBuiltInMet
   }
 }
 
+// A norm of zero or below is refused however the table came to hold it: the loader refuses such
+// a file, but a table made in code goes straight to the calculation.
+TEST(Sp61NormLossMethod, ANormNotAboveZeroIsRefused) {
+  for (double cell : {0.0, -1e-300, -54.0}) {
+    SCOPED_TRACE(cell);
+    Sp61Norms norms;
+    for (std::size_t i = 0; i < norms.tables.size(); ++i) {
+      norms.tables[i].file = kSp61TableFiles[i];
+      NormFileRead read = ParseNormFile(AsNormFile(NormOutdoorShort), "built-in");
+      ASSERT_TRUE(read.Read()) << read.error;
+      read.table.pipeGrid[static_cast<std::size_t>(read.table.columns + 1)] =
+          cell;  // first bore, first temperature
+      norms.tables[i].data = read.table;
+      norms.tables[i].origin = TableOrigin::Shipped;
+    }
+    const KeyedTable pipes = norms.tables[0].Pipes();
+    NormLossInputs inputs{.airTemp = pipes.At(0, 1) - 10.0,
+                          .pipeDiameter = pipes.At(1, 0),
+                          .coolantTemp = pipes.At(0, 1),
+                          .surface = Surface::Pipe};
+    inputs.norms = {.base = NormBase::Sp61,
+                    .sp61Tables = &norms,
+                    .supportFactor = 1.0,
+                    .outerAlpha = 29.0,
+                    .regionFactor = 1.0};
+    const CalcOutcome outcome = Calculate(inputs);
+    EXPECT_TRUE(outcome.Refused());
+    EXPECT_STREQ(outcome.refusal, messages::Sp61NormNotPositive);
+  }
+}
+
 }  // namespace

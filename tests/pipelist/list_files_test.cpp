@@ -140,11 +140,13 @@ TEST(ListFiles, SpreadsheetCellsArriveWhole) {
 // The window shows the Russian reason; lavior-calc says the English one.
 TEST(ListFiles, AFileThatIsNoListSaysWhyInBothLanguages) {
   QTemporaryDir folder;
+  enum class Made { Bytes, Nothing, Fifo, Folder };
   struct Case {
     const char* name;
-    QByteArray bytes;  // null: no such file
+    QByteArray bytes;  // with Made::Bytes
     const char* english;
     const char* russian;
+    Made made = Made::Bytes;
   };
   const Case cases[] = {
       {"utf16.csv",
@@ -153,7 +155,10 @@ TEST(ListFiles, AFileThatIsNoListSaysWhyInBothLanguages) {
                   8),
        "the input is UTF-16 text; save it as CSV in UTF-8 (or Windows-1251)",
        "это текст в UTF-16; сохраните его как CSV в UTF-8 (или Windows-1251)"},
-      {"missing.csv", QByteArray(), "No such file or directory", "нет такого файла или папки"},
+      {"missing.csv", QByteArray(), "No such file or directory", "нет такого файла или папки", Made::Nothing},
+      // Opened without waiting for a writer: a FIFO once held the window for good.
+      {"fifo.csv", QByteArray(), "not a regular file", "это не обычный файл", Made::Fifo},
+      {"folder.csv", QByteArray(), "not a regular file", "это не обычный файл", Made::Folder},
       {"quote.csv", QByteArray("mode;section\n1;\"open\n"),
        "line 2: a quote opened in this line is never closed",
        "строка 2: кавычка, открытая в этой строке, не закрыта"},
@@ -166,10 +171,14 @@ TEST(ListFiles, AFileThatIsNoListSaysWhyInBothLanguages) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QString path = folder.filePath(QString::fromLatin1(c.name));
-    if (!c.bytes.isNull()) {
+    if (c.made == Made::Bytes) {
       QFile file(path);
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(c.bytes);
+    } else if (c.made == Made::Fifo) {
+      ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (c.made == Made::Folder) {
+      ASSERT_TRUE(QDir().mkdir(path));
     }
     ListFileContents contents;
     Fault error;

@@ -254,6 +254,54 @@ TEST_F(PipeListWindowTest, FileFailuresAreToldInRussian) {
                   }));
 }
 
+// Two windows (or programs) on one file: the later save asks before it replaces what the other
+// wrote since this window read the file, and «Нет» leaves that file as it is.
+TEST_F(PipeListWindowTest, AFileChangedOnDiskIsNotSilentlyWrittenOver) {
+  const QByteArray otherEdit = "mode;pipe;coolant_temp\n1;1;150\n1;1;250\n";
+  {
+    QFile file(path_);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(otherEdit);
+  }
+  GoTo(0, "coolant_temp");
+  Type(QStringLiteral("300"));
+  const auto fileText = [this] {
+    QFile file(path_);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  // Ctrl+S as the menu gives it: the key would go nowhere once a box has taken the focus.
+  QAction* save = window_->findChild<QAction*>(QStringLiteral("ListSave"));
+  ASSERT_NE(save, nullptr);
+  QStringList asked;
+  const auto answer = [&asked](const char* button) {
+    return [&asked, button](QWidget* box) {
+      asked << static_cast<QMessageBox*>(box)->text();
+      Press(button)(box);
+    };
+  };
+  {
+    ModalAnswerer no(QMessageBox::staticMetaObject, answer("AnswerNo"));
+    save->trigger();
+    EXPECT_EQ(fileText(), otherEdit);
+    EXPECT_TRUE(window_->isWindowModified());
+  }
+  {
+    ModalAnswerer yes(QMessageBox::staticMetaObject, answer("AnswerYes"));
+    save->trigger();
+    EXPECT_NE(fileText(), otherEdit);
+    EXPECT_FALSE(window_->isWindowModified());
+  }
+  const QString question = QStringLiteral(
+      "Файл «сеть.csv» изменён на диске после того, как ведомость была открыта или сохранена в этом окне, — "
+      "возможно, из другого окна или программы.\nЗаписать ведомость поверх него? Изменения в файле будут "
+      "потеряны.");
+  EXPECT_EQ(asked, (QStringList{question, question}));
+  // Saved by this window, the file is as it last saw it: the next save asks nothing.
+  ModalAnswerer none(QMessageBox::staticMetaObject, answer("AnswerNo"));
+  save->trigger();
+  EXPECT_EQ(asked.size(), 2);
+}
+
 TEST_F(PipeListWindowTest, ClosingWithChangesAsksToSave) {
   GoTo(0, "coolant_temp");
   Type(QStringLiteral("300"));

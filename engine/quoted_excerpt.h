@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The most characters of outside text a message quotes: enough to find the cell, never so much
+// that a box or a line of standard error is swamped by it.
+inline constexpr std::size_t kMostQuotedCharacters = 60;
+
+// The text as a message quotes it: valid UTF-8 (a stray byte as U+FFFD), cut after
+// kMostQuotedCharacters characters with "…" and the length of the whole in bytes.
+std::string QuotedExcerpt(std::string_view text);
