@@ -3,14 +3,12 @@
 #include <optional>
 #include <variant>
 
+#include "placement.h"
+#include "surface_limits.h"
+
 // What each mode reads, as named quantities in the units of the method: temperatures in °C,
 // lengths in metres (the pipe wall in millimetres, as the method states it), humidity in per
 // cent, the time without flow in hours. The options are what the user chose, not flags.
-
-enum class Surface { Flat, Pipe };
-enum class Location { Outdoors, Indoors };
-enum class Covering { NonMetal, Metal };
-enum class Service { UpTo5000Hours, Over5000Hours };  // operating hours a year
 
 struct Sp61Norms;
 
@@ -39,6 +37,9 @@ struct NormLossInputs {
   Covering covering = Covering::NonMetal;
   Service service = Service::UpTo5000Hours;
   NormBaseChoice norms = {};
+  // Under SP 61 the layer is also thick enough for the surface limit of its placement; under the
+  // built-in norms the limit is checked at the layer as fitted.
+  SurfaceLimits surfaceLimits = {};
 };
 
 // Mode 2: no condensation on a cold surface indoors.
@@ -59,8 +60,10 @@ struct SurfaceTempInputs {
   double surfaceTemp = 0.0;
   Surface surface = Surface::Flat;
   Covering covering = Covering::NonMetal;
-  // Decides which surface temperature the window recommends; the method itself does not use it.
+  // Decides which surface temperature the window recommends, and the placement's surface limit the
+  // layer as fitted is checked against; the method itself does not use it.
   Location location = Location::Outdoors;
+  SurfaceLimits surfaceLimits = {};
 };
 
 // Mode 4: standing water in a steel pipe outdoors.

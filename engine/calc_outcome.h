@@ -33,6 +33,10 @@ struct CalcOutcome {
   std::optional<double> dewPoint;         // mode 2, °C
   std::optional<double> supportFactor;    // mode 1 under SP 61: K
   std::optional<double> regionFactor;     // mode 1 under SP 61: K_reg
+  // Modes 1 and 3: the surface limit of the placement, °C, where insulation can keep to it (the
+  // air is cooler); mode 1 under SP 61 takes the thicker of the norm's layer and the limit's.
+  std::optional<double> surfaceLimit;
+  bool surfaceLimitGoverns = false;  // mode 1 under SP 61: the limit's layer is the thicker
   std::optional<double> supplyThickness;  // mode 5, m: as computed, also when refused as no result
   std::optional<double> supplyLoss;       // mode 5, W/m
   std::optional<double> returnLoss;       // mode 5, W/m

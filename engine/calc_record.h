@@ -118,6 +118,8 @@ enum class RecordNote {
   NormBetweenRows,      // the norm was interpolated between two diameters
   NormBetweenColumns,   // the norm was interpolated between two temperatures
   UncheckedNormCell,    // a norm cell still to compare with the official text took part
+  SurfaceLimitGoverns,  // the surface limit asks for a thicker layer than the norm: it is taken
+  SurfaceLimitExceeded,  // the layer of the built-in norms leaves the surface above its limit
 };
 
 struct CalcRecord {

@@ -73,10 +73,12 @@ void DesignInto(Design& design, const CalcInputs& inputs, const ProductSettings&
   if (design.check.status != CheckStatus::Fails) return;
 
   // The product to order is the thinnest choice of stock that passes the check.
+  const bool surfaceSendsItUp = !design.check.surfaceLimitHolds;
   ProductOrder thicker = design.order;
   for (int step = 0; step < kOrderStepsUp && OrderThicker(thicker, placement.pipeDiameter, product); ++step) {
     InstalledCheck check = checkAt(thicker.InstalledThickness());
     if (check.status != CheckStatus::Fails) {
+      check.surfaceLimitDecides = check.surfaceLimitDecides || surfaceSendsItUp;
       design.order = thicker;
       design.check = check;
       return;

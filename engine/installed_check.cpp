@@ -120,6 +120,15 @@ CheckStatus Verdict(bool holds) {
   return holds ? CheckStatus::Holds : CheckStatus::Fails;
 }
 
+// Holds the settled surface to the placement's limit, where the design has one.
+bool WithinSurfaceLimit(InstalledCheck& check, const CalcOutcome& design) {
+  if (!design.surfaceLimit) return true;
+  check.surfaceLimit = design.surfaceLimit;
+  check.surfaceLimitHolds = AtMost(*check.surfaceTemp, *design.surfaceLimit);
+  check.surfaceLimitDecides = design.surfaceLimitGoverns;
+  return check.surfaceLimitHolds;
+}
+
 }  // namespace
 
 InstalledCheck CheckInstalled(const NormLossInputs& in, const CalcOutcome& design, double thickness) {
@@ -133,7 +142,9 @@ InstalledCheck CheckInstalled(const NormLossInputs& in, const CalcOutcome& desig
   check.supportFactor = supportFactor;
   check.heatFlux = supportFactor * flux;
   check.limit = *design.normFlux * design.regionFactor.value_or(1.0);
-  check.status = Verdict(AtMost(*check.heatFlux, check.limit));
+  check.limitHolds = AtMost(*check.heatFlux, check.limit);
+  const bool withinLimit = WithinSurfaceLimit(check, design);
+  check.status = Verdict(check.limitHolds && withinLimit);
   return check;
 }
 
@@ -145,7 +156,8 @@ InstalledCheck CheckInstalled(const CondensationInputs& in, const CalcOutcome& d
   check.heatFlux = LayerAtFixedLambda(check, pipe, in.pipeDiameter, thickness, in.airTemp, in.mediumTemp,
                                       *design.lambda, *design.alpha);
   check.limit = *design.dewPoint;
-  check.status = Verdict(AtMost(check.limit, *check.surfaceTemp));
+  check.limitHolds = AtMost(check.limit, *check.surfaceTemp);
+  check.status = Verdict(check.limitHolds);
   return check;
 }
 
@@ -156,7 +168,9 @@ InstalledCheck CheckInstalled(const SurfaceTempInputs& in, const CalcOutcome& de
   check.heatFlux =
       SettleLayer(check, pipe, in.pipeDiameter, thickness, in.airTemp, in.coolantTemp, *design.alpha);
   check.limit = in.surfaceTemp;
-  check.status = Verdict(AtMost(*check.surfaceTemp, check.limit));
+  check.limitHolds = AtMost(*check.surfaceTemp, check.limit);
+  const bool withinLimit = WithinSurfaceLimit(check, design);
+  check.status = Verdict(check.limitHolds && withinLimit);
   return check;
 }
 
@@ -172,7 +186,8 @@ InstalledCheck CheckInstalled(const FreezingInputs& in, const CalcOutcome& desig
   check.hoursToFreezingPoint = resistance * terms.cooling;
   check.hoursToAllowedIce = resistance * (terms.cooling + terms.freezing);
   check.limit = physics::kTimeMargin * in.stopHours;
-  check.status = Verdict(AtMost(check.limit, *check.hoursToAllowedIce));
+  check.limitHolds = AtMost(check.limit, *check.hoursToAllowedIce);
+  check.status = Verdict(check.limitHolds);
   return check;
 }
 
@@ -232,7 +247,8 @@ InstalledCheck CheckInstalled(const ChannelInputs& in, const CalcOutcome& design
     check.heatFlux = supplyLoss;
     check.limit = design.supplyLoss.value_or(0.0);
   }
-  check.status = Verdict(AtMost(*check.heatFlux, check.limit));
+  check.limitHolds = AtMost(*check.heatFlux, check.limit);
+  check.status = Verdict(check.limitHolds);
   check.channelTooNarrow = 2.0 * outer + physics::kChannelWidthClearance > in.channelWidth;
   check.channelTooLow = outer + physics::kChannelHeightClearance > in.channelHeight;
   return check;

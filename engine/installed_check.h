@@ -21,6 +21,8 @@
 //   mode 4: how long the standing water takes to cool to the freezing point and to freeze the
 //   share allowed to freeze; it holds when the latter covers the time without flow with the
 //   method's margin.
+// Modes 1 and 3 also hold the surface to the limit of its placement (surface_limits.h) where the
+// design has one.
 // Each comparison is made at the precision the check prints (three decimals): figures that print
 // alike hold, so a check never shows two equal numbers as failing.
 
@@ -35,12 +37,16 @@ struct InstalledCheck {
 
   CheckStatus status = CheckStatus::NotChecked;
   const char* reason = nullptr;
+  bool limitHolds = false;  // the mode's own comparison with limit, apart from the surface limit
   double installedThickness = 0.0;  // m
 
   // Modes 1 to 3. The flux is W/m (pipe) or W/m² (flat surface); below zero the heat flows in.
   std::optional<double> heatFlux;
   bool perMetre = false;                // the flux is per metre of pipe; otherwise per m² of flat surface
   std::optional<double> surfaceTemp;    // °C
+  std::optional<double> surfaceLimit;   // modes 1 and 3: the placement's limit, °C
+  bool surfaceLimitHolds = true;        // the surface is not above it
+  bool surfaceLimitDecides = false;     // the limit, not the norm, sized the layer or sent the order up
   std::optional<double> lambda;         // W/(m·K), the last pass's
   std::optional<double> alpha;          // W/(m²·K), the design's
   std::optional<double> supportFactor;  // mode 1: K on the flux (1 under the built-in norms)

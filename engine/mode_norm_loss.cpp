@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "calculate.h"
 #include "calculation.h"
@@ -12,6 +13,7 @@
 #include "rounded_pi.h"
 #include "sp61_coefficients.h"
 #include "sp61_norms.h"
+#include "surface_limits.h"
 #include "tables.h"
 
 namespace {
@@ -31,10 +33,32 @@ double OuterAlphaForNorms(Location location, Covering covering) {
   return covering == Covering::Metal ? alpha.indoorsMetal : alpha.indoorsNonMetal;
 }
 
+// The placement's surface limit, where insulation can keep to it: air as warm as the limit leaves
+// no surface cooler. Recorded with the inputs' values.
+void NoteSurfaceLimit(Calculation& calc, CalcOutcome& outcome, const NormLossInputs& in) {
+  const double limit = SurfaceLimitFor(in.surfaceLimits, in.location, in.covering, in.coolantTemp);
+  if (!(limit > in.airTemp)) return;
+  outcome.surfaceLimit = limit;
+  calc.Value(quantity::SurfaceLimit, limit);
+}
+
+// The layer whose outer surface is at the limit t_s, λ at the mean of t_c and t_s:
+// λ(t_c − t_s)/δ = α(t_s − t_a) for a flat surface, 2πλ(t_c − t_s)/ln(D/d) = απD(t_s − t_a) per
+// metre of pipe. None is needed for a coolant no warmer than the limit.
+double SurfaceLimitLayer(Calculation& calc, bool pipe, double d, double airTemp, double coolantTemp,
+                         double limit, double alpha) {
+  if (!(coolantTemp > limit)) return 0.0;
+  const double lambda = InsulationLambda((coolantTemp + limit) * 0.5);
+  if (!pipe) return (coolantTemp - limit) * lambda / ((limit - airTemp) * alpha);
+  const double b = -2.0 * lambda * (coolantTemp - limit) / ((limit - airTemp) * alpha);
+  return (calc.SolveOuterDiameter(d, std::log(d), b) - d) * 0.5;
+}
+
 // The layer that lets the heat flux q (W/m, or W/m² for a flat surface) through, with λ at the
 // mean temperature of the layer, and the end of the calculation. d is the pipe's outer diameter.
+// limitLayer: under SP 61, the layer the surface limit asks for, taken when it is the thicker.
 void SizeLayer(Calculation& calc, CalcOutcome& outcome, bool pipe, double d, double airTemp,
-               double coolantTemp, double q, double alpha) {
+               double coolantTemp, double q, double alpha, std::optional<double> limitLayer = {}) {
   CalcRecord& record = calc.Record();
   // λ depends on the mean layer temperature, which depends on the thickness: relax the surface
   // temperature halfway each pass until it settles.
@@ -44,13 +68,13 @@ void SizeLayer(Calculation& calc, CalcOutcome& outcome, bool pipe, double d, dou
   }
   record.iterated = true;
   double surfaceTemp = airTemp;
+  double freshSurfaceTemp = airTemp;
   double outer = d;
   double lambda = 0.0;
   double thickness = 0.0;
   const double logD = pipe ? std::log(d) : 0.0;
   for (int pass = 0; pass < limits::kNormLossPasses; ++pass) {
     lambda = InsulationLambda((surfaceTemp + coolantTemp) * 0.5);
-    double freshSurfaceTemp = 0.0;
     if (!pipe) {
       // q = (t_c − t_a) / (δ/λ + 1/α)
       thickness = ((coolantTemp - airTemp) / q - 1.0 / alpha) * lambda;
@@ -71,6 +95,17 @@ void SizeLayer(Calculation& calc, CalcOutcome& outcome, bool pipe, double d, dou
   outcome.lambda = lambda;
   if (!record.settled) record.Note(RecordNote::PassLimitReached);
   calc.Value(quantity::Lambda, lambda);
+  if (limitLayer) {
+    calc.Value(quantity::SurfaceLimitThickness, *limitLayer);
+    if (*limitLayer > 0.0 && *limitLayer > thickness) {
+      thickness = *limitLayer;
+      if (pipe) outer = d + 2.0 * thickness;
+      outcome.surfaceLimitGoverns = true;
+      record.Note(RecordNote::SurfaceLimitGoverns);
+    }
+  } else if (outcome.surfaceLimit && thickness > 0.0 && freshSurfaceTemp > *outcome.surfaceLimit) {
+    record.Note(RecordNote::SurfaceLimitExceeded);
+  }
   calc.Result(quantity::Thickness, thickness);
   if (pipe) calc.Result(quantity::OuterDiameter, outer);
   if (!Calculation::IsShowableThickness(thickness)) {
@@ -105,6 +140,7 @@ void SizeToBuiltInNorms(Calculation& calc, CalcOutcome& outcome, const NormLossI
     return;
   }
   calc.NoteNormInterpolation();
+  NoteSurfaceLimit(calc, outcome, in);
   SizeLayer(calc, outcome, pipe, d, in.airTemp, in.coolantTemp, norm.value, alpha);
 }
 
@@ -191,7 +227,12 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const NormLossInputs& i
   calc.Value(perMetre ? quantity::DesignResistancePipe : quantity::DesignResistanceFlat,
              supportFactor * normResistance);
   calc.Value(perMetre ? quantity::LayerFluxPipe : quantity::LayerFluxFlat, layerFlux);
-  SizeLayer(calc, outcome, perMetre, d, in.airTemp, in.coolantTemp, layerFlux, alpha);
+  NoteSurfaceLimit(calc, outcome, in);
+  std::optional<double> limitLayer;
+  if (outcome.surfaceLimit) {
+    limitLayer = SurfaceLimitLayer(calc, perMetre, d, in.airTemp, in.coolantTemp, *outcome.surfaceLimit, alpha);
+  }
+  SizeLayer(calc, outcome, perMetre, d, in.airTemp, in.coolantTemp, layerFlux, alpha, limitLayer);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "physical_constants.h"
 #include "quantity_names.h"
+#include "surface_limits.h"
 
 void CalculateInto(CalcOutcome& outcome, const SurfaceTempInputs& in) {
   outcome = CalcOutcome();
@@ -39,6 +40,11 @@ void CalculateInto(CalcOutcome& outcome, const SurfaceTempInputs& in) {
   calc.Value(quantity::Alpha, alpha);
   calc.Value(quantity::LambdaMeanTemp, (coolantTemp + surfaceTemp) * 0.5);
   calc.Value(quantity::Lambda, lambda);
+  // The placement's limit, which the layer as fitted is checked against beside the prescribed one.
+  if (const double limit = SurfaceLimitFor(in.surfaceLimits, in.location, in.covering, coolantTemp); limit > airTemp) {
+    outcome.surfaceLimit = limit;
+    calc.Value(quantity::SurfaceLimit, limit);
+  }
 
   double thickness = 0.0;
   double outer = 0.0;

@@ -42,6 +42,10 @@ inline constexpr QuantityName CoolingTerm{"cooling_term", "Остывание C 
 inline constexpr QuantityName FreezingTerm{"freezing_term", "Замерзание C зам", "Вт·ч/(м·К)"};
 inline constexpr QuantityName RequiredResistance{"required_resistance", "Требуемое сопротивление R",
                                                  "м·К/Вт"};
+// the surface limit of the placement, and the layer that keeps to it (mode 1)
+inline constexpr QuantityName SurfaceLimit{"surface_limit", "Допустимая температура поверхности t п доп", "°C"};
+inline constexpr QuantityName SurfaceLimitThickness{"surface_limit_thickness",
+                                                    "Толщина по допустимой температуре поверхности δ t", "м"};
 // mode 1 under SP 61.13330.2012: per metre of pipe, or per m² of flat surface
 inline constexpr QuantityName SupportFactor{"k_supports", "Коэффициент потерь через опоры K", "-"};
 inline constexpr QuantityName RegionFactor{"k_region", "Районный коэффициент K рег", "-"};

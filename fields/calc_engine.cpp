@@ -38,7 +38,8 @@ void CalcEngine::SetDesignSettings(const DesignSettings& settings) {
   // The organisation's details change no layer and no order.
   const bool sameDesigns = settings.norms == settings_.norms && settings.compaction == settings_.compaction &&
                            settings.stockThicknessesMm == settings_.stockThicknessesMm &&
-                           settings.equalLayers == settings_.equalLayers;
+                           settings.equalLayers == settings_.equalLayers &&
+                           settings.surfaceLimits == settings_.surfaceLimits;
   settings_ = settings;
   if (sameDesigns) return;
   for (std::optional<Design>& design : designs_) design.reset();
@@ -58,6 +59,9 @@ void CalcEngine::RunModeCalculation(int calculation) {
                                     LongService[mode]);
   if (auto* normLoss = std::get_if<NormLossInputs>(&inputs)) {
     normLoss->norms = settings_.NormChoice(normTables_);
+    normLoss->surfaceLimits = settings_.surfaceLimits;
+  } else if (auto* surface = std::get_if<SurfaceTempInputs>(&inputs)) {
+    surface->surfaceLimits = settings_.surfaceLimits;
   } else if (auto* channel = std::get_if<ChannelInputs>(&inputs)) {
     channel->norms = settings_.NormChoice(normTables_);
   }

@@ -161,6 +161,8 @@ const char* NoteKey(RecordNote note) {
     case RecordNote::NormBetweenRows: return "norm_between_rows";
     case RecordNote::NormBetweenColumns: return "norm_between_columns";
     case RecordNote::UncheckedNormCell: return "unchecked_norm_cell";
+    case RecordNote::SurfaceLimitGoverns: return "surface_limit_governs";
+    case RecordNote::SurfaceLimitExceeded: return "surface_limit_exceeded";
   }
   return "";
 }
@@ -448,12 +450,26 @@ void AppendInstalledCheckJson(TextBuffer& out, const InstalledCheck& check) {
                                    {"alpha", check.alpha},
                                    {"k_supports", check.supportFactor},
                                    {"hours_to_freezing_point", check.hoursToFreezingPoint},
-                                   {"hours_to_allowed_ice", check.hoursToAllowedIce}}) {
+                                   {"hours_to_allowed_ice", check.hoursToAllowedIce},
+                                   {"supply_loss", check.supplyLoss},
+                                   {"return_loss", check.returnLoss},
+                                   {"channel_air_temp", check.channelAirTemp},
+                                   {"surface_limit", check.surfaceLimit}}) {
     json.Key(key);
     OptionalNumber(json, value);
   }
   json.Key("limit");
   json.Number(check.limit);
+  json.Key("limit_holds");
+  json.Bool(check.limitHolds);
+  json.Key("surface_limit_holds");
+  json.Bool(check.surfaceLimitHolds);
+  json.Key("surface_limit_decides");
+  json.Bool(check.surfaceLimitDecides);
+  json.Key("channel_too_narrow");
+  json.Bool(check.channelTooNarrow);
+  json.Key("channel_too_low");
+  json.Bool(check.channelTooLow);
   json.Key("passes");
   json.Array(check.passes, [&](const auto& pass) {
     json.Put('[');

@@ -127,6 +127,10 @@ const char* NoteText(RecordNote note) {
     case RecordNote::UncheckedNormCell:
       return "В расчете участвует ячейка таблицы норм, еще не сверенная с официальным текстом свода правил "
              "(перечислены в разделе «База норм»).";
+    case RecordNote::SurfaceLimitGoverns:
+      return "Толщину определяет допустимая температура поверхности: слой по ней толще слоя по нормам.";
+    case RecordNote::SurfaceLimitExceeded:
+      return "При толщине по нормам поверхность теплее допустимой; изделие к заказу подобрано и по ней.";
   }
   return "";
 }
@@ -339,7 +343,7 @@ std::string InstalledCheckText(const InstalledCheck& check, int mode) {
               " Вт/(м·К), t' = " + Number(pass[1]) + " °C, t п = " + Number(pass[2]) + " °C\n";
     }
   }
-  const bool holds = check.Holds();
+  const bool holds = check.limitHolds;
   const std::string fluxUnit = check.perMetre ? " Вт/м" : " Вт/м²";
   std::string verdict;
   if (mode == 1) {
@@ -348,6 +352,15 @@ std::string InstalledCheckText(const InstalledCheck& check, int mode) {
     text += "  Температура поверхности t п = " + Number(*check.surfaceTemp) + " °C\n";
     verdict = std::string("q ") + (holds ? "не более" : "больше") +
               " нормы × K рег = " + Number(check.limit) + fluxUnit;
+  } else if (mode == 5) {
+    text += "  Воздух в канале t к = " + Number(*check.channelAirTemp) + " °C\n";
+    text += "  Потери подающей трубы q 1 = " + Number(*check.supplyLoss) + " Вт/м, обратной q 2 = " +
+            Number(*check.returnLoss) + " Вт/м\n";
+    verdict = check.supportFactor
+                  ? "K·(q 1 + q 2) = " + Number(*check.heatFlux) + " Вт/м " + (holds ? "не более" : "больше") +
+                        " нормы пары × K рег = " + Number(check.limit) + " Вт/м"
+                  : std::string("q 1 ") + (holds ? "не более" : "больше") + " нормы = " + Number(check.limit) +
+                        " Вт/м";
   } else if (mode == 2 || mode == 3) {
     text += "  Плотность теплового потока q = " + Number(*check.heatFlux) + fluxUnit + "\n";
     text += "  Температура поверхности t п = " + Number(*check.surfaceTemp) + " °C\n";
@@ -362,5 +375,11 @@ std::string InstalledCheckText(const InstalledCheck& check, int mode) {
               Number(check.limit) + " ч";
   }
   text += std::string("  ") + (holds ? "Выполняется: " : "Не выполняется: ") + verdict + "\n";
+  if (check.surfaceLimit) {
+    text += std::string("  ") + (check.surfaceLimitHolds ? "Выполняется: t п не выше" : "Не выполняется: t п выше") +
+            " допустимой для этого места " + Number(*check.surfaceLimit) + " °C\n";
+  }
+  if (check.channelTooNarrow) text += "  Ширина канала недостаточна для труб с изоляцией\n";
+  if (check.channelTooLow) text += "  Высота канала недостаточна для трубы с изоляцией\n";
   return text;
 }

@@ -1,5 +1,6 @@
 #include "fields/design_line.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -95,12 +96,19 @@ std::string CheckFiguresText(const InstalledCheck& check, int mode) {
   std::string text;
   if (mode == 1 && check.heatFlux) {
     const auto [q, limit] = Compared(*check.heatFlux, check.limit, 0);
-    text = "q = " + q + (check.perMetre ? " Вт/м " : " Вт/м² ") + (holds ? "≤ " : "> ") + limit;
+    text = "q = " + q + (check.perMetre ? " Вт/м " : " Вт/м² ") + (check.limitHolds ? "≤ " : "> ") + limit;
+    // The surface limit is named where it sized the layer, sent the order up, or is not kept.
+    if (check.surfaceLimit && (check.surfaceLimitDecides || !check.surfaceLimitHolds)) {
+      const auto [t, surfaceLimit] = Compared(*check.surfaceTemp, *check.surfaceLimit, 1);
+      text += "; t пов = " + t + " °C " + (check.surfaceLimitHolds ? "≤ " : "> ") + surfaceLimit;
+    }
   } else if (mode == 2 && check.surfaceTemp) {
     const auto [t, dew] = Compared(*check.surfaceTemp, check.limit, 1);
     text = "t пов = " + t + " °C " + (holds ? "≥ " : "< ") + dew + " (роса)";
   } else if (mode == 3 && check.surfaceTemp) {
-    const auto [t, limit] = Compared(*check.surfaceTemp, check.limit, 1);
+    // Against the prescribed temperature, or the placement's limit where that is the lower.
+    const double lowest = check.surfaceLimit ? std::min(check.limit, *check.surfaceLimit) : check.limit;
+    const auto [t, limit] = Compared(*check.surfaceTemp, lowest, 1);
     text = "t пов = " + t + " °C " + (holds ? "≤ " : "> ") + limit;
   } else if (mode == 5 && check.heatFlux) {
     // The supply pipe against its norm, or under SP 61 the pair with K against the pair's norm.

@@ -43,6 +43,7 @@ struct DesignSettings {
   std::vector<double> stockThicknessesMm{kDefaultStockThicknessesMm.begin(),
                                          kDefaultStockThicknessesMm.end()};
   bool equalLayers = false;  // order every layer of one stock thickness
+  SurfaceLimits surfaceLimits;  // the surface limits the checks of modes 1 and 3 hold to
   OrganisationDetails organisation;
 
   bool operator==(const DesignSettings&) const = default;
@@ -69,6 +70,7 @@ inline constexpr SettingRange kOuterAlphaRange{"α (теплоотдача на�
 inline constexpr SettingRange kRegionFactorRange{"K рег (район строительства)", 0.5, 2.0};
 inline constexpr SettingRange kCompactionRange{"K c (коэффициент уплотнения)", 1.0, 3.0};
 inline constexpr SettingRange kStockRange{"толщина изделия", 5.0, 500.0};
+inline constexpr SettingRange kSurfaceLimitRange{"допустимая температура поверхности", 20.0, 100.0};
 inline constexpr std::size_t kMaxStockThicknesses = 30;
 
 // A typed number: a decimal comma or point, blanks around it ignored, nothing else. Returns the

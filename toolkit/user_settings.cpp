@@ -3,7 +3,9 @@
 #include <QLocale>
 #include <QSettings>
 #include <QStringList>
+#include <array>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -16,6 +18,10 @@ const QString kAlphaKey = QStringLiteral("norms/alpha");
 const QString kRegionKey = QStringLiteral("norms/k_region");
 const QString kChannelRegionKey = QStringLiteral("norms/k_region_channel");
 const QString kEqualLayersKey = QStringLiteral("product/equal_layers");
+const QString kLimitIndoorsHotKey = QStringLiteral("surface_limits/indoors_hot_medium");
+const QString kLimitIndoorsKey = QStringLiteral("surface_limits/indoors");
+const QString kLimitOutdoorsMetalKey = QStringLiteral("surface_limits/outdoors_metal");
+const QString kLimitOutdoorsKey = QStringLiteral("surface_limits/outdoors");
 const QString kCompactionKey = QStringLiteral("product/compaction");
 const QString kStockKey = QStringLiteral("product/stock_mm");
 const QString kNameKey = QStringLiteral("organisation/name");
@@ -50,6 +56,14 @@ void StoreOptional(QSettings& settings, const QString& key, const std::optional<
   }
 }
 
+// Each surface limit with the key it is stored under.
+std::array<std::pair<QString, double*>, 4> SurfaceLimitKeys(SurfaceLimits& limits) {
+  return {{{kLimitIndoorsHotKey, &limits.indoorsHotMedium},
+           {kLimitIndoorsKey, &limits.indoors},
+           {kLimitOutdoorsMetalKey, &limits.outdoorsMetal},
+           {kLimitOutdoorsKey, &limits.outdoors}}};
+}
+
 std::string StoredText(const QSettings& settings, const QString& key) {
   return settings.value(key).toString().toStdString();
 }
@@ -66,6 +80,9 @@ DesignSettings LoadUserSettings() {
   loaded.norms.regionFactor = StoredNumber(settings, kRegionKey, kRegionFactorRange);
   loaded.norms.channelRegionFactor = StoredNumber(settings, kChannelRegionKey, kRegionFactorRange);
   loaded.equalLayers = settings.value(kEqualLayersKey).toString() == QStringLiteral("1");
+  for (const auto& [key, limit] : SurfaceLimitKeys(loaded.surfaceLimits)) {
+    if (const auto stored = StoredNumber(settings, key, kSurfaceLimitRange)) *limit = *stored;
+  }
   if (const auto compaction = StoredNumber(settings, kCompactionKey, kCompactionRange)) {
     loaded.compaction = *compaction;
   }
@@ -90,6 +107,8 @@ bool SaveUserSettings(const DesignSettings& values, QString* error) {
   StoreOptional(settings, kRegionKey, values.norms.regionFactor);
   StoreOptional(settings, kChannelRegionKey, values.norms.channelRegionFactor);
   settings.setValue(kEqualLayersKey, values.equalLayers ? QStringLiteral("1") : QStringLiteral("0"));
+  SurfaceLimits limits = values.surfaceLimits;
+  for (const auto& [key, limit] : SurfaceLimitKeys(limits)) settings.setValue(key, NumberText(*limit));
   settings.setValue(kCompactionKey, NumberText(values.compaction));
   QStringList stock;
   for (double thickness : values.stockThicknessesMm) stock << NumberText(thickness);

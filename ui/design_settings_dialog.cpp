@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +38,22 @@ constexpr const char* kChannelRegionRule =
 constexpr const char* kProductNote =
     "По умолчанию K c = 1,2 и толщины 40…120 мм через 10 мм:\n"
     "сверьте с паспортом изготовителя изделия.";
+
+// The four limits in the order of the dialog's fields.
+std::array<double*, 4> LimitValues(SurfaceLimits& limits) {
+  return {&limits.indoorsHotMedium, &limits.indoors, &limits.outdoorsMetal, &limits.outdoors};
+}
+
+// What the limits do, and the code's values they start from.
+std::string SurfaceLimitNote() {
+  SurfaceLimits defaults;
+  std::string values;
+  for (const double* limit : LimitValues(defaults)) {
+    values += (values.empty() ? "" : ", ") + SettingNumberText(*limit);
+  }
+  return "Проверка режимов 1 и 3 держит поверхность не выше этих значений; по СП 61.13330.2012\n"
+         "в режиме 1 слой берется не тоньше нужного для них. По умолчанию " + values + " °C.";
+}
 
 QString FromUtf8(const std::string& text) {
   return QString::fromStdString(text);
@@ -123,6 +140,26 @@ DesignSettingsDialog::DesignSettingsDialog(const DesignSettings& current, const 
   productForm->addRow(QStringLiteral("Слои:"), EqualLayersBox);
   productForm->addRow(MakeHint(product, kProductNote));
 
+  // The surface limits the checks of modes 1 and 3 hold to.
+  auto* limits = new QGroupBox(QStringLiteral("Допустимая температура поверхности изоляции, °C"), this);
+  auto* limitsGrid = new QGridLayout(limits);
+  const std::array<std::pair<const char*, const char*>, 4> limitRows = {{
+      {"в помещении, среда выше 100 °C:", "LimitIndoorsHotEdit"},
+      {"в помещении, среда до 100 °C:", "LimitIndoorsEdit"},
+      {"на воздухе, металлическое покрытие:", "LimitOutdoorsMetalEdit"},
+      {"на воздухе, иное покрытие:", "LimitOutdoorsEdit"},
+  }};
+  for (std::size_t i = 0; i < limitRows.size(); ++i) {
+    limitEdits_[i] = MakeEdit(limits, limitRows[i].second);
+    auto* caption = new QLabel(QString::fromUtf8(limitRows[i].first), limits);
+    caption->setBuddy(limitEdits_[i]);
+    const int row = static_cast<int>(i % 2);
+    const int column = static_cast<int>(i / 2) * 2;
+    limitsGrid->addWidget(caption, row, column);
+    limitsGrid->addWidget(limitEdits_[i], row, column + 1);
+  }
+  limitsGrid->addWidget(MakeHint(limits, SurfaceLimitNote().c_str()), 2, 0, 1, 4);
+
   // The organisation.
   auto* organisation = new QGroupBox(QStringLiteral("Организация (для печати)"), this);
   OrganisationEdit = MakeEdit(organisation, "OrganisationEdit");
@@ -156,6 +193,7 @@ DesignSettingsDialog::DesignSettingsDialog(const DesignSettings& current, const 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(norms);
   layout->addWidget(product);
+  layout->addWidget(limits);
   layout->addWidget(organisation);
   layout->addWidget(buttons);
   setMinimumWidth(560);
@@ -171,6 +209,11 @@ void DesignSettingsDialog::Show(const DesignSettings& settings) {
   ShowCoefficient(coefficients_[2], settings.norms.regionFactor);
   ShowCoefficient(coefficients_[3], settings.norms.channelRegionFactor);
   EqualLayersBox->setChecked(settings.equalLayers);
+  SurfaceLimits shown = settings.surfaceLimits;
+  const std::array<double*, 4> limitValues = LimitValues(shown);
+  for (std::size_t i = 0; i < limitEdits_.size(); ++i) {
+    limitEdits_[i]->setText(FromUtf8(SettingNumberText(*limitValues[i])));
+  }
   CompactionEdit->setText(FromUtf8(SettingNumberText(settings.compaction)));
   StockEdit->setText(FromUtf8(StockThicknessesText(settings.stockThicknessesMm)));
   OrganisationEdit->setText(FromUtf8(settings.organisation.organisation));
@@ -237,6 +280,12 @@ bool DesignSettingsDialog::Read(DesignSettings& settings) {
   if (!stock) return refuse(StockEdit);
   settings.stockThicknessesMm = std::move(*stock);
   settings.equalLayers = EqualLayersBox->isChecked();
+  const std::array<double*, 4> limitValues = LimitValues(settings.surfaceLimits);
+  for (std::size_t i = 0; i < limitEdits_.size(); ++i) {
+    const auto limit = ReadSettingNumber(limitEdits_[i]->text().toStdString(), kSurfaceLimitRange, &error);
+    if (!limit) return refuse(limitEdits_[i]);
+    *limitValues[i] = *limit;
+  }
   settings.organisation.organisation = OrganisationEdit->text().trimmed().toStdString();
   settings.organisation.address = AddressEdit->text().trimmed().toStdString();
   settings.organisation.engineer = EngineerEdit->text().trimmed().toStdString();

@@ -54,6 +54,7 @@ class DesignSettingsDialog : public QDialog {
   QLineEdit* CompactionEdit = nullptr;
   QLineEdit* StockEdit = nullptr;
   QCheckBox* EqualLayersBox = nullptr;
+  std::array<QLineEdit*, 4> limitEdits_{};  // the surface limits, in SurfaceLimits' order
   QLineEdit* OrganisationEdit = nullptr;
   QLineEdit* AddressEdit = nullptr;
   QLineEdit* EngineerEdit = nullptr;

@@ -141,6 +141,7 @@ Design Ordered(int layers, double layerMm) {
 
 Design WithCheck(Design design, CheckStatus status, double limit) {
   design.check.status = status;
+  design.check.limitHolds = status == CheckStatus::Holds;
   design.check.limit = limit;
   return design;
 }
@@ -229,6 +230,7 @@ const std::vector<LineCase>& LineCases() {
       {"mixed layers", [] {
          Design design = OrderedMixed(120, 1, 50, 1);
          design.check.status = CheckStatus::Holds;
+         design.check.limitHolds = true;
          design.check.heatFlux = 137.3;
          design.check.perMetre = true;
          design.check.limit = 139;
@@ -236,6 +238,31 @@ const std::vector<LineCase>& LineCases() {
        }(),
        1, "К заказу: 2 слоя: 120 + 50 мм; q = 137 Вт/м ≤ 139"},
       {"three mixed layers", OrderedMixed(120, 1, 70, 2), 3, "К заказу: 3 слоя: 120 + 70 + 70 мм"},
+      // The surface limit is named where it sized the layer or is not kept.
+      {"surface limit decides", [] {
+         Design design = Flux(2, 110, 88.1, 115);
+         design.check.surfaceTemp = 44.93;
+         design.check.surfaceLimit = 45.0;
+         design.check.surfaceLimitDecides = true;
+         return design;
+       }(),
+       1, "К заказу: 2 слоя × 110 мм; q = 88 Вт/м ≤ 115; t пов = 44,9 °C ≤ 45,0"},
+      {"surface limit exceeded", [] {
+         Design design = Flux(1, 60, 131.2, 139);
+         design.check.status = CheckStatus::Fails;
+         design.check.surfaceTemp = 47.26;
+         design.check.surfaceLimit = 45.0;
+         design.check.surfaceLimitHolds = false;
+         return design;
+       }(),
+       1, "К заказу: 60 мм; q = 131 Вт/м ≤ 139; t пов = 47,3 °C > 45,0 — не выполняется"},
+      {"surface limit kept quietly", [] {
+         Design design = Flux(1, 60, 131.2, 139);
+         design.check.surfaceTemp = 25.0;
+         design.check.surfaceLimit = 45.0;
+         return design;
+       }(),
+       1, "К заказу: 60 мм; q = 131 Вт/м ≤ 139"},
       {"channel, one layer", ChannelPair(Ordered(1, 50), 39.6, 42.1), 5,
        "К заказу: 2 трубы × 1 слой 50 мм; q 1 = 40 Вт/м ≤ 42"},
       {"channel, two layers", ChannelPair(Ordered(2, 70), 39.6, 42.1), 5,

@@ -89,6 +89,8 @@ DesignSettings TypedSettings() {
   settings.norms = {NormBase::Sp61, 1.1, std::nullopt, 0.98, 0.95};
   settings.compaction = 1.15;
   settings.stockThicknessesMm = {50, 60, 80, 100};
+  settings.equalLayers = true;
+  settings.surfaceLimits.indoors = 40.0;
   settings.organisation = {"ООО «Теплопроект»", "г. Казань, ул. Лесная, 5", "Петров П. П.", "Котельная №2"};
   return settings;
 }
@@ -105,6 +107,8 @@ TEST_F(SettingsTest, WhatIsConfirmedIsSavedReadBackAndShownAgainAndDefaultsKeepT
     Type(dialog, "ChannelRegionEdit", QStringLiteral("0,95"));
     Type(dialog, "CompactionEdit", QStringLiteral("1,15"));
     Type(dialog, "StockEdit", QStringLiteral("50 60  80 100"));
+    In<QCheckBox>(dialog, "EqualLayersBox")->setChecked(true);
+    Type(dialog, "LimitIndoorsEdit", QStringLiteral("40"));
     Type(dialog, "OrganisationEdit", QStringLiteral("ООО «Теплопроект»"));
     Type(dialog, "AddressEdit", QStringLiteral("г. Казань, ул. Лесная, 5"));
     Type(dialog, "EngineerEdit", QStringLiteral(" Петров П. П. "));
@@ -128,6 +132,10 @@ TEST_F(SettingsTest, WhatIsConfirmedIsSavedReadBackAndShownAgainAndDefaultsKeepT
     EXPECT_FALSE(In<QLineEdit>(dialog, "AlphaEdit")->isEnabled());
     EXPECT_EQ(In<QLineEdit>(dialog, "AlphaEdit")->text(), QStringLiteral("35"));
     EXPECT_EQ(In<QLineEdit>(dialog, "StockEdit")->text(), QStringLiteral("50 60 80 100"));
+    EXPECT_TRUE(In<QCheckBox>(dialog, "EqualLayersBox")->isChecked());
+    EXPECT_EQ(In<QLineEdit>(dialog, "ChannelRegionEdit")->text(), QStringLiteral("0,95"));
+    EXPECT_EQ(In<QLineEdit>(dialog, "LimitIndoorsEdit")->text(), QStringLiteral("40"));
+    EXPECT_EQ(In<QLineEdit>(dialog, "LimitOutdoorsEdit")->text(), QStringLiteral("60"));
     EXPECT_EQ(In<QLineEdit>(dialog, "AddressEdit")->text(), QStringLiteral("г. Казань, ул. Лесная, 5"));
     Press(dialog, "SettingsDefaults");
     Press(dialog, "SettingsOk");
