@@ -9,6 +9,7 @@
 
 #include "batch/batch_columns.h"
 #include "batch/batch_row.h"
+#include "engine/quoted_excerpt.h"
 #include "fields/field_table.h"
 #include "pipelist/column_use.h"
 #include "pipelist/list_edits.h"
@@ -46,7 +47,7 @@ QString ColumnHint(const HeaderColumn& column) {
   }
   if (column.input->kind == ColumnKind::Mode) return QStringLiteral("Режим расчета 1–5");
   if (column.input->kind == ColumnKind::Flag) return QStringLiteral("1 или 0; пусто — как в окне программы");
-  return Text(column.name);
+  return Text(QuotedExcerpt(column.name));
 }
 
 }  // namespace
@@ -65,13 +66,15 @@ bool PipeListModel::Load(InputRecord header, std::vector<InputRecord> rows, Faul
   BatchHeader parsed;
   error = ReadBatchHeader(header, "", parsed);
   if (!error.Empty()) return false;
+  // Computed before anything changes: a list too large for memory leaves the model as it was.
+  std::vector<RowState> states;
+  states.reserve(rows.size());
+  for (const InputRecord& record : rows) states.push_back(ComputeRowState(parsed, record));
   beginResetModel();
   headerRecord_ = std::move(header);
   header_ = std::move(parsed);
   records_ = std::move(rows);
-  states_.clear();
-  states_.reserve(records_.size());
-  for (const InputRecord& record : records_) states_.push_back(ComputeRowState(header_, record));
+  states_ = std::move(states);
   endResetModel();
   undo_.clear();
   emit resultsChanged();
@@ -170,8 +173,10 @@ QVariant PipeListModel::headerData(int section, Qt::Orientation orientation, int
   const std::string name = result ? ResultColumns()[static_cast<std::size_t>(section - InputColumnCount())].name
                                   : header_.columns[static_cast<std::size_t>(section)].name;
   switch (role) {
+    // A file's header cell may be a megabyte long: the header, the columns menu and a screen
+    // reader get its excerpt, measured and drawn at once; the file keeps the cell whole.
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: return Text(name);
+    case Qt::AccessibleTextRole: return Text(QuotedExcerpt(name));
     case Qt::ToolTipRole:
       if (result) {
         const char* caption = ResultColumnCaption(name);
