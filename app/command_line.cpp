@@ -75,7 +75,8 @@ bool IsOption(std::string_view arg) {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                     std::ostream& err) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg(argv[i]);
     if (arg == kEndOfOptions) break;

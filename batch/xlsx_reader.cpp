@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "archive_parts.h"
+#include "engine/quoted_excerpt.h"
 #include "workbook_strings.h"
 #include "xml_stream.h"
-#include "engine/quoted_excerpt.h"
 
 namespace {
 
@@ -288,7 +288,8 @@ void XlsxReader::Sheet::EndCell() {
     const std::optional<std::uint64_t> index = WholeNumber(value);
     if (!index || *index >= sharedStrings.texts.size()) {
       const std::string count = std::to_string(sharedStrings.texts.size());
-      Mark(column, "shared string " + SingleQuoted(value) + " does not exist (the workbook has " + count + ")",
+      Mark(column,
+           "shared string " + SingleQuoted(value) + " does not exist (the workbook has " + count + ")",
            "общей строки " + SingleQuoted(value) + " в книге нет (их в ней " + count + ")");
     } else {
       target.text = sharedStrings.texts[static_cast<std::size_t>(*index)];

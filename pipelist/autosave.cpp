@@ -51,7 +51,8 @@ Fault CheckFolder(bool make) {
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(folder).parent_path(), error);
     if (error) return SystemFault(error.value());
-    if (::mkdir(folder.c_str(), 0700) != 0 || ::lstat(folder.c_str(), &status) != 0) return SystemFault(errno);
+    if (::mkdir(folder.c_str(), 0700) != 0 || ::lstat(folder.c_str(), &status) != 0)
+      return SystemFault(errno);
   }
   if (S_ISLNK(status.st_mode)) {
     return {"the folder is a symbolic link; copies are neither written nor read through it",
@@ -92,9 +93,8 @@ Fault LockFault(const QLockFile& lock) {
 
 std::size_t RowsWritten(const PipeListModel& model) {
   const auto& states = model.States();
-  return static_cast<std::size_t>(std::count_if(states.begin(), states.end(), [](const RowState& state) {
-    return !state.blank;
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(states.begin(), states.end(), [](const RowState& state) { return !state.blank; }));
 }
 
 }  // namespace
@@ -126,7 +126,8 @@ Fault AutosaveCopy::Write(const PipeListModel& model, const QString& listPath) {
   note.setValue(Key(kBytesKey), static_cast<qlonglong>(*bytes));
   note.sync();
   if (note.status() != QSettings::NoError) {
-    return {"the note beside the copy could not be written", "не удалось записать сведения о копии рядом с ней"};
+    return {"the note beside the copy could not be written",
+            "не удалось записать сведения о копии рядом с ней"};
   }
   return {};
 }

@@ -306,7 +306,8 @@ bool PipeListWindow::OpenFile(const QString& path) {
 bool PipeListWindow::Recover(const RecoverableList& list) {
   ListFileContents contents;
   Fault error;
-  const QString name = list.listPath.isEmpty() ? QStringLiteral("Новая ведомость") : QFileInfo(list.listPath).fileName();
+  const QString name =
+      list.listPath.isEmpty() ? QStringLiteral("Новая ведомость") : QFileInfo(list.listPath).fileName();
   if (!ReadListFile(list.copyPath.toStdString(), contents, error, LinkInPlace::Refuse)) {
     // Set aside, it is not offered again at every start, and nothing of it is lost.
     ShowWarningBox(this, DamagedCopyText(name, error, SetAsideDamaged(list)));

@@ -82,7 +82,8 @@ DesignSettings LoadUserSettings(QStringList* setAside) {
   const QString base = settings.value(kBaseKey).toString();
   loaded.norms.base = base == kSp61 ? NormBase::Sp61 : NormBase::SnipBuiltIn;
   if (settings.contains(kBaseKey) && base != kSp61 && base != kSnip) {
-    SetAside(setAside, kBaseKey, "«" + QuotedExcerpt(base.toStdString()) + "» — не snip и не sp61; нормы — snip");
+    SetAside(setAside, kBaseKey,
+             "«" + QuotedExcerpt(base.toStdString()) + "» — не snip и не sp61; нормы — snip");
   }
   loaded.norms.supportFactor = StoredNumber(settings, kSupportsKey, kSupportFactorRange, setAside);
   loaded.norms.outerAlpha = StoredNumber(settings, kAlphaKey, kOuterAlphaRange, setAside);
@@ -108,8 +109,9 @@ DesignSettings LoadUserSettings(QStringList* setAside) {
 }
 
 QString SettingsSetAsideText(const QStringList& setAside) {
-  return QStringLiteral("Не все значения из файла параметров «%1» приняты; вместо них действуют значения "
-                        "по умолчанию. Исправьте их в окне «Параметры».\n")
+  return QStringLiteral(
+             "Не все значения из файла параметров «%1» приняты; вместо них действуют значения "
+             "по умолчанию. Исправьте их в окне «Параметры».\n")
              .arg(UserSettingsFile()) +
          setAside.join(QLatin1Char('\n'));
 }

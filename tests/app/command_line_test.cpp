@@ -64,8 +64,8 @@ TEST(CommandLine, AnswerAmongOtherArgumentsTakesTheFirstAsked) {
 
 TEST(CommandLine, QtsOptionsAndFilesStartTheWindowAndPrintNothing) {
   const std::vector<std::vector<const char*>> windowCommandLines = {
-      {}, {"-platform", "offscreen"}, {"-style=fusion"}, {"-reverse"}, {"help"}, {"Laviorhelp.hlp"},
-      {"--", "--versions"}, {"./-x.csv"}};
+      {},       {"-platform", "offscreen"}, {"-style=fusion"},    {"-reverse"},
+      {"help"}, {"Laviorhelp.hlp"},         {"--", "--versions"}, {"./-x.csv"}};
   for (const auto& args : windowCommandLines) {
     SCOPED_TRACE(args.empty() ? "" : args.front());
     const Answer answer = RunLavior(args);

@@ -168,7 +168,8 @@ TEST(NormFile, ACellIsQuotedShortAndAsValidText) {
       {"five megabytes", Repeated("7", 5'000'000) + "x", Repeated("7", 60) + "… (5000001 B)"},
       {"seventy Cyrillic letters", Repeated("ч", 70), Repeated("ч", 60) + "… (140 B)"},
       {"Windows-1251", "\xF7\xE8\xF1\xEB\xEE", "число (Windows-1251)"},
-      {"Windows-1251 longer than an excerpt", Repeated("\xF7", 70), Repeated("ч", 60) + "… (70 B) (Windows-1251)"},
+      {"Windows-1251 longer than an excerpt", Repeated("\xF7", 70),
+       Repeated("ч", 60) + "… (70 B) (Windows-1251)"},
       {"UTF-8 with a stray byte", "чи\xFFсло", "чи\xEF\xBF\xBDсло"},
   };
   for (const auto& c : cases) {

@@ -179,10 +179,10 @@ TEST_F(HostileAutosaveTest, ACopyCutShortOrDamagedIsToldAndNotTakenForTheList) {
   struct Case {
     const char* name;
     std::function<void(const fs::path& copy)> spoil;
-    QString told;                // the message after «Да»
-    bool opened;                 // a window holds the copy's rows
-    std::size_t rows;            // the rows it holds
-    const char* keptExtension;   // where the copy's text is afterwards
+    QString told;               // the message after «Да»
+    bool opened;                // a window holds the copy's rows
+    std::size_t rows;           // the rows it holds
+    const char* keptExtension;  // where the copy's text is afterwards
   };
   const std::vector<Case> cases = {
       {"the last row cut off",
@@ -196,20 +196,17 @@ TEST_F(HostileAutosaveTest, ACopyCutShortOrDamagedIsToldAndNotTakenForTheList) {
                       "Копия открыта как новая ведомость, чтобы её нельзя было по ошибке сохранить поверх "
                       "«сеть.csv»: проверьте строки и сохраните её под нужным именем."),
        true, 2, ".csv"},
-      {"bytes added to the last row",
-       [](const fs::path& copy) { WriteText(copy, ReadText(copy) + "Д-4"); },
+      {"bytes added to the last row", [](const fs::path& copy) { WriteText(copy, ReadText(copy) + "Д-4"); },
        QStringLiteral("Копия ведомости «сеть.csv» неполная: файл копии изменился после того, как программа "
                       "его записала (строк записано: 3, прочитано: 4).\n"
                       "Копия открыта как новая ведомость, чтобы её нельзя было по ошибке сохранить поверх "
                       "«сеть.csv»: проверьте строки и сохраните её под нужным именем."),
        true, 4, ".csv"},
-      {"emptied",
-       [](const fs::path& copy) { WriteText(copy, ""); },
+      {"emptied", [](const fs::path& copy) { WriteText(copy, ""); },
        QStringLiteral("Копия ведомости «сеть.csv» не прочитана: строка 1: нет строки заголовка.\n"
                       "Она больше не будет предлагаться; файл копии сохранён как «%1»."),
        false, 0, ".damaged.csv"},
-      {"a quote left open",
-       [](const fs::path& copy) { WriteText(copy, "mode;section\n1;\"open\n"); },
+      {"a quote left open", [](const fs::path& copy) { WriteText(copy, "mode;section\n1;\"open\n"); },
        QStringLiteral("Копия ведомости «сеть.csv» не прочитана: строка 2: кавычка, открытая в этой строке, "
                       "не закрыта.\n"
                       "Она больше не будет предлагаться; файл копии сохранён как «%1»."),
@@ -224,8 +221,8 @@ TEST_F(HostileAutosaveTest, ACopyCutShortOrDamagedIsToldAndNotTakenForTheList) {
     OfferRecoveredLists(nullptr);
     ASSERT_EQ(yes.Texts().size(), 2u);
     const fs::path kept = CopyFile(id, c.keptExtension);
-    EXPECT_EQ(yes.Texts()[1], c.told.contains(QStringLiteral("%1")) ? c.told.arg(QString::fromStdString(kept))
-                                                                       : c.told);
+    EXPECT_EQ(yes.Texts()[1],
+              c.told.contains(QStringLiteral("%1")) ? c.told.arg(QString::fromStdString(kept)) : c.told);
     EXPECT_EQ(ReadText(kept), spoilt);
     QList<PipeListWindow*> shown = OpenListWindows();
     shown.removeIf([](const PipeListWindow* window) { return !window->isVisible(); });
@@ -290,7 +287,8 @@ TEST_F(HostileAutosaveTest, AnAutosaveThatCannotBeWrittenIsToldOnceAndRetried) {
     window->AutosaveNow();
     model.setData(model.index(0, coolant), QStringLiteral("280"));
     window->AutosaveNow();
-    EXPECT_EQ(boxes.Texts(), (std::vector<QString>{told.arg(AutosaveCopy::Folder(), QString::fromUtf8(c.reason))}));
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<QString>{told.arg(AutosaveCopy::Folder(), QString::fromUtf8(c.reason))}));
     if (fs::exists(elsewhere)) {
       EXPECT_TRUE(fs::is_empty(elsewhere));
     }

@@ -61,7 +61,8 @@ TEST(HostileListFiles, AHeaderCellOfAMebibyteIsShownByItsExcerpt) {
   ASSERT_NE(window, nullptr);
   const PipeListModel& model = window->Model();
   const QString excerpt = QString::fromStdString(QuotedExcerpt(huge));
-  EXPECT_EQ(excerpt, QStringLiteral("Участок ") + QString(52, QLatin1Char('x')) + QStringLiteral("… (1000015 B)"));
+  EXPECT_EQ(excerpt,
+            QStringLiteral("Участок ") + QString(52, QLatin1Char('x')) + QStringLiteral("… (1000015 B)"));
   for (const int role : {int(Qt::DisplayRole), int(Qt::AccessibleTextRole), int(Qt::ToolTipRole)}) {
     SCOPED_TRACE(role);
     const QString shown = model.headerData(3, Qt::Horizontal, role).toString();

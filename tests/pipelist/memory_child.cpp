@@ -25,7 +25,8 @@ constexpr rlim_t kHeadroomBytes = rlim_t{128} << 20;
 bool LimitAddressSpace() {
   unsigned long pages = 0;
   if (!(std::ifstream("/proc/self/statm") >> pages)) return false;
-  const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + kHeadroomBytes;
+  const rlim_t limit =
+      static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + kHeadroomBytes;
   const rlimit address{limit, limit};
   return ::setrlimit(RLIMIT_AS, &address) == 0;
 }

@@ -540,7 +540,8 @@ TEST_F(PipeListWindowTest, RecentListsSizeAndColumnWidthsAreKept) {
   EXPECT_TRUE(settingsFolder.exists(QStringLiteral("window-state.ini")));
   QDir configuration = settingsFolder;
   ASSERT_TRUE(configuration.cdUp());
-  EXPECT_EQ(configuration.entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("lavior")});
+  EXPECT_EQ(configuration.entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("lavior")});
 }
 
 }  // namespace

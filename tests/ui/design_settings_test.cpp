@@ -152,16 +152,17 @@ TEST_F(SettingsTest, HandEditedValuesTheDialogWouldNotTakeAreNamedAndLeftAtTheir
   }
   QStringList setAside;
   const DesignSettings loaded = LoadUserSettings(&setAside);
-  EXPECT_EQ(setAside, (QStringList{
-                          QStringLiteral("norms/base: «sp62» — не snip и не sp61; нормы — snip"),
-                          QStringLiteral("norms/k_supports: Значение K (потери через опоры) должно быть от 1 до "
-                                         "2, введено «5»."),
-                          QStringLiteral("norms/alpha: Значение «abc» для α (теплоотдача наружной поверхности) "
-                                         "— не число. Введите число, например 1,2."),
-                          QStringLiteral("product/stock_mm: Толщины изделия должны возрастать: 50 мм стоит "
-                                         "после 60 мм."),
-                          QStringLiteral("organisation/name: управляющие символы убраны из текста"),
-                      }));
+  EXPECT_EQ(setAside,
+            (QStringList{
+                QStringLiteral("norms/base: «sp62» — не snip и не sp61; нормы — snip"),
+                QStringLiteral("norms/k_supports: Значение K (потери через опоры) должно быть от 1 до "
+                               "2, введено «5»."),
+                QStringLiteral("norms/alpha: Значение «abc» для α (теплоотдача наружной поверхности) "
+                               "— не число. Введите число, например 1,2."),
+                QStringLiteral("product/stock_mm: Толщины изделия должны возрастать: 50 мм стоит "
+                               "после 60 мм."),
+                QStringLiteral("organisation/name: управляющие символы убраны из текста"),
+            }));
   DesignSettings expected;
   expected.norms.regionFactor = 0.98;
   expected.compaction = 1.2;
