@@ -26,6 +26,21 @@ QString Text(const std::string& text) {
   return QString::fromStdString(text);
 }
 
+// The most of a cell the table draws: more than any column shows. A workbook's cell may hold
+// megabytes, and measuring and eliding all of it at every paint held the window for seconds;
+// editing, copying and saving take the cell whole.
+constexpr qsizetype kMostShownCharacters = 1000;
+
+QString Shown(const std::string& text) {
+  QString shown = Text(text);
+  if (shown.size() > kMostShownCharacters) {
+    shown.truncate(shown[kMostShownCharacters - 1].isHighSurrogate() ? kMostShownCharacters - 1
+                                                                     : kMostShownCharacters);
+    shown += QChar(0x2026);
+  }
+  return shown;
+}
+
 std::string Utf8(const QString& text) {
   return text.toStdString();
 }
@@ -124,8 +139,8 @@ QVariant PipeListModel::data(const QModelIndex& index, int role) const {
       reasonShown || (state.Refused() && resultName == (state.error.empty() ? "messages" : "error"));
   switch (role) {
     case Qt::DisplayRole:
-      if (reasonShown) return QStringLiteral("Не рассчитана: ") + Text(state.error);
-      return Text(CellText(row, column));
+      if (reasonShown) return QStringLiteral("Не рассчитана: ") + Shown(state.error);
+      return Shown(CellText(row, column));
     case Qt::EditRole: return Text(CellText(row, column));
     case kSortRole: {
       const bool numeric = result ? ResultColumns()[static_cast<std::size_t>(column - InputColumnCount())].numeric

@@ -79,4 +79,26 @@ TEST(HostileListFiles, AHeaderCellOfAMebibyteIsShownByItsExcerpt) {
   QApplication::processEvents();
 }
 
+// Cells of a mebibyte, as a workbook may hold: the table draws their first thousand characters
+// (measured and elided whole at every paint, they held the window for seconds); editing and
+// saving take them whole.
+TEST(HostileListFiles, ACellOfAMebibyteIsDrawnByItsBeginningAndKeptWhole) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("ячейка.csv"));
+  const std::string huge(1000000, 'x');
+  {
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    out << "mode;pipe;coolant_temp;note\n1;1;350;" << huge << "\n";
+  }
+  PipeListWindow* window = OpenListWindow(path);
+  ASSERT_NE(window, nullptr);
+  const PipeListModel& model = window->Model();
+  const QModelIndex cell = model.index(0, 3);
+  EXPECT_EQ(model.data(cell, Qt::DisplayRole).toString(), QString(1000, QLatin1Char('x')) + QChar(0x2026));
+  EXPECT_EQ(model.data(cell, Qt::EditRole).toString().size(), 1000000);
+  EXPECT_EQ(model.CellText(0, 3), huge);
+  window->close();
+  QApplication::processEvents();
+}
+
 }  // namespace
