@@ -6,6 +6,7 @@
 
 #include "batch_row.h"
 #include "column_aliases.h"
+#include "engine/quoted_excerpt.h"
 
 namespace {
 
@@ -90,16 +91,7 @@ bool IsEmptyName(const InputCell& cell) {
 }  // namespace
 
 std::string QuotedName(std::string_view name) {
-  constexpr std::size_t kLongest = 60;
-  std::size_t bytes = 0;
-  std::size_t characters = 0;
-  while (bytes < name.size() && characters < kLongest) {
-    ++bytes;
-    while (bytes < name.size() && (static_cast<unsigned char>(name[bytes]) & 0xC0) == 0x80) ++bytes;
-    ++characters;
-  }
-  if (bytes >= name.size()) return "'" + std::string(name) + "'";
-  return "'" + std::string(name.substr(0, bytes)) + "…'";
+  return SingleQuoted(name);
 }
 
 Fault ReadBatchHeader(const InputRecord& record, std::string_view nameColumn, BatchHeader& header) {

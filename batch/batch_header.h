@@ -27,5 +27,5 @@ struct BatchHeader {
 // input must not fall back to its default unnoticed), or a missing name column.
 Fault ReadBatchHeader(const InputRecord& record, std::string_view nameColumn, BatchHeader& header);
 
-// A name as messages quote it: at most 60 characters.
+// A name or cell as messages quote it: at most kMostQuotedCharacters characters, valid UTF-8.
 std::string QuotedName(std::string_view name);

@@ -120,16 +120,17 @@ std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, 
   for (std::size_t i = width; i < record.cells.size(); ++i) {
     if (!TrimCell(record.cells[i].text).empty()) return CellCountError(record.cells.size(), width, row.errorRussian);
   }
+  const auto refuseCell = [&](std::size_t i, std::string_view cell, const CellFault& why) {
+    row.errorColumn = i;
+    const std::string quoted = QuotedName(header.columns[i].name) + ": " + QuotedName(cell);
+    row.errorRussian = "столбец " + quoted + why.russian;
+    return "column " + quoted + why.english;
+  };
   for (std::size_t i = 0; i < width; ++i) {
     const BatchColumn* column = header.columns[i].input;
     if (column == nullptr) continue;
     const std::string_view cell = TrimCell(record.cells[i].text);
-    const auto refuse = [&](const CellFault& why) {
-      row.errorColumn = i;
-      const std::string quoted = QuotedName(header.columns[i].name) + ": " + QuotedName(cell);
-      row.errorRussian = "столбец " + quoted + why.russian;
-      return "column " + quoted + why.english;
-    };
+    const auto refuse = [&](const CellFault& why) { return refuseCell(i, cell, why); };
     switch (column->kind) {
       case ColumnKind::Mode:
         if (cell.size() != 1 || cell[0] < '1' || cell[0] > '5') {
@@ -186,6 +187,21 @@ std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, 
           return refuse(why);
         }
         break;
+    }
+  }
+  // SP 61's coefficients have no part in a row sized to SNiP (modes 1 and 5 size to a norm): a
+  // value given there is said rather than passed over as if it had counted.
+  if (row.settings.base != NormBase::Sp61 && (row.mode == 1 || row.mode == 5)) {
+    for (std::size_t i = 0; i < width; ++i) {
+      const BatchColumn* column = header.columns[i].input;
+      const std::string_view cell = TrimCell(record.cells[i].text);
+      if (column == nullptr || column->kind != ColumnKind::DesignNumber || cell.empty()) continue;
+      if (column->design == DesignNumber::SupportFactor || column->design == DesignNumber::RegionFactor ||
+          column->design == DesignNumber::OuterAlpha) {
+        return refuseCell(i, cell,
+                          {" counts with norms sp61 only, and the row is sized to snip",
+                           " — учитывается только с нормами sp61, а строка считается по snip"});
+      }
     }
   }
   return "";

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "archive_parts.h"
+#include "engine/quoted_excerpt.h"
 #include "workbook_strings.h"
 #include "xml_stream.h"
 
@@ -93,9 +94,6 @@ std::optional<std::uint64_t> WholeNumber(std::string_view text) {
   return value;
 }
 
-std::string Quoted(std::string_view text) {
-  return "'" + std::string(text.substr(0, 40)) + (text.size() > 40 ? "…'" : "'");
-}
 
 constexpr std::string_view kOpenDocumentType = "application/vnd.oasis.opendocument";
 
@@ -225,7 +223,7 @@ void XlsxReader::Sheet::BeginRow(const char** attributes) {
   const std::optional<std::uint64_t> given =
       number != nullptr ? WholeNumber(number) : std::optional<std::uint64_t>(lastRow + 1);
   if (!given || *given == 0 || *given > static_cast<std::uint64_t>(kMostRows)) {
-    const std::string given = Quoted(number != nullptr ? number : "");
+    const std::string given = SingleQuoted(number != nullptr ? number : "");
     const std::string after = std::to_string(lastRow);
     const std::string most = std::to_string(kMostRows);
     xml->Fail(
@@ -263,7 +261,7 @@ void XlsxReader::Sheet::BeginCell(const char** attributes) {
   const long at = reference != nullptr ? ColumnOf(reference) : nextColumn;
   if (at < 0 || at >= kMostColumns) {
     const std::string row = std::to_string(record->line);
-    const std::string given = Quoted(reference != nullptr ? reference : "");
+    const std::string given = SingleQuoted(reference != nullptr ? reference : "");
     xml->Fail({"row " + row + ": " + given + " is not a cell of a worksheet",
                "строка " + row + ": " + given + " — не ячейка листа"});
     return;
@@ -290,8 +288,9 @@ void XlsxReader::Sheet::EndCell() {
     const std::optional<std::uint64_t> index = WholeNumber(value);
     if (!index || *index >= sharedStrings.texts.size()) {
       const std::string count = std::to_string(sharedStrings.texts.size());
-      Mark(column, "shared string " + Quoted(value) + " does not exist (the workbook has " + count + ")",
-           "общей строки " + Quoted(value) + " в книге нет (их в ней " + count + ")");
+      Mark(column,
+           "shared string " + SingleQuoted(value) + " does not exist (the workbook has " + count + ")",
+           "общей строки " + SingleQuoted(value) + " в книге нет (их в ней " + count + ")");
     } else {
       target.text = sharedStrings.texts[static_cast<std::size_t>(*index)];
       notUtf8 = sharedStrings.notUtf8[static_cast<std::size_t>(*index)];

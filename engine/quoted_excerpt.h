@@ -8,5 +8,10 @@
 inline constexpr std::size_t kMostQuotedCharacters = 60;
 
 // The text as a message quotes it: valid UTF-8 (a stray byte as U+FFFD), cut after
-// kMostQuotedCharacters characters with "…" and the length of the whole in bytes.
+// kMostQuotedCharacters characters with "…" and the length of the whole in bytes. Text that is
+// Windows-1251 throughout is quoted in its letters with " (Windows-1251)" after it.
 std::string QuotedExcerpt(std::string_view text);
+
+// The text in single quotes as lavior-calc's messages quote a cell or a column's name: valid
+// UTF-8, cut after kMostQuotedCharacters characters with "…" before the closing quote.
+std::string SingleQuoted(std::string_view text);

@@ -16,6 +16,7 @@ bool HoldsTables(const std::filesystem::path& folder) {
 NormsFolders NormsFoldersFor(std::string_view programFolder, const char* xdgDataHome, const char* home) {
   NormsFolders folders;
   const std::filesystem::path program(programFolder);
+  folders.installed = (program / ".." / "share" / "lavior" / "norms").lexically_normal().string();
   for (const std::filesystem::path& candidate :
        {program / ".." / "share" / "lavior" / "norms", program / ".." / "norms"}) {
     if (HoldsTables(candidate)) {
@@ -44,5 +45,7 @@ const Sp61Norms& ProgramNormTables() {
 Sp61Norms LoadNormsBesideProgram(std::string_view programFolder) {
   const NormsFolders folders =
       NormsFoldersFor(programFolder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  return LoadSp61Norms(folders.shipped, folders.user);
+  // Without the tables each message names the file where an installed program keeps it, not a
+  // bare file name that says nothing of where it was looked for.
+  return LoadSp61Norms(folders.shipped.empty() ? folders.installed : folders.shipped, folders.user);
 }

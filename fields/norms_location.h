@@ -10,6 +10,7 @@
 // user's corrected copies in the user's data folder.
 struct NormsFolders {
   std::string shipped;  // "" when neither place has the tables
+  std::string installed;  // where an installed program's tables belong: named when none are found
   std::string user;     // $XDG_DATA_HOME/lavior/norms, else ~/.local/share/lavior/norms; "" without a home
 };
 

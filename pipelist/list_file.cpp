@@ -54,11 +54,12 @@ InputRecord KeptCells(InputRecord& row, const std::vector<bool>& drop) {
 
 }  // namespace
 
-bool ReadListFile(const std::string& path, ListFileContents& contents, Fault& error) {
+bool ReadListFile(const std::string& path, ListFileContents& contents, Fault& error, LinkInPlace link) {
   contents = ListFileContents();
   // Opened without waiting: a FIFO under a list's name would otherwise hold the window until
   // something wrote to it. It is refused below; a regular file reads as it would have.
-  Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  const int noLink = link == LinkInPlace::Refuse ? O_NOFOLLOW : 0;
+  Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noLink)};
   struct stat status {};
   if (file.value < 0 || ::fstat(file.value, &status) != 0) {
     error = SystemFault(errno);

@@ -15,10 +15,15 @@ struct ListFileContents {
   std::string note;  // a remark about the file as a whole (its encoding), or ""
 };
 
+// Whether a symbolic link in the file's own place is followed: an autosave copy is only ever a
+// file the program wrote itself.
+enum class LinkInPlace { Follow, Refuse };
+
 // Reads a CSV file in any dialect lavior-calc reads, or an XLSX workbook (told by its first
 // bytes, as lavior-calc tells them). False with the reason, naming the line, when the file
 // cannot be read to its end.
-bool ReadListFile(const std::string& path, ListFileContents& contents, Fault& error);
+bool ReadListFile(const std::string& path, ListFileContents& contents, Fault& error,
+                  LinkInPlace link = LinkInPlace::Follow);
 
 class PipeListModel;
 

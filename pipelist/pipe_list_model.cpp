@@ -9,6 +9,7 @@
 
 #include "batch/batch_columns.h"
 #include "batch/batch_row.h"
+#include "engine/quoted_excerpt.h"
 #include "fields/field_table.h"
 #include "pipelist/column_use.h"
 #include "pipelist/list_edits.h"
@@ -23,6 +24,21 @@ const QColor kResultColour(244, 248, 255);  // computed, read-only
 
 QString Text(const std::string& text) {
   return QString::fromStdString(text);
+}
+
+// The most of a cell the table draws: more than any column shows. A workbook's cell may hold
+// megabytes, and measuring and eliding all of it at every paint held the window for seconds;
+// editing, copying and saving take the cell whole.
+constexpr qsizetype kMostShownCharacters = 1000;
+
+QString Shown(const std::string& text) {
+  QString shown = Text(text);
+  if (shown.size() > kMostShownCharacters) {
+    shown.truncate(shown[kMostShownCharacters - 1].isHighSurrogate() ? kMostShownCharacters - 1
+                                                                     : kMostShownCharacters);
+    shown += QChar(0x2026);
+  }
+  return shown;
 }
 
 std::string Utf8(const QString& text) {
@@ -46,7 +62,7 @@ QString ColumnHint(const HeaderColumn& column) {
   }
   if (column.input->kind == ColumnKind::Mode) return QStringLiteral("Режим расчета 1–5");
   if (column.input->kind == ColumnKind::Flag) return QStringLiteral("1 или 0; пусто — как в окне программы");
-  return Text(column.name);
+  return Text(QuotedExcerpt(column.name));
 }
 
 }  // namespace
@@ -65,13 +81,15 @@ bool PipeListModel::Load(InputRecord header, std::vector<InputRecord> rows, Faul
   BatchHeader parsed;
   error = ReadBatchHeader(header, "", parsed);
   if (!error.Empty()) return false;
+  // Computed before anything changes: a list too large for memory leaves the model as it was.
+  std::vector<RowState> states;
+  states.reserve(rows.size());
+  for (const InputRecord& record : rows) states.push_back(ComputeRowState(parsed, record));
   beginResetModel();
   headerRecord_ = std::move(header);
   header_ = std::move(parsed);
   records_ = std::move(rows);
-  states_.clear();
-  states_.reserve(records_.size());
-  for (const InputRecord& record : records_) states_.push_back(ComputeRowState(header_, record));
+  states_ = std::move(states);
   endResetModel();
   undo_.clear();
   emit resultsChanged();
@@ -121,8 +139,8 @@ QVariant PipeListModel::data(const QModelIndex& index, int role) const {
       reasonShown || (state.Refused() && resultName == (state.error.empty() ? "messages" : "error"));
   switch (role) {
     case Qt::DisplayRole:
-      if (reasonShown) return QStringLiteral("Не рассчитана: ") + Text(state.error);
-      return Text(CellText(row, column));
+      if (reasonShown) return QStringLiteral("Не рассчитана: ") + Shown(state.error);
+      return Shown(CellText(row, column));
     case Qt::EditRole: return Text(CellText(row, column));
     case kSortRole: {
       const bool numeric = result ? ResultColumns()[static_cast<std::size_t>(column - InputColumnCount())].numeric
@@ -170,8 +188,10 @@ QVariant PipeListModel::headerData(int section, Qt::Orientation orientation, int
   const std::string name = result ? ResultColumns()[static_cast<std::size_t>(section - InputColumnCount())].name
                                   : header_.columns[static_cast<std::size_t>(section)].name;
   switch (role) {
+    // A file's header cell may be a megabyte long: the header, the columns menu and a screen
+    // reader get its excerpt, measured and drawn at once; the file keeps the cell whole.
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: return Text(name);
+    case Qt::AccessibleTextRole: return Text(QuotedExcerpt(name));
     case Qt::ToolTipRole:
       if (result) {
         const char* caption = ResultColumnCaption(name);

@@ -1,6 +1,7 @@
 #include "pipelist/pipe_list_window.h"
 
 #include <algorithm>
+#include <new>
 #include <set>
 
 #include <QAction>
@@ -30,6 +31,7 @@
 #include "pipelist/autosave.h"
 #include "pipelist/cell_delegate.h"
 #include "pipelist/list_file.h"
+#include "pipelist/list_messages.h"
 #include "fields/norms_location.h"
 #include "pipelist/list_print.h"
 #include "pipelist/list_totals.h"
@@ -43,6 +45,7 @@
 #include "report/print_with_dialog.h"
 #include "toolkit/message_box.h"
 #include "toolkit/question_box.h"
+#include "toolkit/user_settings.h"
 
 namespace {
 
@@ -142,8 +145,7 @@ PipeListWindow::PipeListWindow(QWidget* parent) : QMainWindow(parent) {
   connect(autosaveTimer_, &QTimer::timeout, this, &PipeListWindow::AutosaveNow);
   autosaveTimer_->start();
 
-  const QSettings settings;
-  restoreGeometry(settings.value(Key(kGeometryKey)).toByteArray());
+  restoreGeometry(OpenWindowState()->value(Key(kGeometryKey)).toByteArray());
   BuildColumnsMenu();
   RestoreColumnWidths();
   UpdateTitle();
@@ -227,8 +229,7 @@ void PipeListWindow::UpdateTotals() {
 }
 
 void PipeListWindow::RestoreColumnWidths() {
-  const QSettings settings;
-  const QVariantMap widths = settings.value(Key(kColumnWidthsKey)).toMap();
+  const QVariantMap widths = OpenWindowState()->value(Key(kColumnWidthsKey)).toMap();
   for (int column = 0; column < model_->columnCount(); ++column) {
     const QString name = model_->headerData(column, Qt::Horizontal).toString();
     if (const auto width = widths.value(name).toInt(); width > 0) {
@@ -240,28 +241,28 @@ void PipeListWindow::RestoreColumnWidths() {
 }
 
 void PipeListWindow::SaveColumnWidths() const {
-  QSettings settings;
-  QVariantMap widths = settings.value(Key(kColumnWidthsKey)).toMap();
+  const std::unique_ptr<QSettings> settings = OpenWindowState();
+  QVariantMap widths = settings->value(Key(kColumnWidthsKey)).toMap();
   for (int column = 0; column < model_->columnCount(); ++column) {
     widths.insert(model_->headerData(column, Qt::Horizontal).toString(), view_->columnWidth(column));
   }
-  settings.setValue(Key(kColumnWidthsKey), widths);
-  settings.setValue(Key(kGeometryKey), saveGeometry());
+  settings->setValue(Key(kColumnWidthsKey), widths);
+  settings->setValue(Key(kGeometryKey), saveGeometry());
 }
 
 void PipeListWindow::RememberRecent(const QString& path) {
-  QSettings settings;
-  QStringList recent = settings.value(Key(kRecentKey)).toStringList();
+  const std::unique_ptr<QSettings> settings = OpenWindowState();
+  QStringList recent = settings->value(Key(kRecentKey)).toStringList();
   const QString absolute = QFileInfo(path).absoluteFilePath();
   recent.removeAll(absolute);
   recent.prepend(absolute);
   while (recent.size() > kMostRecentFiles) recent.removeLast();
-  settings.setValue(Key(kRecentKey), recent);
+  settings->setValue(Key(kRecentKey), recent);
 }
 
 void PipeListWindow::FillRecentMenu() {
   recentMenu_->clear();
-  const QStringList recent = QSettings().value(Key(kRecentKey)).toStringList();
+  const QStringList recent = OpenWindowState()->value(Key(kRecentKey)).toStringList();
   for (int i = 0; i < recent.size(); ++i) {
     const QString path = recent[i];
     QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
@@ -272,11 +273,24 @@ void PipeListWindow::FillRecentMenu() {
 }
 
 bool PipeListWindow::OpenFile(const QString& path) {
-  ListFileContents contents;
   Fault error;
   const QString name = QFileInfo(path).fileName();
-  if (!ReadListFile(path.toStdString(), contents, error) ||
-      !model_->Load(std::move(contents.header), std::move(contents.rows), error)) {
+  bool read = false;
+  bool outOfMemory = false;
+  // A list too large for memory is refused here, its rows freed and the model left as it was,
+  // rather than ending the program with every other window.
+  try {
+    ListFileContents contents;
+    read = ReadListFile(path.toStdString(), contents, error) &&
+           model_->Load(std::move(contents.header), std::move(contents.rows), error);
+  } catch (const std::bad_alloc&) {
+    outOfMemory = true;
+  }
+  if (outOfMemory) {
+    ShowWarningBox(this, OutOfMemoryText(name, QFileInfo(path).size()));
+    return false;
+  }
+  if (!read) {
     ShowWarningBox(this,
                        QStringLiteral("Ведомость «%1» не открыта.\n").arg(name) + Sentence(error.russian));
     return false;
@@ -292,17 +306,27 @@ bool PipeListWindow::OpenFile(const QString& path) {
 bool PipeListWindow::Recover(const RecoverableList& list) {
   ListFileContents contents;
   Fault error;
-  if (!ReadListFile(list.copyPath.toStdString(), contents, error) ||
-      !model_->Load(std::move(contents.header), std::move(contents.rows), error)) {
-    ShowWarningBox(this, QStringLiteral("Копия ведомости не прочитана.\n") + Sentence(error.russian));
+  const QString name =
+      list.listPath.isEmpty() ? QStringLiteral("Новая ведомость") : QFileInfo(list.listPath).fileName();
+  if (!ReadListFile(list.copyPath.toStdString(), contents, error, LinkInPlace::Refuse)) {
+    // Set aside, it is not offered again at every start, and nothing of it is lost.
+    ShowWarningBox(this, DamagedCopyText(name, error, SetAsideDamaged(list)));
+    return false;
+  }
+  const std::size_t rowsRead = contents.rows.size();
+  if (!model_->Load(std::move(contents.header), std::move(contents.rows), error)) {
+    ShowWarningBox(this, DamagedCopyText(name, error, SetAsideDamaged(list)));
     return false;
   }
   autosave_ = std::make_unique<AutosaveCopy>(list.id);
-  path_ = list.listPath;
+  // A copy cut short is no list to save over its file by Ctrl+S.
+  const bool whole = list.sizeAsWritten && rowsRead == list.rows;
+  path_ = whole ? list.listPath : QString();
   // The recovered rows are not in the list's own file until saved.
   model_->UndoStack().resetClean();
   autosaved_ = true;
   UpdateTitle();
+  if (!whole) ShowWarningBox(this, IncompleteCopyText(name, !list.listPath.isEmpty(), list.rows, rowsRead));
   return true;
 }
 
@@ -339,7 +363,16 @@ bool PipeListWindow::SaveTo(const QString& path) {
 void PipeListWindow::AutosaveNow() {
   if (model_->UndoStack().isClean() || autosaved_) return;
   if (!autosave_) autosave_ = std::make_unique<AutosaveCopy>();
-  autosaved_ = autosave_->Write(*model_, path_);
+  const Fault failure = autosave_->Write(*model_, path_);
+  autosaved_ = failure.Empty();
+  // Told once while the copy keeps failing; the timer tries again, and a new failure after a
+  // copy that worked is told again.
+  if (autosaved_ || autosaveFailureTold_) {
+    autosaveFailureTold_ = !autosaved_;
+    return;
+  }
+  autosaveFailureTold_ = true;
+  ShowWarningBox(this, AutosaveFailedText(AutosaveCopy::Folder(), failure));
 }
 
 bool PipeListWindow::ConfirmDiscard() {

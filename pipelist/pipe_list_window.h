@@ -42,7 +42,7 @@ class PipeListWindow : public QMainWindow {
   const QString& FilePath() const { return path_; }
   PipeListModel& Model() { return *model_; }
   PipeListView& View() { return *view_; }
-  // Writes the autosave copy now, if there are unsaved changes.
+  // Writes the autosave copy now, if there are unsaved changes; says once why it cannot.
   void AutosaveNow();
 
  protected:
@@ -98,6 +98,7 @@ class PipeListWindow : public QMainWindow {
   QTimer* autosaveTimer_ = nullptr;
   std::unique_ptr<AutosaveCopy> autosave_;
   bool autosaved_ = true;  // the copy aside holds the latest change
+  bool autosaveFailureTold_ = false;  // the user knows the copy cannot be written now
   QString path_;
   std::optional<FileStamp> stamp_;  // of path_ when last read or written
 };

@@ -1,5 +1,7 @@
 #include "toolkit/message_box.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -15,9 +17,12 @@ class ScreenCentredMessageBox : public QMessageBox {
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);  // the box has its final size from here on
     if (const QScreen* where = screen()) {
+      const QRect available = where->availableGeometry();
       QRect frame(QPoint(0, 0), frameGeometry().size());
-      frame.moveCenter(where->availableGeometry().center());
-      move(frame.topLeft());
+      frame.moveCenter(available.center());
+      // A box larger than the screen keeps its title, its first lines and its top left corner
+      // on it, where it can be read and moved, rather than centred far above the screen.
+      move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
     }
   }
 };

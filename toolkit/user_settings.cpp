@@ -7,10 +7,13 @@
 #include <memory>
 #include <utility>
 
+#include "engine/quoted_excerpt.h"
+
 namespace {
 
 const QString kOrganisationFolder = QStringLiteral("lavior");
 const QString kFileName = QStringLiteral("lavior");
+const QString kWindowStateFileName = QStringLiteral("window-state");
 
 const QString kBaseKey = QStringLiteral("norms/base");
 const QString kSupportsKey = QStringLiteral("norms/k_supports");
@@ -37,11 +40,21 @@ std::unique_ptr<QSettings> OpenSettings() {
                                      kFileName);
 }
 
+// A value of the file set aside: its key, and why in the dialog's words.
+void SetAside(QStringList* setAside, const QString& key, const std::string& why) {
+  if (setAside != nullptr) setAside->append(key + QStringLiteral(": ") + QString::fromStdString(why));
+}
+
 // A stored number read back by the same rules the dialog reads a typed one, so a hand-edited
-// value out of its range is the default, not a surprise.
-std::optional<double> StoredNumber(const QSettings& settings, const QString& key, const SettingRange& range) {
+// value out of its range is the default, and said, not a surprise.
+std::optional<double> StoredNumber(const QSettings& settings, const QString& key, const SettingRange& range,
+                                   QStringList* setAside) {
   if (!settings.contains(key)) return std::nullopt;
-  return ReadSettingNumber(settings.value(key).toString().toStdString(), range, nullptr);
+  std::string why;
+  const QString text = settings.value(key).toString();
+  const std::optional<double> value = ReadSettingNumber(QuotedExcerpt(text.toStdString()), range, &why);
+  if (!value) SetAside(setAside, key, why);
+  return value;
 }
 
 QString NumberText(double value) {
@@ -64,38 +77,60 @@ std::array<std::pair<QString, double*>, 4> SurfaceLimitKeys(SurfaceLimits& limit
            {kLimitOutdoorsKey, &limits.outdoors}}};
 }
 
-std::string StoredText(const QSettings& settings, const QString& key) {
-  return settings.value(key).toString().toStdString();
+// A text as the dialog's one-line fields hold it: control characters (a line break, a NUL) a
+// hand edit put there are taken out, and said.
+std::string StoredText(const QSettings& settings, const QString& key, QStringList* setAside = nullptr) {
+  QString text = settings.value(key).toString();
+  const qsizetype length = text.size();
+  text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+  if (text.size() != length) SetAside(setAside, key, "управляющие символы убраны из текста");
+  return text.toStdString();
 }
 
 }  // namespace
 
-DesignSettings LoadUserSettings() {
+DesignSettings LoadUserSettings(QStringList* setAside) {
   const std::unique_ptr<QSettings> file = OpenSettings();
   const QSettings& settings = *file;
   DesignSettings loaded;
-  loaded.norms.base = settings.value(kBaseKey).toString() == kSp61 ? NormBase::Sp61 : NormBase::SnipBuiltIn;
-  loaded.norms.supportFactor = StoredNumber(settings, kSupportsKey, kSupportFactorRange);
-  loaded.norms.outerAlpha = StoredNumber(settings, kAlphaKey, kOuterAlphaRange);
-  loaded.norms.regionFactor = StoredNumber(settings, kRegionKey, kRegionFactorRange);
-  loaded.norms.channelRegionFactor = StoredNumber(settings, kChannelRegionKey, kRegionFactorRange);
+  const QString base = settings.value(kBaseKey).toString();
+  loaded.norms.base = base == kSp61 ? NormBase::Sp61 : NormBase::SnipBuiltIn;
+  if (settings.contains(kBaseKey) && base != kSp61 && base != kSnip) {
+    SetAside(setAside, kBaseKey,
+             "«" + QuotedExcerpt(base.toStdString()) + "» — не snip и не sp61; нормы — snip");
+  }
+  loaded.norms.supportFactor = StoredNumber(settings, kSupportsKey, kSupportFactorRange, setAside);
+  loaded.norms.outerAlpha = StoredNumber(settings, kAlphaKey, kOuterAlphaRange, setAside);
+  loaded.norms.regionFactor = StoredNumber(settings, kRegionKey, kRegionFactorRange, setAside);
+  loaded.norms.channelRegionFactor = StoredNumber(settings, kChannelRegionKey, kRegionFactorRange, setAside);
   loaded.equalLayers = settings.value(kEqualLayersKey).toString() == QStringLiteral("1");
   for (const auto& [key, limit] : SurfaceLimitKeys(loaded.surfaceLimits)) {
-    if (const auto stored = StoredNumber(settings, key, kSurfaceLimitRange)) *limit = *stored;
+    if (const auto stored = StoredNumber(settings, key, kSurfaceLimitRange, setAside)) *limit = *stored;
   }
-  if (const auto compaction = StoredNumber(settings, kCompactionKey, kCompactionRange)) {
+  if (const auto compaction = StoredNumber(settings, kCompactionKey, kCompactionRange, setAside)) {
     loaded.compaction = *compaction;
   }
   if (settings.contains(kStockKey)) {
-    if (auto stock = ReadStockThicknesses(StoredText(settings, kStockKey), nullptr)) {
+    std::string why;
+    if (auto stock = ReadStockThicknesses(QuotedExcerpt(StoredText(settings, kStockKey)), &why)) {
       loaded.stockThicknessesMm = std::move(*stock);
+    } else {
+      SetAside(setAside, kStockKey, why);
     }
   }
-  loaded.organisation.organisation = StoredText(settings, kNameKey);
-  loaded.organisation.address = StoredText(settings, kAddressKey);
-  loaded.organisation.engineer = StoredText(settings, kEngineerKey);
-  loaded.organisation.project = StoredText(settings, kProjectKey);
+  loaded.organisation.organisation = StoredText(settings, kNameKey, setAside);
+  loaded.organisation.address = StoredText(settings, kAddressKey, setAside);
+  loaded.organisation.engineer = StoredText(settings, kEngineerKey, setAside);
+  loaded.organisation.project = StoredText(settings, kProjectKey, setAside);
   return loaded;
+}
+
+QString SettingsSetAsideText(const QStringList& setAside) {
+  return QStringLiteral(
+             "Не все значения из файла параметров «%1» приняты; вместо них действуют значения "
+             "по умолчанию. Исправьте их в окне «Параметры».\n")
+             .arg(UserSettingsFile()) +
+         setAside.join(QLatin1Char('\n'));
 }
 
 bool SaveUserSettings(const DesignSettings& values, QString* error) {
@@ -126,4 +161,9 @@ bool SaveUserSettings(const DesignSettings& values, QString* error) {
 
 QString UserSettingsFile() {
   return OpenSettings()->fileName();
+}
+
+std::unique_ptr<QSettings> OpenWindowState() {
+  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, kOrganisationFolder,
+                                     kWindowStateFileName);
 }

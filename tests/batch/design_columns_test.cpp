@@ -171,6 +171,16 @@ TEST(DesignColumnsRefused, CellsThatCannotBeTaken) {
        "столбец 'alpha': 'abc' — не число"},
       {"1;1;0;0;20;108;350;;;;;;;;;x", "16 cells, the header has 15", "ячеек: 16, столбцов в заголовке: 15"},
       {"9;1;0;0;20;108;350;;;;;;;;", "column 'mode': '9' is not 1..5", "столбец 'mode': '9' — не режим 1–5"},
+      // SP 61's coefficients in a row sized to SNiP were once passed over without a word.
+      {"1;1;0;0;20;108;350;;1,15;;;;;;",
+       "column 'k_supports': '1,15' counts with norms sp61 only, and the row is sized to snip",
+       "столбец 'k_supports': '1,15' — учитывается только с нормами sp61, а строка считается по snip"},
+      {"1;1;0;0;20;108;350;snip;;1,1;;;;;",
+       "column 'k_region': '1,1' counts with norms sp61 only, and the row is sized to snip",
+       "столбец 'k_region': '1,1' — учитывается только с нормами sp61, а строка считается по snip"},
+      {"5;;;0;;;;snip;;;12;;;;",
+       "column 'alpha': '12' counts with norms sp61 only, and the row is sized to snip",
+       "столбец 'alpha': '12' — учитывается только с нормами sp61, а строка считается по snip"},
       {"1;2;0;0;20;108;350;;;;;;;;", "column 'pipe': '2' is not 0 or 1", "столбец 'pipe': '2' — не 0 и не 1"},
   };
   for (const Refusal& refusal : refusals) {

@@ -156,8 +156,9 @@ TEST(NormFile, NeighbouringBoresMayShareANorm) {
   EXPECT_TRUE(read.Read()) << read.error;
 }
 
-// A cell is quoted as a message can show it: at most 60 characters, the rest counted, and bytes
-// that are no UTF-8 as U+FFFD.
+// A cell is quoted as a message can show it: at most 60 characters, the rest counted; a cell in
+// Windows-1251 (a table saved by a Russian spreadsheet) in its letters with its encoding named,
+// once a row of U+FFFD; a stray byte in UTF-8 text as U+FFFD.
 TEST(NormFile, ACellIsQuotedShortAndAsValidText) {
   const struct {
     const char* name;
@@ -166,8 +167,10 @@ TEST(NormFile, ACellIsQuotedShortAndAsValidText) {
   } cases[] = {
       {"five megabytes", Repeated("7", 5'000'000) + "x", Repeated("7", 60) + "… (5000001 B)"},
       {"seventy Cyrillic letters", Repeated("ч", 70), Repeated("ч", 60) + "… (140 B)"},
-      {"Windows-1251", "\xF7\xE8\xF1\xEB\xEE",
-       "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"Windows-1251", "\xF7\xE8\xF1\xEB\xEE", "число (Windows-1251)"},
+      {"Windows-1251 longer than an excerpt", Repeated("\xF7", 70),
+       Repeated("ч", 60) + "… (70 B) (Windows-1251)"},
+      {"UTF-8 with a stray byte", "чи\xFFсло", "чи\xEF\xBF\xBDсло"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

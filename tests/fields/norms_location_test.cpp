@@ -58,4 +58,14 @@ TEST(NormsBesideProgram, TheBuildTreeHasTheShippedTables) {
   for (const Sp61Table& table : norms.tables) EXPECT_TRUE(table.Loaded()) << table.file.fileName;
 }
 
+// With no tables in either place, each missing table is named with the full path of the file an
+// installed program reads, not by its bare name.
+TEST_F(NormsLocation, MissingTablesAreNamedWhereTheyBelong) {
+  const Sp61Norms norms = LoadNormsBesideProgram((root_ / "bin").string());
+  ASSERT_FALSE(norms.messages.empty());
+  EXPECT_EQ(norms.messages[0], (root_ / "share" / "lavior" / "norms").string() + "/" +
+                                   kSp61TableFiles[0].fileName +
+                                   ": файл не открывается: нет такого файла или папки; таблица недоступна");
+}
+
 }  // namespace

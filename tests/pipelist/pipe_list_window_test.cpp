@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -30,6 +32,7 @@
 #include "pipelist/pipe_list_view.h"
 #include "pipelist/pipe_list_window.h"
 #include "print_dialog_answers.h"
+#include "toolkit/user_settings.h"
 
 namespace {
 
@@ -531,6 +534,14 @@ TEST_F(PipeListWindowTest, RecentListsSizeAndColumnWidthsAreKept) {
   EXPECT_EQ(reopened->windowTitle(), QStringLiteral("котельная.csv[*] — Ведомость"));
   EXPECT_EQ(reopened->size(), QSize(900, 500));
   EXPECT_EQ(reopened->View().columnWidth(coolant), 177);
+  // Kept beside the user's settings, in the program's own folder, not under a made-up
+  // organisation's name.
+  const QDir settingsFolder = QFileInfo(UserSettingsFile()).dir();
+  EXPECT_TRUE(settingsFolder.exists(QStringLiteral("window-state.ini")));
+  QDir configuration = settingsFolder;
+  ASSERT_TRUE(configuration.cdUp());
+  EXPECT_EQ(configuration.entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("lavior")});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -144,6 +145,45 @@ TEST_F(SettingsTest, WhatIsConfirmedIsSavedReadBackAndShownAgainAndDefaultsKeepT
   defaults.organisation = typed.organisation;
   EXPECT_EQ(LoadUserSettings(), defaults);
   EXPECT_EQ(Engine().Settings(), defaults);
+}
+
+// A hand-edited settings file was once taken without a word: each value the dialog would not
+// take is the default, or the text without its control characters, and is named with its key
+// and why, to be said once at start.
+TEST_F(SettingsTest, HandEditedValuesTheDialogWouldNotTakeAreNamedAndLeftAtTheirDefaults) {
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(UserSettingsFile()).path()));
+  {
+    std::ofstream file(UserSettingsFile().toStdString(), std::ios::binary);
+    file << "[norms]\nbase=sp62\nk_supports=5\nalpha=abc\nk_region=0.98\n"
+            "[product]\ncompaction=1.2\nstock_mm=60 50\n"
+            "[organisation]\nname=ООО\x01Рога\nproject=Котельная\n";
+  }
+  QStringList setAside;
+  const DesignSettings loaded = LoadUserSettings(&setAside);
+  EXPECT_EQ(setAside,
+            (QStringList{
+                QStringLiteral("norms/base: «sp62» — не snip и не sp61; нормы — snip"),
+                QStringLiteral("norms/k_supports: Значение K (потери через опоры) должно быть от 1 до "
+                               "2, введено «5»."),
+                QStringLiteral("norms/alpha: Значение «abc» для α (теплоотдача наружной поверхности) "
+                               "— не число. Введите число, например 1,2."),
+                QStringLiteral("product/stock_mm: Толщины изделия должны возрастать: 50 мм стоит "
+                               "после 60 мм."),
+                QStringLiteral("organisation/name: управляющие символы убраны из текста"),
+            }));
+  DesignSettings expected;
+  expected.norms.regionFactor = 0.98;
+  expected.compaction = 1.2;
+  expected.organisation.organisation = "ОООРога";
+  expected.organisation.project = "Котельная";
+  EXPECT_EQ(loaded, expected);
+  EXPECT_TRUE(SettingsSetAsideText(setAside).startsWith(
+      QStringLiteral("Не все значения из файла параметров «%1» приняты").arg(UserSettingsFile())));
+  // A file the dialog wrote has nothing to say.
+  QStringList none;
+  ASSERT_TRUE(SaveUserSettings(loaded));
+  EXPECT_EQ(LoadUserSettings(&none), loaded);
+  EXPECT_TRUE(none.isEmpty()) << none.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(SettingsTest, CancelChangesNothing) {
