@@ -1,5 +1,6 @@
 #include "calc_record_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -12,6 +13,8 @@
 #include "engine/quantity_names.h"
 #include "engine/tables.h"
 #include "field_text.h"
+#include "freezing_time_text.h"
+#include "no_insulation.h"
 
 namespace {
 
@@ -250,7 +253,10 @@ std::string CalcRecordText(const CalcRecord& record, int mode) {
   text += ThicknessLine(record.shownThickness) + "\n";
   if (!record.boxes.empty()) text += "Сообщения:\n";
   for (const char* box : record.boxes) text += "  «" + OneLine(box) + "»\n";
-  if (record.refused) text += "Расчет отклонен.\n";
+  if (record.refused) {
+    const bool noInsulation = std::any_of(record.boxes.begin(), record.boxes.end(), NoInsulationNeeded);
+    text += noInsulation ? "Изоляция не требуется.\n" : "Расчет отклонен.\n";
+  }
   if (!record.notes.empty()) text += "Примечания:\n";
   for (RecordNote note : record.notes) text += std::string("  ") + NoteText(note) + "\n";
   return text;
@@ -358,8 +364,8 @@ std::string InstalledCheckText(const InstalledCheck& check, int mode) {
   } else {
     text += "  Вода остывает до 0 °C за " + Number(*check.hoursToFreezingPoint) + " ч\n";
     text += "  Допустимая доля воды замерзает за " + Number(*check.hoursToAllowedIce) + " ч\n";
-    verdict = std::string(holds ? "не меньше" : "меньше") + " времени без движения с запасом " +
-              Number(check.limit) + " ч";
+    verdict = std::string(holds ? "не меньше" : "меньше") + " времени без движения с запасом: " +
+              MarginedStopTime(check.limit, Number(check.limit));
   }
   text += std::string("  ") + (holds ? "Выполняется: " : "Не выполняется: ") + verdict + "\n";
   return text;
