@@ -315,18 +315,23 @@ std::string ProductOrderText(const ProductOrder& order) {
   }
   text += "  Толщина в конструкции δ и = " + Number(order.orderedMm) + "/" + Number(order.compaction) +
           " = " + Millimetres(order.installedMm) + "\n";
-  // A channel's two pipes take the same layer: the amounts are for both.
+  // A channel's two pipes take the same layer: the amounts are for both. A run of one pipe of one
+  // unit is the unit itself: its amounts are said once.
   const std::string runText =
       (order.pipes > 1 ? std::to_string(order.pipes) + " трубы по " : std::string()) + Number(order.run) + run;
-  text += "  Материал в состоянии поставки: " + Number(order.materialPerUnit) + " м³ " + unit + "; на " +
-          runText + ": " + Number(order.material) + " м³\n";
+  const bool unitRun = order.pipes == 1 && order.run == 1.0;
+  const auto forRun = [&](double amount, const char* amountUnit) {
+    return unitRun ? std::string() : "; на " + runText + ": " + Number(amount) + amountUnit;
+  };
+  text += "  Материал в состоянии поставки: " + Number(order.materialPerUnit) + " м³ " + unit +
+          forRun(order.material, " м³") + "\n";
   if (!order.EqualLayers()) {
     for (const OrderedStock& kind : order.stock) {
       text += "    из них " + Millimetres(kind.thicknessMm) + ": " + Number(kind.material) + " м³\n";
     }
   }
-  text += "  Покровный слой: " + Number(order.claddingPerUnit) + " м² " + unit + "; на " + runText + ": " +
-          Number(order.cladding) + " м²\n";
+  text += "  Покровный слой: " + Number(order.claddingPerUnit) + " м² " + unit +
+          forRun(order.cladding, " м²") + "\n";
   return text;
 }
 

@@ -56,13 +56,6 @@ QString Key(const char* key) {
   return QString::fromLatin1(key);
 }
 
-// A name from the list's own text made safe as a part of a file name.
-QString SafeStem(const QString& text) {
-  QString stem;
-  for (const QChar c : text.left(60)) stem += c.isLetterOrNumber() || c == QLatin1Char('-') ? c : QLatin1Char('_');
-  return stem.isEmpty() ? QStringLiteral("строка") : stem;
-}
-
 // A reason said after a sentence of its own: it starts with a capital.
 QString Sentence(const std::string& reason) {
   QString text = QString::fromStdString(reason);
@@ -569,6 +562,6 @@ void PipeListWindow::ShowRowRecord(int row) {
   std::string text = CalcRecordText(calculation.design.outcome.record, mode);
   text += "\n" + ProductOrderText(calculation.design.order);
   if (mode <= 4) text += "\n" + InstalledCheckText(calculation.design.check, mode);
-  RowRecordDialog dialog(QString::fromStdString(text), SafeStem(RowName(row)), this);
+  RowRecordDialog dialog(QString::fromStdString(text), RowName(row), this);
   dialog.exec();
 }

@@ -361,6 +361,12 @@ TEST(RecordOrderAndCheck, StepByStepInWords) {
         "    из них 50 мм: 2,35096 м³\n", "  Покровный слой: 1,22941 м² на 1 м трубы; на 100 м: 122,941 м²\n"}) {
     EXPECT_NE(orderText.find(part), std::string::npos) << part << "\n" << orderText;
   }
+  // A run of 1 m is the metre the amounts are given for: each is said once.
+  const std::string metre = ProductOrderText(OrderProduct(design.thickness, Surface::Pipe, 0.108, 1.0));
+  for (const char* part : {"  Материал в состоянии поставки: 0,13334 м³ на 1 м трубы\n",
+                           "  Покровный слой: 1,22941 м² на 1 м трубы\n"}) {
+    EXPECT_NE(metre.find(part), std::string::npos) << part << "\n" << metre;
+  }
   EXPECT_EQ(
       ProductOrderText(OrderProduct(-0.01, Surface::Pipe, 0.108, 1.0)),
       "Изделие к заказу:\n  Расчетная толщина δ = -10 мм\n  Изоляция по этому условию не нужна: заказывать "
