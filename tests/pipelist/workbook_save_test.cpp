@@ -104,6 +104,35 @@ TEST(WorkbookSave, AnEditedListChangesOnlyItsOwnSheet) {
   EXPECT_FALSE(thickness.empty());
 }
 
+// The rows go from the header's row down: a formatted empty row above the header stays as it was,
+// a row deleted from the list leaves the sheet, and the rows after it move up.
+TEST(WorkbookSave, RowsAboveTheHeaderStayAndDeletedRowsGo) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("сеть.xlsx"));
+  const std::string title = "<row r=\"1\" ht=\"40\" customHeight=\"1\"><c r=\"A1\" s=\"1\"/></row>";
+  // An empty first row, then the list: the empty row takes the title row's place.
+  std::string sheet = batch_test::SheetOf(
+      {{}, {"mode", "pipe", "coolant_temp"}, {"1", "1", "350"}, {"1", "1", "150"}, {"1", "1", "250"}});
+  const std::string empty = "<row r=\"1\"></row>";
+  ASSERT_NE(sheet.find(empty), std::string::npos);
+  sheet.replace(sheet.find(empty), empty.size(), title);
+  WriteBytes(path, batch_test::ZipBytes(batch_test::WorkbookOf(sheet)));
+  PipeListModel model;
+  OpenList(path, model);
+  ASSERT_EQ(model.rowCount(), 3);
+  model.DeleteRows({1});
+  SaveIntoWorkbook(model, path);
+
+  const std::string saved = PartText(EntriesOf(path), "xl/worksheets/sheet1.xml");
+  EXPECT_NE(saved.find("<sheetData>" + title + "<row r=\"2\">"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("<row r=\"5\""), std::string::npos) << saved;
+  PipeListModel reopened;
+  OpenList(path, reopened);
+  ASSERT_EQ(reopened.rowCount(), 2);
+  EXPECT_EQ(Cell(reopened, 0, "coolant_temp"), "350");
+  EXPECT_EQ(Cell(reopened, 1, "coolant_temp"), "250");
+}
+
 // A formula of the list's sheet that the user typed over leaves the calculation chain; the
 // chain keeps the other sheet's formula, and a chain left with no formula goes with the
 // workbook's mentions of it.
