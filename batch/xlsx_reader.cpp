@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "archive_parts.h"
+#include "cell_reference.h"
 #include "engine/quoted_excerpt.h"
 #include "workbook_strings.h"
 #include "xml_stream.h"
@@ -53,25 +54,6 @@ std::string PartName(std::string_view target) {
     name += segment;
   }
   return name;
-}
-
-// "B12" → column 1 (from 0); -1 for no letters or a column beyond the last.
-long ColumnOf(std::string_view reference) {
-  long column = 0;
-  std::size_t i = 0;
-  for (; i < reference.size() && reference[i] >= 'A' && reference[i] <= 'Z'; ++i) {
-    column = column * 26 + (reference[i] - 'A' + 1);
-    if (column > XlsxReader::kMostColumns) return -1;
-  }
-  return i == 0 ? -1 : column - 1;
-}
-
-std::string CellName(std::size_t column, std::int64_t row) {
-  std::string letters;
-  for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26) {
-    letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
-  }
-  return letters + std::to_string(row);
 }
 
 // A stored number as the shortest text that reads back as the same double, decimal comma.
@@ -258,7 +240,7 @@ void XlsxReader::Sheet::EndRow() {
 
 void XlsxReader::Sheet::BeginCell(const char** attributes) {
   const char* reference = AttributeValue(attributes, "r");
-  const long at = reference != nullptr ? ColumnOf(reference) : nextColumn;
+  const long at = reference != nullptr ? ReferenceColumn(reference) : nextColumn;
   if (at < 0 || at >= kMostColumns) {
     const std::string row = std::to_string(record->line);
     const std::string given = SingleQuoted(reference != nullptr ? reference : "");
@@ -310,14 +292,15 @@ void XlsxReader::Sheet::EndCell() {
     notUtf8 = xml->MendText(target.text);
   }
   if (notUtf8 && !notedUtf8) {
-    note = "note: cell " + CellName(column, record->line) + " holds bytes that are not UTF-8; they read as U+FFFD";
+    note = "note: cell " + CellReference(column, record->line) +
+           " holds bytes that are not UTF-8; they read as U+FFFD";
     notedUtf8 = true;
   }
 }
 
 void XlsxReader::Sheet::Mark(std::size_t at, const std::string& why, const std::string& whyRussian) {
   if (!record->problem.empty()) return;
-  const std::string cell = CellName(at, record->line);
+  const std::string cell = CellReference(at, record->line);
   record->problem = "cell " + cell + ": " + why;
   record->problemRussian = "ячейка " + cell + ": " + whyRussian;
 }
@@ -332,6 +315,7 @@ bool LooksLikeXlsx(int descriptor) {
 
 bool XlsxReader::Open(int descriptor, Fault& error) {
   sheet_.reset();
+  place_ = {};
   const int copy = ::dup(descriptor);
   int zipError = 0;
   zip_t* archive = copy < 0 ? nullptr : zip_fdopen(copy, ZIP_RDONLY, &zipError);
@@ -369,14 +353,14 @@ bool XlsxReader::Open(int descriptor, Fault& error) {
   const std::string id = Attribute(first, "id").value();
   std::string sheetPart;
   std::string stringsPart;
+  std::string calcChainPart;
   for (pugi::xml_node relation : Child(relationships, "Relationships").children()) {
     const std::string path = PartName(Attribute(relation, "Target").value());
     if (!id.empty() && Attribute(relation, "Id").value() == id) sheetPart = path;
     // One table of shared strings: a workbook naming it again must not be read again.
-    if (stringsPart.empty() &&
-        std::string_view(Attribute(relation, "Type").value()).ends_with("/sharedStrings")) {
-      stringsPart = path;
-    }
+    const std::string_view type = Attribute(relation, "Type").value();
+    if (stringsPart.empty() && type.ends_with("/sharedStrings")) stringsPart = path;
+    if (calcChainPart.empty() && type.ends_with("/calcChain")) calcChainPart = path;
   }
   if (sheetPart.empty()) {
     error = {"not a readable XLSX workbook (no first worksheet)",
@@ -398,6 +382,7 @@ bool XlsxReader::Open(int descriptor, Fault& error) {
       return false;
     }
   }
+  place_ = {sheetPart, Attribute(first, "sheetId").value(), calcChainPart};
   sheet->part = std::make_unique<PartStream>();
   if (!parts.Open(sheetPart, *sheet->part, error)) return false;
   sheet->xml = std::make_unique<XmlStream>(*sheet->part, *sheet);

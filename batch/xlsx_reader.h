@@ -22,6 +22,14 @@
 // with the reason. A workbook holds at most 1 048 576 rows.
 class XlsxReader : public RecordSource {
  public:
+  // Where the sheet read stands in its workbook: the part that holds it, the sheetId the
+  // workbook gives it, and the workbook's calculation chain ("" when it has none).
+  struct SheetPlace {
+    std::string part;
+    std::string sheetId;
+    std::string calcChainPart;
+  };
+
   static constexpr std::uint64_t kLargestPart = std::uint64_t{160} << 20;
   static constexpr std::uint64_t kLargestWorkbook = std::uint64_t{192} << 20;
   static constexpr std::uint64_t kMostMarkup = 16000000;  // elements and attributes of the parts parsed whole
@@ -38,9 +46,13 @@ class XlsxReader : public RecordSource {
 
   bool Next(InputRecord& record) override;
 
+  // Known once the workbook is open.
+  const SheetPlace& Place() const { return place_; }
+
  private:
   struct Sheet;
   std::unique_ptr<Sheet> sheet_;
+  SheetPlace place_;
 };
 
 // True when the descriptor's file starts like a ZIP archive, as an XLSX workbook does.

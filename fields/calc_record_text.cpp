@@ -1,5 +1,6 @@
 #include "calc_record_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -12,6 +13,8 @@
 #include "engine/quantity_names.h"
 #include "engine/tables.h"
 #include "field_text.h"
+#include "freezing_time_text.h"
+#include "no_insulation.h"
 
 namespace {
 
@@ -254,7 +257,10 @@ std::string CalcRecordText(const CalcRecord& record, int mode) {
   text += ThicknessLine(record.shownThickness) + "\n";
   if (!record.boxes.empty()) text += "Сообщения:\n";
   for (const char* box : record.boxes) text += "  «" + OneLine(box) + "»\n";
-  if (record.refused) text += "Расчет отклонен.\n";
+  if (record.refused) {
+    const bool noInsulation = std::any_of(record.boxes.begin(), record.boxes.end(), NoInsulationNeeded);
+    text += noInsulation ? "Изоляция не требуется.\n" : "Расчет отклонен.\n";
+  }
   if (!record.notes.empty()) text += "Примечания:\n";
   for (RecordNote note : record.notes) text += std::string("  ") + NoteText(note) + "\n";
   return text;
@@ -313,18 +319,23 @@ std::string ProductOrderText(const ProductOrder& order) {
   }
   text += "  Толщина в конструкции δ и = " + Number(order.orderedMm) + "/" + Number(order.compaction) +
           " = " + Millimetres(order.installedMm) + "\n";
-  // A channel's two pipes take the same layer: the amounts are for both.
+  // A channel's two pipes take the same layer: the amounts are for both. A run of one pipe of one
+  // unit is the unit itself: its amounts are said once.
   const std::string runText =
       (order.pipes > 1 ? std::to_string(order.pipes) + " трубы по " : std::string()) + Number(order.run) + run;
-  text += "  Материал в состоянии поставки: " + Number(order.materialPerUnit) + " м³ " + unit + "; на " +
-          runText + ": " + Number(order.material) + " м³\n";
+  const bool unitRun = order.pipes == 1 && order.run == 1.0;
+  const auto forRun = [&](double amount, const char* amountUnit) {
+    return unitRun ? std::string() : "; на " + runText + ": " + Number(amount) + amountUnit;
+  };
+  text += "  Материал в состоянии поставки: " + Number(order.materialPerUnit) + " м³ " + unit +
+          forRun(order.material, " м³") + "\n";
   if (!order.EqualLayers()) {
     for (const OrderedStock& kind : order.stock) {
       text += "    из них " + Millimetres(kind.thicknessMm) + ": " + Number(kind.material) + " м³\n";
     }
   }
-  text += "  Покровный слой: " + Number(order.claddingPerUnit) + " м² " + unit + "; на " + runText + ": " +
-          Number(order.cladding) + " м²\n";
+  text += "  Покровный слой: " + Number(order.claddingPerUnit) + " м² " + unit +
+          forRun(order.cladding, " м²") + "\n";
   return text;
 }
 
@@ -371,8 +382,8 @@ std::string InstalledCheckText(const InstalledCheck& check, int mode) {
   } else {
     text += "  Вода остывает до 0 °C за " + Number(*check.hoursToFreezingPoint) + " ч\n";
     text += "  Допустимая доля воды замерзает за " + Number(*check.hoursToAllowedIce) + " ч\n";
-    verdict = std::string(holds ? "не меньше" : "меньше") + " времени без движения с запасом " +
-              Number(check.limit) + " ч";
+    verdict = std::string(holds ? "не меньше" : "меньше") + " времени без движения с запасом: " +
+              MarginedStopTime(check.limit, Number(check.limit));
   }
   text += std::string("  ") + (holds ? "Выполняется: " : "Не выполняется: ") + verdict + "\n";
   if (check.surfaceLimit) {

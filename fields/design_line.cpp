@@ -7,6 +7,8 @@
 
 #include "engine/messages.h"
 #include "fields/field_text.h"
+#include "fields/freezing_time_text.h"
+#include "fields/no_insulation.h"
 
 namespace {
 
@@ -117,7 +119,7 @@ std::string CheckFiguresText(const InstalledCheck& check, int mode) {
            limit;
   } else if (mode == 4 && check.hoursToAllowedIce) {
     const auto [hours, limit] = Compared(*check.hoursToAllowedIce, check.limit, 1);
-    text = "замерзание за " + hours + " ч " + (holds ? "≥ " : "< ") + limit;
+    text = "замерзание за " + hours + " ч " + (holds ? "≥ " : "< ") + MarginedStopTime(check.limit, limit);
   }
   return text;
 }
@@ -141,7 +143,10 @@ std::string CheckVerdictText(const InstalledCheck& check, int mode) {
 
 std::string DesignLine(const Design& design, int mode) {
   const std::string lead = "К заказу: ";
-  if (design.outcome.Refused()) return lead + "нет — расчет отклонен";
+  if (design.outcome.Refused()) {
+    return lead + (NoInsulationNeeded(design.outcome.refusal) ? "ничего — изоляция не требуется"
+                                                              : "нет — расчет отклонен");
+  }
   switch (design.order.status) {
     case OrderStatus::Refused:
       return lead + (IsMessage(design.order.message, messages::TooManyLayers)

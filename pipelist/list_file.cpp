@@ -13,6 +13,7 @@
 #include "batch/list_files.h"
 #include "batch/output_row.h"
 #include "batch/output_file.h"
+#include "batch/workbook_sheet_writer.h"
 #include "pipelist/pipe_list_model.h"
 
 namespace {
@@ -104,13 +105,12 @@ bool ReadListFile(const std::string& path, ListFileContents& contents, Fault& er
   return true;
 }
 
-bool WriteListFile(const std::string& path, const PipeListModel& model, Fault& error) {
-  std::unique_ptr<OutputFile> output = OutputFile::Create(path, error);
-  if (!output) return false;
-  std::unique_ptr<ResultWriter> writer = ListWriterFor(*output, path, true, error);
-  if (!writer) return false;
-  OutputRowAssembler assembler(model.Header(), writer->WantsNumbers());
-  bool written = writer->WriteRow(assembler.HeaderRow());
+namespace {
+
+// The header and every row that is not blank, each with its results.
+bool WriteRows(const PipeListModel& model, ResultWriter& writer) {
+  OutputRowAssembler assembler(model.Header(), writer.WantsNumbers());
+  bool written = writer.WriteRow(assembler.HeaderRow());
   RowResults results;
   const std::span<const ResultColumn> columns = ResultColumns();
   const std::vector<InputRecord>& records = model.Records();
@@ -120,13 +120,41 @@ bool WriteListFile(const std::string& path, const PipeListModel& model, Fault& e
     state.results.ForEach([&](std::size_t k, std::string_view text) {
       if (k < columns.size()) results.*(columns[k].cell) = text;
     });
-    written = writer->WriteRow(assembler.Row(records[i], results));
+    written = writer.WriteRow(assembler.Row(records[i], results));
   }
-  written = written && writer->Finish();
-  if (!written) {
+  return written && writer.Finish();
+}
+
+}  // namespace
+
+bool WriteListFile(const std::string& path, const PipeListModel& model, Fault& error) {
+  std::unique_ptr<OutputFile> output = OutputFile::Create(path, error);
+  if (!output) return false;
+  std::unique_ptr<ResultWriter> writer = ListWriterFor(*output, path, true, error);
+  if (!writer) return false;
+  if (!WriteRows(model, *writer)) {
     error = writer->Error();
     return false;
   }
   writer.reset();
   return output->Sync(error) && output->Commit(error);
+}
+
+std::unique_ptr<WorkbookSheetWriter> ReopenWorkbook(const std::string& path, Fault& error) {
+  const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (file.value < 0) {
+    error = SystemFault(errno);
+    return nullptr;
+  }
+  return WorkbookSheetWriter::Open(file.value, error);
+}
+
+bool WriteListIntoWorkbook(const std::string& path, WorkbookSheetWriter& workbook, const PipeListModel& model,
+                           Fault& error) {
+  if (!WriteRows(model, workbook)) {
+    error = workbook.Error();
+    return false;
+  }
+  std::unique_ptr<OutputFile> output = OutputFile::Create(path, error);
+  return output && output->Write(workbook.Archive(), error) && output->Sync(error) && output->Commit(error);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,3 +33,15 @@ class PipeListModel;
 // column as it stands, then the result columns. The file is written under a temporary name and
 // renamed over the target only when it is whole. False with the reason.
 bool WriteListFile(const std::string& path, const PipeListModel& model, Fault& error);
+
+class WorkbookSheetWriter;
+
+// The workbook a list came from, read again so the list can be written into it in place of its
+// first sheet, everything else in it kept (WorkbookSheetWriter); nullptr and the reason when it
+// cannot be carried over.
+std::unique_ptr<WorkbookSheetWriter> ReopenWorkbook(const std::string& path, Fault& error);
+
+// Writes the list into the reopened workbook and the whole workbook to path, as WriteListFile
+// writes a file. False with the reason.
+bool WriteListIntoWorkbook(const std::string& path, WorkbookSheetWriter& workbook, const PipeListModel& model,
+                           Fault& error);

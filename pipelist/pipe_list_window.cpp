@@ -1,5 +1,9 @@
 #include "pipelist/pipe_list_window.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <new>
 #include <set>
@@ -10,6 +14,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -26,6 +31,9 @@
 #include <QVBoxLayout>
 
 #include "batch/batch_row.h"
+#include "batch/list_files.h"
+#include "batch/workbook_sheet_writer.h"
+#include "batch/xlsx_reader.h"
 #include "fields/calc_record_text.h"
 #include "fields/report_values.h"
 #include "pipelist/autosave.h"
@@ -59,11 +67,21 @@ QString Key(const char* key) {
   return QString::fromLatin1(key);
 }
 
-// A name from the list's own text made safe as a part of a file name.
-QString SafeStem(const QString& text) {
-  QString stem;
-  for (const QChar c : text.left(60)) stem += c.isLetterOrNumber() || c == QLatin1Char('-') ? c : QLatin1Char('_');
-  return stem.isEmpty() ? QStringLiteral("строка") : stem;
+// Whether the file holds a workbook (told by its first bytes, as a list is read).
+bool IsWorkbookFile(const QString& path) {
+  const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return false;
+  struct stat status {};
+  const bool workbook = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && LooksLikeXlsx(file);
+  ::close(file);
+  return workbook;
+}
+
+// The same file however it is named: the same device and inode.
+bool SameFile(const QString& a, const QString& b) {
+  const std::optional<FileStamp> first = StampOf(QFile::encodeName(a).toStdString());
+  const std::optional<FileStamp> second = StampOf(QFile::encodeName(b).toStdString());
+  return first && second && first->device == second->device && first->inode == second->inode;
 }
 
 // A reason said after a sentence of its own: it starts with a capital.
@@ -341,10 +359,43 @@ bool PipeListWindow::ConfirmOverwriteChanged(const QString& path) {
                       .arg(QFileInfo(path).fileName()));
 }
 
+QString PipeListWindow::WorkbookToKeep(const QString& path) const {
+  if (path_.isEmpty() || !IsWorkbookFile(path_)) return {};
+  return SameFile(path, path_) || NamesWorkbook(path.toStdString()) ? path_ : QString();
+}
+
+bool PipeListWindow::WriteTo(const QString& path, Fault& error, bool& answered) {
+  answered = false;
+  const QString workbook = WorkbookToKeep(path);
+  if (workbook.isEmpty()) return WriteListFile(path.toStdString(), *model_, error);
+  Fault why;
+  if (std::unique_ptr<WorkbookSheetWriter> copy = ReopenWorkbook(workbook.toStdString(), why)) {
+    return WriteListIntoWorkbook(path.toStdString(), *copy, *model_, error);
+  }
+  // Saved elsewhere, the workbook stays as it is; saved over, it would keep only the list.
+  if (SameFile(path, workbook)) {
+    const QString text =
+        QStringLiteral("Книгу «%1» не удаётся сохранить с другими её листами и оформлением: %2.\n"
+                       "Если записать ведомость поверх книги, в ней останется только лист ведомости.")
+            .arg(QFileInfo(workbook).fileName(), QString::fromStdString(why.russian));
+    switch (AskToSaveElsewhere(this, QStringLiteral("Книга не сохраняется целиком"), text,
+                               QStringLiteral("Заменить книгу"))) {
+      case ElsewhereAnswer::SaveAs: answered = true; return SaveAs();
+      case ElsewhereAnswer::Cancel: answered = true; return false;
+      case ElsewhereAnswer::Overwrite: break;
+    }
+  }
+  return WriteListFile(path.toStdString(), *model_, error);
+}
+
 bool PipeListWindow::SaveTo(const QString& path) {
   if (!ConfirmOverwriteChanged(path)) return false;
   Fault error;
-  if (!WriteListFile(path.toStdString(), *model_, error)) {
+  bool answered = false;
+  const bool written = WriteTo(path, error, answered);
+  // A save the user sent elsewhere has done all it will here.
+  if (answered) return written;
+  if (!written) {
     ShowWarningBox(
         this, QStringLiteral("Ведомость не сохранена в «%1».\n").arg(path) + Sentence(error.russian));
     return false;
@@ -602,6 +653,6 @@ void PipeListWindow::ShowRowRecord(int row) {
   std::string text = CalcRecordText(calculation.design.outcome.record, mode);
   text += "\n" + ProductOrderText(calculation.design.order);
   if (mode <= 4) text += "\n" + InstalledCheckText(calculation.design.check, mode);
-  RowRecordDialog dialog(QString::fromStdString(text), SafeStem(RowName(row)), this);
+  RowRecordDialog dialog(QString::fromStdString(text), RowName(row), this);
   dialog.exec();
 }

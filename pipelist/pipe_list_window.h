@@ -65,6 +65,13 @@ class PipeListWindow : public QMainWindow {
   // Before the list's own file is written over: true when it is as the window last saw it, or
   // when the user agrees to replace what another window or program wrote there since.
   bool ConfirmOverwriteChanged(const QString& path);
+  // The workbook the list came from, when saving to path is to keep its other sheets: the list's
+  // own file, if it is a workbook, saved over or as another workbook. "" otherwise.
+  QString WorkbookToKeep(const QString& path) const;
+  // Writes the list to path, into a copy of its workbook where it has one; false with the reason.
+  // Where the workbook cannot be carried over and saving would write over it, asks first:
+  // answered is then true unless the user chose to write over it all the same.
+  bool WriteTo(const QString& path, Fault& error, bool& answered);
 
   void NewList();
   void Open();

@@ -35,3 +35,22 @@ bool AskYesNo(QWidget* parent, const QString& title, const QString& text) {
   box.exec();
   return box.clickedButton() == yes;
 }
+
+ElsewhereAnswer AskToSaveElsewhere(QWidget* parent, const QString& title, const QString& text,
+                                   const QString& overwrite) {
+  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+  box.setObjectName(QStringLiteral("SaveElsewhereBox"));
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* saveAs = box.addButton(QStringLiteral("Сохранить как…"), QMessageBox::AcceptRole);
+  QPushButton* replace = box.addButton(overwrite, QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+  saveAs->setObjectName(QStringLiteral("SaveElsewhere"));
+  replace->setObjectName(QStringLiteral("OverwriteAnyway"));
+  cancel->setObjectName(QStringLiteral("CancelSave"));
+  box.setDefaultButton(saveAs);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == saveAs) return ElsewhereAnswer::SaveAs;
+  if (box.clickedButton() == replace) return ElsewhereAnswer::Overwrite;
+  return ElsewhereAnswer::Cancel;
+}

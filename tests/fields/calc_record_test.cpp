@@ -198,6 +198,24 @@ TEST_F(RecordTest, ARefusalRecordsItsBoxAndNoResult) {
   ASSERT_EQ(r.boxes.count, 1);
 }
 
+// A refusal that only says the bare surface stays dry is no failed calculation, and the record
+// says so; any other refusal stays a refusal.
+TEST_F(RecordTest, NoCondensationSaysNoInsulationIsNeeded) {
+  struct Case {
+    const char* workedCase;
+    int mode;
+    const char* said;
+    const char* notSaid;
+  };
+  for (const Case& c : {Case{"m2_medium_warmer", 2, "\nИзоляция не требуется.\n", "Расчет отклонен"},
+                        Case{"m1_coolant_below_table", 1, "\nРасчет отклонен.\n", "Изоляция не требуется"}}) {
+    SCOPED_TRACE(c.workedCase);
+    const std::string text = CalcRecordText(Run(CaseNamed(c.workedCase)), c.mode);
+    EXPECT_NE(text.find(c.said), std::string::npos) << text;
+    EXPECT_EQ(text.find(c.notSaid), std::string::npos) << text;
+  }
+}
+
 TEST_F(RecordTest, EachCalculationStartsAFreshRecordOfItsOwnMode) {
   EXPECT_FALSE(engine.Record(1).Calculated());
   Run(CaseNamed("m1_pipe_108_outdoors_short"));
@@ -343,6 +361,12 @@ TEST(RecordOrderAndCheck, StepByStepInWords) {
         "    из них 50 мм: 2,35096 м³\n", "  Покровный слой: 1,22941 м² на 1 м трубы; на 100 м: 122,941 м²\n"}) {
     EXPECT_NE(orderText.find(part), std::string::npos) << part << "\n" << orderText;
   }
+  // A run of 1 m is the metre the amounts are given for: each is said once.
+  const std::string metre = ProductOrderText(OrderProduct(design.thickness, Surface::Pipe, 0.108, 1.0));
+  for (const char* part : {"  Материал в состоянии поставки: 0,13334 м³ на 1 м трубы\n",
+                           "  Покровный слой: 1,22941 м² на 1 м трубы\n"}) {
+    EXPECT_NE(metre.find(part), std::string::npos) << part << "\n" << metre;
+  }
   EXPECT_EQ(
       ProductOrderText(OrderProduct(-0.01, Surface::Pipe, 0.108, 1.0)),
       "Изделие к заказу:\n  Расчетная толщина δ = -10 мм\n  Изоляция по этому условию не нужна: заказывать "
@@ -378,7 +402,7 @@ TEST(RecordOrderAndCheck, StepByStepInWords) {
       .airTemp = -20, .pipeDiameter = 0.108, .wallThicknessMm = 5, .waterTemp = 20, .stopHours = 20};
   const std::string freezing = InstalledCheckText(CheckInstalled(standing, Calculate(standing), 0.010), 4);
   for (const char* part : {"  Вода остывает до 0 °C за 5,32", "  Допустимая доля воды замерзает за 11,98",
-                           "  Не выполняется: меньше времени без движения с запасом 23 ч\n"}) {
+                           "  Не выполняется: меньше времени без движения с запасом: 20 ч × 1,15 = 23 ч\n"}) {
     EXPECT_NE(freezing.find(part), std::string::npos) << part << "\n" << freezing;
   }
 }

@@ -26,7 +26,7 @@ TEST(CheckVerdict, HoldsOrFailsWithTheFiguresOfEachMode) {
   InstalledCheck close = Checked(CheckStatus::Fails, 139.0);
   close.heatFlux = 139.4;
   close.perMetre = true;
-  InstalledCheck freezing = Checked(CheckStatus::Fails, 12.0);
+  InstalledCheck freezing = Checked(CheckStatus::Fails, 12.0 * 1.15);
   freezing.hoursToAllowedIce = 10.26;
 
   struct Case {
@@ -39,7 +39,7 @@ TEST(CheckVerdict, HoldsOrFailsWithTheFiguresOfEachMode) {
       {flat, 1, "выполняется"},
       {condensation, 2, "не выполняется: t пов = 12,3 °C < 14,1 (роса)"},
       {close, 1, "не выполняется: q = 139,4 Вт/м > 139,0"},
-      {freezing, 4, "не выполняется: замерзание за 10,3 ч < 12,0"},
+      {freezing, 4, "не выполняется: замерзание за 10,3 ч < 12 ч × 1,15 = 13,8 ч"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);

@@ -224,9 +224,13 @@ const std::vector<LineCase>& LineCases() {
       {"surface holds", SurfaceAt(43.1, 45, true), 3, "К заказу: 60 мм; t пов = 43,1 °C ≤ 45,0"},
       {"surface fails", SurfaceAt(46.2, 45, false), 3,
        "К заказу: 60 мм; t пов = 46,2 °C > 45,0 — не выполняется"},
-      {"freezing holds", Freezing(31.24, 24), 4, "К заказу: 50 мм; замерзание за 31,2 ч ≥ 24,0"},
-      {"freezing fails", Freezing(10, 24), 4,
-       "К заказу: 50 мм; замерзание за 10,0 ч < 24,0 — не выполняется"},
+      // The limit as the engine makes it: the time without flow × 1,15.
+      {"freezing holds", Freezing(31.24, 8 * 1.15), 4,
+       "К заказу: 50 мм; замерзание за 31,2 ч ≥ 8 ч × 1,15 = 9,2 ч"},
+      {"freezing fails", Freezing(10, 24 * 1.15), 4,
+       "К заказу: 50 мм; замерзание за 10,0 ч < 24 ч × 1,15 = 27,6 ч — не выполняется"},
+      {"freezing, a fractional stop", Freezing(10, 4.5 * 1.15), 4,
+       "К заказу: 50 мм; замерзание за 10,0 ч ≥ 4,5 ч × 1,15 = 5,2 ч"},
       {"mixed layers", [] {
          Design design = OrderedMixed(120, 1, 50, 1);
          design.check.status = CheckStatus::Holds;
@@ -274,6 +278,13 @@ const std::vector<LineCase>& LineCases() {
        }(),
        5, "К заказу: 2 трубы × 1 слой 50 мм; q 1 = 40 Вт/м ≤ 42; ширина канала недостаточна"},
       {"refused calculation", RefusedCalculation(), 1, "К заказу: нет — расчет отклонен"},
+      // Mode 2 refuses a surface that stays above the dew point bare: nothing is wrong with it.
+      {"no condensation", [] {
+         Design design = RefusedCalculation();
+         design.outcome.refusal = messages::NoCondensation;
+         return design;
+       }(),
+       2, "К заказу: ничего — изоляция не требуется"},
       {"nothing to order", OrderWith(OrderStatus::NothingToOrder), 3, "К заказу: ничего — изоляция не нужна"},
       {"product refused", OrderWith(OrderStatus::Refused), 2, "К заказу: нет — проверьте параметры изделия"},
       {"more layers than a product takes", TooManyLayers(), 1, "К заказу: нет — больше 100 слоев изделия"},

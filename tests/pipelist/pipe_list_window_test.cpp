@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include "list_fixture.h"
@@ -32,6 +33,7 @@
 #include "pipelist/pipe_list_view.h"
 #include "pipelist/pipe_list_window.h"
 #include "print_dialog_answers.h"
+#include "report/record_text_dialog.h"
 #include "toolkit/user_settings.h"
 
 namespace {
@@ -542,6 +544,35 @@ TEST_F(PipeListWindowTest, RecentListsSizeAndColumnWidthsAreKept) {
   ASSERT_TRUE(configuration.cdUp());
   EXPECT_EQ(configuration.entryList(QDir::Dirs | QDir::NoDotAndDotDot),
             QStringList{QStringLiteral("lavior")});
+}
+
+// A row's «Ход расчета» from its context menu: titled with the row's name as typed, the
+// product's material said once (the README pipe: 120 mm ordered, 0,0784142 m³ a metre).
+TEST_F(PipeListWindowTest, ARowsRecordIsTitledWithItsNameAsTyped) {
+  const QString name = QStringLiteral("Участок «3», подающий");
+  const int section = ColumnNamed(Model(), "section");
+  Model().EditCells({{0, section, Model().CellText(0, section), name.toStdString()}}, QStringLiteral("Имя"));
+  QString title;
+  QString text;
+  ModalAnswerer record(QDialog::staticMetaObject, [&title, &text](QWidget* dialog) {
+    title = dialog->windowTitle();
+    text = static_cast<RecordTextDialog*>(dialog)->Text();
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  // The menu runs its own loop: the record is asked for from inside it.
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* show = menu->findChild<QAction*>(QStringLiteral("RowRecord"));
+    ASSERT_NE(show, nullptr);
+    menu->close();
+    show->trigger();
+  });
+  const QModelIndex first = View().model()->index(0, section);
+  emit View().customContextMenuRequested(View().visualRect(first).center());
+  EXPECT_EQ(title, QStringLiteral("Ход расчета — ") + name);
+  // A row of 1 m gives its material for the metre once, not again for the run.
+  EXPECT_EQ(text.count(QStringLiteral("0,0784142 м³")), 1) << text.toStdString();
 }
 
 }  // namespace
