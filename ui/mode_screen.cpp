@@ -244,7 +244,8 @@ void ModeScreen::ShowDesign() {
   // An empty panel would stand as a grey patch on the picture.
   DesignLab->setVisible(!line.isEmpty());
   const NormBase base = engine_.Settings().norms.base;
-  const QString norms = mode == kNormLossMode && base != NormBase::SnipBuiltIn
+  // Modes 1 and 5 size to the chosen norm base.
+  const QString norms = (mode == kNormLossMode || mode == kChannelMode) && base != NormBase::SnipBuiltIn
                             ? QStringLiteral("Нормы: %1").arg(QString::fromUtf8(NormShortName(base)))
                             : QString();
   NormBaseLab->setText(norms);

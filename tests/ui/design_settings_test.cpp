@@ -261,10 +261,15 @@ TEST_F(SettingsTest, TheDesignLineOfTheFirstExampleUnderBothNormBases) {
   EXPECT_EQ(DesignLine(), QStringLiteral("К заказу: 2 слоя: 120 + 50 мм; q = 137 Вт/м ≤ 139"));
   EXPECT_EQ(Label("DesignLab")->text(), DesignLine()) << "the line fits the strip whole";
 
-  // The norm base belongs to mode 1: another mode's screen does not name it.
+  // The norm base belongs to modes 1 and 5: another mode's screen does not name it.
   ClickMode(3);
   EXPECT_FALSE(Label("NormBaseLab")->isVisible());
   EXPECT_FALSE(Label("DesignLab")->isVisible()) << "mode 3 has not been calculated";
+  ClickMode(5);
+  Calculate();
+  ExpectBoxes({QStringLiteral("Ширина канала недостаточна")});  // the default channel, 0,555 m
+  EXPECT_TRUE(Label("NormBaseLab")->isVisible());
+  EXPECT_TRUE(DesignLine().startsWith(QStringLiteral("К заказу: 2 трубы × "))) << DesignLine().toStdString();
 }
 
 // The strip holds the three small buttons from the right, the norm base and the design line;
