@@ -31,6 +31,7 @@ std::vector<BatchColumn> MakeColumns() {
       {"alpha", "альфа", ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::OuterAlpha},
       {"kc", "k_уплотнения", ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::Compaction},
       {"stock_mm", "толщины_мм", ColumnKind::StockList},
+      {"equal_layers", "равные_слои", ColumnKind::EqualLayers},
       {"length_m", "длина_м", ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::PipeLength},
       {"area_m2", "площадь_м2", ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::SurfaceArea},
   };

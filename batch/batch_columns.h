@@ -9,7 +9,7 @@
 // slot they feed (named in the field table, fields/field_table.h), and the design settings of a
 // row: its norm base, coefficients, product and run. An empty design cell means the default; a
 // list does not take the window's settings.
-enum class ColumnKind { Mode, Flag, Field, NormBase, DesignNumber, StockList };
+enum class ColumnKind { Mode, Flag, Field, NormBase, DesignNumber, StockList, EqualLayers };
 
 // The design settings a row may give as one number.
 enum class DesignNumber { None, SupportFactor, RegionFactor, OuterAlpha, Compaction, PipeLength, SurfaceArea };

@@ -167,6 +167,12 @@ std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, 
           return refuse(why);
         }
         break;
+      case ColumnKind::EqualLayers:
+        if (!cell.empty() && cell != "0" && cell != "1") {
+          return refuse({" is not 0 or 1", " — не 0 и не 1"});
+        }
+        row.settings.equalLayers = cell == "1";
+        break;
       case ColumnKind::StockList:
         if (cell.empty()) {
           row.settings.stockMm.clear();
@@ -358,6 +364,7 @@ void CalculateRow(const BatchHeader& header, const InputRecord& record, const Sp
   into.settings.supportFactor = into.settings.regionFactor = into.settings.outerAlpha = std::nullopt;
   into.settings.compaction = kDefaultCompaction;
   into.settings.stockMm.clear();
+  into.settings.equalLayers = false;
   into.settings.pipeLength = into.settings.surfaceArea = std::nullopt;
   into.errorRussian.clear();
   if (record.problem.empty()) {
@@ -373,6 +380,7 @@ void CalculateRow(const BatchHeader& header, const InputRecord& record, const Sp
   ProductSettings product;
   product.compaction = into.settings.compaction;
   if (!into.settings.stockMm.empty()) product.stockThicknessesMm = into.settings.stockMm;
+  product.equalLayers = into.settings.equalLayers;
   const double run = (IsFlat(into.inputs) ? into.settings.surfaceArea : into.settings.pipeLength).value_or(1.0);
   DesignInto(into.design, into.inputs, product, run);
   FillResults(into.design.outcome, into.results);

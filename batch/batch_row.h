@@ -67,6 +67,7 @@ struct RowDesignSettings {
   std::optional<double> outerAlpha;
   double compaction = kDefaultCompaction;
   std::vector<double> stockMm;  // empty: the default stock
+  bool equalLayers = false;     // every layer of one stock thickness
   std::optional<double> pipeLength;   // m, for a pipe
   std::optional<double> surfaceArea;  // m², for a flat surface
 };

@@ -114,6 +114,23 @@ TEST_P(DesignColumns, HandCalculation) {
 INSTANTIATE_TEST_SUITE_P(Lists, DesignColumns, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Equal layers on request: the SP 61 pipe of the first case, 166,1 mm to order, takes 2 × 90 mm
+// (fitted 150 mm) instead of 120 + 50; a cell other than 0 or 1 is refused.
+TEST(DesignColumnsEqualLayers, OneStockThicknessOnRequest) {
+  const std::string header = "mode;pipe;indoor;long_service;air_temp;pipe_diameter_mm;coolant_temp;norms;equal_layers\n";
+  const auto rows = RunList(header + "1;1;0;0;20;108;350;sp61;1\n1;1;0;0;20;108;350;sp61;0\n1;1;0;0;20;108;350;sp61;\n");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].at("layer_mm"), "90,0");
+  EXPECT_EQ(rows[0].at("installed_mm"), "150,0");
+  for (std::size_t r : {1u, 2u}) {
+    EXPECT_EQ(rows[r].at("layer_mm"), "120+50");
+    EXPECT_EQ(rows[r].at("installed_mm"), "141,7");
+  }
+  std::string diagnostics;
+  const auto refused = RunList(header + "1;1;0;0;20;108;350;sp61;2\n", &diagnostics);
+  EXPECT_EQ(refused[0].at("error"), "column 'equal_layers': '2' is not 0 or 1");
+}
+
 // The reason the list window shows for the first data row of the list, in Russian.
 std::string RussianReason(const std::string& list) {
   LineReader lines(list);
