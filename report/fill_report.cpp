@@ -280,9 +280,15 @@ void FillDesign(const Design* design, int mode, ReportPage& page) {
       norms = QStringLiteral("Нормы плотности теплового потока: ") +
               Text(document != nullptr ? document : NormDocument(NormBase::SnipBuiltIn));
     } else if (mode == kChannelMode) {
-      // The channel keeps its built-in tables whatever base mode 1 is sized to.
-      norms =
-          QStringLiteral("Нормы плотности теплового потока: ") + Text(NormDocument(NormBase::SnipBuiltIn));
+      // Under SP 61 the channel's norm is the pair's, with the channel's regional coefficient.
+      const CalcOutcome& outcome = design->outcome;
+      const char* document = outcome.record.normBase.document;
+      norms = QStringLiteral("Нормы плотности теплового потока: ") +
+              Text(document != nullptr ? document : NormDocument(NormBase::SnipBuiltIn));
+      if (document != nullptr && outcome.regionFactor) {
+        norms += QStringLiteral(", подающая и обратная вместе, K рег = ") +
+                 QString::number(*outcome.regionFactor, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(','));
+      }
     }
     line = QString::fromStdString(DesignLine(*design, mode));
   }

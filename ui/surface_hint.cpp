@@ -1,17 +1,12 @@
 #include "ui/surface_hint.h"
 
+#include "engine/surface_limits.h"
 #include "fields/calc_engine.h"
 #include "fields/field_text.h"
 #include "fields/mode_rules.h"
 
-namespace {
-
-constexpr double kHotCoolant = 100.0;
-
-}  // namespace
-
 const char* IndoorSurfaceHint(std::string_view coolantText) {
-  return ReadNumber(coolantText) > kHotCoolant ? "Рекомендуется +45С" : "Рекомендуется +35С";
+  return ReadNumber(coolantText) > kHotMediumTemp ? "Рекомендуется +45С" : "Рекомендуется +35С";
 }
 
 const char* OutdoorSurfaceHint(int metalCover) {
