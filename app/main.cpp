@@ -14,9 +14,9 @@
 #include "fields/norms_location.h"
 #include "pipelist/open_lists.h"
 #include "report/report_form.h"
-#include "ui/main_window.h"
 #include "toolkit/message_box.h"
 #include "toolkit/user_settings.h"
+#include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
   if (const auto answered = AnswerCommandLine(argc, argv, std::cout, std::cerr)) return *answered;

@@ -257,11 +257,10 @@ void ApplyNormBase(const RowDesignSettings& settings, const Sp61Norms* sp61Table
     normLoss->norms = {settings.base, sp61Tables, settings.supportFactor, settings.outerAlpha,
                        settings.regionFactor};
   } else if (auto* channel = std::get_if<ChannelInputs>(&inputs)) {
-    channel->norms = {settings.base, sp61Tables, settings.supportFactor, std::nullopt, std::nullopt,
-                      settings.regionFactor};
+    channel->norms = {settings.base, sp61Tables,   settings.supportFactor,
+                      std::nullopt,  std::nullopt, settings.regionFactor};
   }
 }
-
 
 // The stock thickness of the layers: one number where every layer is alike (the layers column
 // counts them), else each layer, the outermost first: «120+50».

@@ -76,7 +76,6 @@ std::optional<std::uint64_t> WholeNumber(std::string_view text) {
   return value;
 }
 
-
 constexpr std::string_view kOpenDocumentType = "application/vnd.oasis.opendocument";
 
 }  // namespace

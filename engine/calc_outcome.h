@@ -36,7 +36,7 @@ struct CalcOutcome {
   // Modes 1 and 3: the surface limit of the placement, °C, where insulation can keep to it (the
   // air is cooler); mode 1 under SP 61 takes the thicker of the norm's layer and the limit's.
   std::optional<double> surfaceLimit;
-  bool surfaceLimitGoverns = false;  // mode 1 under SP 61: the limit's layer is the thicker
+  bool surfaceLimitGoverns = false;       // mode 1 under SP 61: the limit's layer is the thicker
   std::optional<double> supplyThickness;  // mode 5, m: as computed, also when refused as no result
   std::optional<double> supplyLoss;       // mode 5, W/m
   std::optional<double> returnLoss;       // mode 5, W/m

@@ -112,13 +112,13 @@ struct NormBaseRecord {
 
 // Notes that change nothing on the result line or in the message boxes.
 enum class RecordNote {
-  NegativeThickness,    // no insulation is needed for this condition
-  PassLimitReached,     // the iteration stopped at its pass limit, unsettled
-  RootFinished,         // the damped steps did not settle; the solver bisected the root itself
-  NormBetweenRows,      // the norm was interpolated between two diameters
-  NormBetweenColumns,   // the norm was interpolated between two temperatures
-  UncheckedNormCell,    // a norm cell still to compare with the official text took part
-  SurfaceLimitGoverns,  // the surface limit asks for a thicker layer than the norm: it is taken
+  NegativeThickness,     // no insulation is needed for this condition
+  PassLimitReached,      // the iteration stopped at its pass limit, unsettled
+  RootFinished,          // the damped steps did not settle; the solver bisected the root itself
+  NormBetweenRows,       // the norm was interpolated between two diameters
+  NormBetweenColumns,    // the norm was interpolated between two temperatures
+  UncheckedNormCell,     // a norm cell still to compare with the official text took part
+  SurfaceLimitGoverns,   // the surface limit asks for a thicker layer than the norm: it is taken
   SurfaceLimitExceeded,  // the layer of the built-in norms leaves the surface above its limit
 };
 

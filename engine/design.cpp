@@ -15,12 +15,22 @@ struct Placement {
   int pipes;
 };
 
-Placement PlacementOf(const NormLossInputs& in) { return {in.surface, in.pipeDiameter, 1}; }
-Placement PlacementOf(const CondensationInputs& in) { return {in.surface, in.pipeDiameter, 1}; }
-Placement PlacementOf(const SurfaceTempInputs& in) { return {in.surface, in.pipeDiameter, 1}; }
-Placement PlacementOf(const FreezingInputs& in) { return {Surface::Pipe, in.pipeDiameter, 1}; }
+Placement PlacementOf(const NormLossInputs& in) {
+  return {in.surface, in.pipeDiameter, 1};
+}
+Placement PlacementOf(const CondensationInputs& in) {
+  return {in.surface, in.pipeDiameter, 1};
+}
+Placement PlacementOf(const SurfaceTempInputs& in) {
+  return {in.surface, in.pipeDiameter, 1};
+}
+Placement PlacementOf(const FreezingInputs& in) {
+  return {Surface::Pipe, in.pipeDiameter, 1};
+}
 // The supply and the return pipe of a channel take the same layer.
-Placement PlacementOf(const ChannelInputs& in) { return {Surface::Pipe, in.pipeDiameter, 2}; }
+Placement PlacementOf(const ChannelInputs& in) {
+  return {Surface::Pipe, in.pipeDiameter, 2};
+}
 
 // The layer the order is for: the supply pipe's in the channel (the return takes the same), the
 // result line's elsewhere.

@@ -199,8 +199,9 @@ InstalledCheck CheckInstalled(const ChannelInputs& in, const CalcOutcome& design
   // for the supports under SP 61.
   const double margin = sp61 ? design.supportFactor.value_or(1.0) : physics::kChannelLossMargin;
   const double alpha = *design.alpha;
-  const double outside = ChannelSurfaceResistance(in.channelWidth, in.channelHeight, alpha) +
-                         GroundResistance(in.channelDepth, in.channelWidth, in.channelHeight, in.groundLambda);
+  const double outside =
+      ChannelSurfaceResistance(in.channelWidth, in.channelHeight, alpha) +
+      GroundResistance(in.channelDepth, in.channelWidth, in.channelHeight, in.groundLambda);
   const double d = in.pipeDiameter;
   const double outer = d + 2.0 * thickness;
   const double logRatio = std::log(outer / d);
@@ -218,13 +219,15 @@ InstalledCheck CheckInstalled(const ChannelInputs& in, const CalcOutcome& design
     const double supplyResistance = logRatio / (kTwoPi * supplyLambda) + surface;
     const double returnResistance = logRatio / (kTwoPi * returnLambda) + surface;
     const double gain = margin * outside;
-    channelAir = (in.groundTemp + gain * (in.supplyTemp / supplyResistance + in.returnTemp / returnResistance)) /
-                 (1.0 + gain * (1.0 / supplyResistance + 1.0 / returnResistance));
+    channelAir =
+        (in.groundTemp + gain * (in.supplyTemp / supplyResistance + in.returnTemp / returnResistance)) /
+        (1.0 + gain * (1.0 / supplyResistance + 1.0 / returnResistance));
     supplyLoss = (in.supplyTemp - channelAir) / supplyResistance;
     returnLoss = (in.returnTemp - channelAir) / returnResistance;
     const double supplyNow = in.supplyTemp - supplyLoss * logRatio / (kTwoPi * supplyLambda);
     const double returnNow = in.returnTemp - returnLoss * logRatio / (kTwoPi * returnLambda);
-    const double change = std::max(std::fabs(supplyNow - supplySurface), std::fabs(returnNow - returnSurface));
+    const double change =
+        std::max(std::fabs(supplyNow - supplySurface), std::fabs(returnNow - returnSurface));
     supplySurface = supplyNow;
     returnSurface = returnNow;
     check.lambda = supplyLambda;

@@ -37,7 +37,7 @@ struct InstalledCheck {
 
   CheckStatus status = CheckStatus::NotChecked;
   const char* reason = nullptr;
-  bool limitHolds = false;  // the mode's own comparison with limit, apart from the surface limit
+  bool limitHolds = false;          // the mode's own comparison with limit, apart from the surface limit
   double installedThickness = 0.0;  // m
 
   // Modes 1 to 3. The flux is W/m (pipe) or W/m² (flat surface); below zero the heat flows in.

@@ -136,8 +136,8 @@ PairLosses LossesAt(double d, double outer, double supplyTemp, double returnTemp
 double PairDiameter(double d, double supplyTemp, double returnTemp, double channelAir, double supplyLambda,
                     double returnLambda, double alpha, double pairLoss) {
   const auto excess = [&](double logOuter) {
-    const PairLosses q =
-        LossesAt(d, std::exp(logOuter), supplyTemp, returnTemp, channelAir, supplyLambda, returnLambda, alpha);
+    const PairLosses q = LossesAt(d, std::exp(logOuter), supplyTemp, returnTemp, channelAir, supplyLambda,
+                                  returnLambda, alpha);
     return q.supply + q.returnPipe - pairLoss;
   };
   double low = std::log(d);
@@ -145,7 +145,8 @@ double PairDiameter(double d, double supplyTemp, double returnTemp, double chann
   double high = low + 1.0;
   while (excess(high) > 0.0 && high < low + limits::kPairLogDiameterSpan) high += 1.0;
   if (excess(high) > 0.0) return std::numeric_limits<double>::quiet_NaN();
-  for (int step = 0; step < limits::kPairBisections && high - low > limits::kPairLogDiameterTolerance; ++step) {
+  for (int step = 0; step < limits::kPairBisections && high - low > limits::kPairLogDiameterTolerance;
+       ++step) {
     const double middle = 0.5 * (low + high);
     (excess(middle) > 0.0 ? low : high) = middle;
   }
@@ -199,7 +200,8 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in
   calc.NoteNormInterpolation();
 
   const double surfaceResistance = ChannelSurfaceResistance(in.channelWidth, in.channelHeight, alpha);
-  const double groundResistance = GroundResistance(in.channelDepth, in.channelWidth, in.channelHeight, in.groundLambda);
+  const double groundResistance =
+      GroundResistance(in.channelDepth, in.channelWidth, in.channelHeight, in.groundLambda);
   const double allowedLoss = norm.value * regionFactor;
   const double pairLoss = allowedLoss / supportFactor;
   const double channelAir = in.groundTemp + allowedLoss * (surfaceResistance + groundResistance);
@@ -222,7 +224,8 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in
   for (int pass = 1; pass <= limits::kChannelPasses; ++pass) {
     const double supplyLambda = InsulationLambda((in.supplyTemp + supplySurface) * 0.5);
     const double returnLambda = InsulationLambda((in.returnTemp + returnSurface) * 0.5);
-    outer = PairDiameter(d, in.supplyTemp, in.returnTemp, channelAir, supplyLambda, returnLambda, alpha, pairLoss);
+    outer = PairDiameter(d, in.supplyTemp, in.returnTemp, channelAir, supplyLambda, returnLambda, alpha,
+                         pairLoss);
     if (!std::isfinite(outer)) break;
     losses = LossesAt(d, outer, in.supplyTemp, in.returnTemp, channelAir, supplyLambda, returnLambda, alpha);
     const double logRatio = std::log(outer / d);
@@ -239,7 +242,8 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in
       break;
     }
   }
-  if (!record.settled && record.passes.count == limits::kChannelPasses) record.Note(RecordNote::PassLimitReached);
+  if (!record.settled && record.passes.count == limits::kChannelPasses)
+    record.Note(RecordNote::PassLimitReached);
   FinishPair(calc, outcome, in, outer, losses.supply, losses.returnPipe);
 }
 

@@ -230,7 +230,8 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const NormLossInputs& i
   NoteSurfaceLimit(calc, outcome, in);
   std::optional<double> limitLayer;
   if (outcome.surfaceLimit) {
-    limitLayer = SurfaceLimitLayer(calc, perMetre, d, in.airTemp, in.coolantTemp, *outcome.surfaceLimit, alpha);
+    limitLayer =
+        SurfaceLimitLayer(calc, perMetre, d, in.airTemp, in.coolantTemp, *outcome.surfaceLimit, alpha);
   }
   SizeLayer(calc, outcome, perMetre, d, in.airTemp, in.coolantTemp, layerFlux, alpha, limitLayer);
 }

@@ -41,7 +41,8 @@ void CalculateInto(CalcOutcome& outcome, const SurfaceTempInputs& in) {
   calc.Value(quantity::LambdaMeanTemp, (coolantTemp + surfaceTemp) * 0.5);
   calc.Value(quantity::Lambda, lambda);
   // The placement's limit, which the layer as fitted is checked against beside the prescribed one.
-  if (const double limit = SurfaceLimitFor(in.surfaceLimits, in.location, in.covering, coolantTemp); limit > airTemp) {
+  if (const double limit = SurfaceLimitFor(in.surfaceLimits, in.location, in.covering, coolantTemp);
+      limit > airTemp) {
     outcome.surfaceLimit = limit;
     calc.Value(quantity::SurfaceLimit, limit);
   }

@@ -62,8 +62,9 @@ void FillStock(ProductOrder& order, int layers, double neededMm, double pipeDiam
   for (int k = order.stock.count - 1; k >= 0; --k) {
     OrderedStock& kind = order.stock.items[static_cast<std::size_t>(k)];
     const double fitted = kind.count * kind.thicknessMm / compaction / kMillimetresPerMetre;
-    kind.materialPerUnit = order.surface == Surface::Pipe ? kPi * (inner + fitted) * fitted * compaction
-                                                          : kind.count * kind.thicknessMm / kMillimetresPerMetre;
+    kind.materialPerUnit = order.surface == Surface::Pipe
+                               ? kPi * (inner + fitted) * fitted * compaction
+                               : kind.count * kind.thicknessMm / kMillimetresPerMetre;
     kind.material = kind.materialPerUnit * run;
     inner += 2.0 * fitted;
   }

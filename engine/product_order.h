@@ -58,14 +58,14 @@ struct ProductOrder {
   int layers = 0;            // 1 up to the largest stock thickness
   // The kinds of stock, thickest (outermost) first; one kind when every layer is alike.
   FixedList<OrderedStock, kMaxStockKinds> stock;
-  double orderedMm = 0.0;         // the layers' stock thicknesses added up
-  double installedMm = 0.0;       // ordered / K_c, the layer as fitted
-  double firstChoiceMm = 0.0;     // the stock first chosen, when the check sent the order up from it
-  double materialPerUnit = 0.0;   // m³ as delivered per metre of pipe, or per m² of flat surface
-  double claddingPerUnit = 0.0;   // m² of covering per metre of pipe, or per m²
-  double run = 0.0;               // m of pipe, or m² of flat surface
-  double material = 0.0;          // m³ for the run, every pipe
-  double cladding = 0.0;          // m² for the run, every pipe
+  double orderedMm = 0.0;        // the layers' stock thicknesses added up
+  double installedMm = 0.0;      // ordered / K_c, the layer as fitted
+  double firstChoiceMm = 0.0;    // the stock first chosen, when the check sent the order up from it
+  double materialPerUnit = 0.0;  // m³ as delivered per metre of pipe, or per m² of flat surface
+  double claddingPerUnit = 0.0;  // m² of covering per metre of pipe, or per m²
+  double run = 0.0;              // m of pipe, or m² of flat surface
+  double material = 0.0;         // m³ for the run, every pipe
+  double cladding = 0.0;         // m² for the run, every pipe
 
   bool Ordered() const { return status == OrderStatus::Ordered; }
   bool SteppedUp() const { return firstChoiceMm > 0.0; }

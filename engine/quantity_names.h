@@ -43,7 +43,8 @@ inline constexpr QuantityName FreezingTerm{"freezing_term", "Замерзани�
 inline constexpr QuantityName RequiredResistance{"required_resistance", "Требуемое сопротивление R",
                                                  "м·К/Вт"};
 // the surface limit of the placement, and the layer that keeps to it (mode 1)
-inline constexpr QuantityName SurfaceLimit{"surface_limit", "Допустимая температура поверхности t п доп", "°C"};
+inline constexpr QuantityName SurfaceLimit{"surface_limit", "Допустимая температура поверхности t п доп",
+                                           "°C"};
 inline constexpr QuantityName SurfaceLimitThickness{"surface_limit_thickness",
                                                     "Толщина по допустимой температуре поверхности δ t", "м"};
 // mode 1 under SP 61.13330.2012: per metre of pipe, or per m² of flat surface
@@ -66,8 +67,8 @@ inline constexpr QuantityName GroundResistance{"ground_resistance", "Сопро�
 // mode 5 under SP 61.13330.2012: the norm holds for the supply and return pipes together
 inline constexpr QuantityName PairNorm{"pair_norm", "Норма для подающей и обратной труб вместе q н", "Вт/м"};
 inline constexpr QuantityName PairAllowedLoss{"pair_allowed_loss", "Потери пары с K рег q н·K рег", "Вт/м"};
-inline constexpr QuantityName PairLayerLoss{"pair_layer_loss", "Потери через изоляцию q 1 + q 2 = q н·K рег/K",
-                                            "Вт/м"};
+inline constexpr QuantityName PairLayerLoss{"pair_layer_loss",
+                                            "Потери через изоляцию q 1 + q 2 = q н·K рег/K", "Вт/м"};
 
 // the passes of an iteration
 // the estimate after the pass, halfway between the old one and the new surface temperature

@@ -9,7 +9,11 @@ namespace {
 class Search {
  public:
   Search(std::span<const double> stock, int freeLayers, double fixedMm, int fixedLayers, double neededMm)
-      : stock_(stock), freeLayers_(freeLayers), fixedMm_(fixedMm), fixedLayers_(fixedLayers), neededMm_(neededMm) {}
+      : stock_(stock),
+        freeLayers_(freeLayers),
+        fixedMm_(fixedMm),
+        fixedLayers_(fixedLayers),
+        neededMm_(neededMm) {}
 
   StockChoice Run() {
     Descend(0, static_cast<int>(stock_.size()) - 1, fixedMm_);

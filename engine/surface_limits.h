@@ -20,6 +20,7 @@ inline constexpr double kHotMediumTemp = 100.0;  // °C
 // The limit for a placement and the medium's temperature, °C.
 inline double SurfaceLimitFor(const SurfaceLimits& limits, Location location, Covering covering,
                               double mediumTemp) {
-  if (location == Location::Indoors) return mediumTemp > kHotMediumTemp ? limits.indoorsHotMedium : limits.indoors;
+  if (location == Location::Indoors)
+    return mediumTemp > kHotMediumTemp ? limits.indoorsHotMedium : limits.indoors;
   return covering == Covering::Metal ? limits.outdoorsMetal : limits.outdoors;
 }

@@ -294,7 +294,8 @@ std::string Layers(int count) {
 // "2 слоя × 90 мм"; layers of different stock one by one, the outermost first:
 // "2 слоя: 120 мм + 50 мм (более толстые снаружи)".
 std::string StockLayersText(const ProductOrder& order) {
-  if (order.EqualLayers()) return Layers(order.layers) + " × " + Millimetres(order.stock.items[0].thicknessMm);
+  if (order.EqualLayers())
+    return Layers(order.layers) + " × " + Millimetres(order.stock.items[0].thicknessMm);
   std::string text = Layers(order.layers) + ": ";
   bool first = true;
   for (const OrderedStock& kind : order.stock) {
@@ -329,8 +330,8 @@ std::string ProductOrderText(const ProductOrder& order) {
           " = " + Millimetres(order.installedMm) + "\n";
   // A channel's two pipes take the same layer: the amounts are for both. A run of one pipe of one
   // unit is the unit itself: its amounts are said once.
-  const std::string runText =
-      (order.pipes > 1 ? std::to_string(order.pipes) + " трубы по " : std::string()) + Number(order.run) + run;
+  const std::string runText = (order.pipes > 1 ? std::to_string(order.pipes) + " трубы по " : std::string()) +
+                              Number(order.run) + run;
   const bool unitRun = order.pipes == 1 && order.run == 1.0;
   const auto forRun = [&](double amount, const char* amountUnit) {
     return unitRun ? std::string() : "; на " + runText + ": " + Number(amount) + amountUnit;
@@ -373,13 +374,13 @@ std::string InstalledCheckText(const InstalledCheck& check, int mode) {
               " нормы × K рег = " + Number(check.limit) + fluxUnit;
   } else if (mode == 5) {
     text += "  Воздух в канале t к = " + Number(*check.channelAirTemp) + " °C\n";
-    text += "  Потери подающей трубы q 1 = " + Number(*check.supplyLoss) + " Вт/м, обратной q 2 = " +
-            Number(*check.returnLoss) + " Вт/м\n";
-    verdict = check.supportFactor
-                  ? "K·(q 1 + q 2) = " + Number(*check.heatFlux) + " Вт/м " + (holds ? "не более" : "больше") +
-                        " нормы пары × K рег = " + Number(check.limit) + " Вт/м"
-                  : std::string("q 1 ") + (holds ? "не более" : "больше") + " нормы = " + Number(check.limit) +
-                        " Вт/м";
+    text += "  Потери подающей трубы q 1 = " + Number(*check.supplyLoss) +
+            " Вт/м, обратной q 2 = " + Number(*check.returnLoss) + " Вт/м\n";
+    verdict = check.supportFactor ? "K·(q 1 + q 2) = " + Number(*check.heatFlux) + " Вт/м " +
+                                        (holds ? "не более" : "больше") +
+                                        " нормы пары × K рег = " + Number(check.limit) + " Вт/м"
+                                  : std::string("q 1 ") + (holds ? "не более" : "больше") +
+                                        " нормы = " + Number(check.limit) + " Вт/м";
   } else if (mode == 2 || mode == 3) {
     text += "  Плотность теплового потока q = " + Number(*check.heatFlux) + fluxUnit + "\n";
     text += "  Температура поверхности t п = " + Number(*check.surfaceTemp) + " °C\n";
@@ -390,12 +391,13 @@ std::string InstalledCheckText(const InstalledCheck& check, int mode) {
   } else {
     text += "  Вода остывает до 0 °C за " + Number(*check.hoursToFreezingPoint) + " ч\n";
     text += "  Допустимая доля воды замерзает за " + Number(*check.hoursToAllowedIce) + " ч\n";
-    verdict = std::string(holds ? "не меньше" : "меньше") + " времени без движения с запасом: " +
-              MarginedStopTime(check.limit, Number(check.limit));
+    verdict = std::string(holds ? "не меньше" : "меньше") +
+              " времени без движения с запасом: " + MarginedStopTime(check.limit, Number(check.limit));
   }
   text += std::string("  ") + (holds ? "Выполняется: " : "Не выполняется: ") + verdict + "\n";
   if (check.surfaceLimit) {
-    text += std::string("  ") + (check.surfaceLimitHolds ? "Выполняется: t п не выше" : "Не выполняется: t п выше") +
+    text += std::string("  ") +
+            (check.surfaceLimitHolds ? "Выполняется: t п не выше" : "Не выполняется: t п выше") +
             " допустимой для этого места " + Number(*check.surfaceLimit) + " °C\n";
   }
   if (check.channelTooNarrow) text += "  Ширина канала недостаточна для труб с изоляцией\n";

@@ -115,8 +115,8 @@ std::string CheckFiguresText(const InstalledCheck& check, int mode) {
   } else if (mode == 5 && check.heatFlux) {
     // The supply pipe against its norm, or under SP 61 the pair with K against the pair's norm.
     const auto [q, limit] = Compared(*check.heatFlux, check.limit, 0);
-    text = std::string(check.supportFactor ? "q 1 + q 2 = " : "q 1 = ") + q + " Вт/м " + (holds ? "≤ " : "> ") +
-           limit;
+    text = std::string(check.supportFactor ? "q 1 + q 2 = " : "q 1 = ") + q + " Вт/м " +
+           (holds ? "≤ " : "> ") + limit;
   } else if (mode == 4 && check.hoursToAllowedIce) {
     const auto [hours, limit] = Compared(*check.hoursToAllowedIce, check.limit, 1);
     text = "замерзание за " + hours + " ч " + (holds ? "≥ " : "< ") + MarginedStopTime(check.limit, limit);

@@ -15,8 +15,8 @@
 // them apart.
 std::string DesignLine(const Design& design, int mode);
 
-// The order alone («2 слоя × 60 мм», «2 слоя: 120 + 50 мм», «60 мм») and the check alone («q = 131 Вт/м ≤ 139»); empty
-// where there is none.
+// The order alone («2 слоя × 60 мм», «2 слоя: 120 + 50 мм», «60 мм») and the check alone («q = 131 Вт/м ≤
+// 139»); empty where there is none.
 std::string OrderedProductText(const ProductOrder& order);
 std::string CheckVerdictText(const InstalledCheck& check, int mode);
 // Whether the pipes with the installed layer fit their channel: nothing when they do, else lead

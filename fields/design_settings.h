@@ -42,7 +42,7 @@ struct DesignSettings {
   double compaction = kDefaultCompaction;  // K_c
   std::vector<double> stockThicknessesMm{kDefaultStockThicknessesMm.begin(),
                                          kDefaultStockThicknessesMm.end()};
-  bool equalLayers = false;  // order every layer of one stock thickness
+  bool equalLayers = false;     // order every layer of one stock thickness
   SurfaceLimits surfaceLimits;  // the surface limits the checks of modes 1 and 3 hold to
   OrganisationDetails organisation;
 

@@ -11,8 +11,8 @@
 #include "batch/batch_row.h"
 #include "batch/column_aliases.h"
 #include "batch/list_files.h"
-#include "batch/output_row.h"
 #include "batch/output_file.h"
+#include "batch/output_row.h"
 #include "batch/workbook_sheet_writer.h"
 #include "pipelist/pipe_list_model.h"
 

@@ -35,12 +35,12 @@
 #include "batch/workbook_sheet_writer.h"
 #include "batch/xlsx_reader.h"
 #include "fields/calc_record_text.h"
+#include "fields/norms_location.h"
 #include "fields/report_values.h"
 #include "pipelist/autosave.h"
 #include "pipelist/cell_delegate.h"
 #include "pipelist/list_file.h"
 #include "pipelist/list_messages.h"
-#include "fields/norms_location.h"
 #include "pipelist/list_print.h"
 #include "pipelist/list_totals.h"
 #include "pipelist/open_lists.h"
@@ -48,9 +48,9 @@
 #include "pipelist/row_record_dialog.h"
 #include "pipelist/title_block_source.h"
 #include "report/fill_report.h"
+#include "report/print_with_dialog.h"
 #include "report/report_page.h"
 #include "report/report_printer.h"
-#include "report/print_with_dialog.h"
 #include "toolkit/message_box.h"
 #include "toolkit/question_box.h"
 #include "toolkit/user_settings.h"
@@ -374,10 +374,10 @@ bool PipeListWindow::WriteTo(const QString& path, Fault& error, bool& answered) 
   }
   // Saved elsewhere, the workbook stays as it is; saved over, it would keep only the list.
   if (SameFile(path, workbook)) {
-    const QString text =
-        QStringLiteral("Книгу «%1» не удаётся сохранить с другими её листами и оформлением: %2.\n"
-                       "Если записать ведомость поверх книги, в ней останется только лист ведомости.")
-            .arg(QFileInfo(workbook).fileName(), QString::fromStdString(why.russian));
+    const QString text = QStringLiteral(
+                             "Книгу «%1» не удаётся сохранить с другими её листами и оформлением: %2.\n"
+                             "Если записать ведомость поверх книги, в ней останется только лист ведомости.")
+                             .arg(QFileInfo(workbook).fileName(), QString::fromStdString(why.russian));
     switch (AskToSaveElsewhere(this, QStringLiteral("Книга не сохраняется целиком"), text,
                                QStringLiteral("Заменить книгу"))) {
       case ElsewhereAnswer::SaveAs: answered = true; return SaveAs();

@@ -51,7 +51,8 @@ std::string SurfaceLimitNote() {
     values += (values.empty() ? "" : ", ") + SettingNumberText(*limit);
   }
   return "Проверка режимов 1 и 3 держит поверхность не выше этих значений; по СП 61.13330.2012\n"
-         "в режиме 1 слой берется не тоньше нужного для них. По умолчанию " + values + " °C.";
+         "в режиме 1 слой берется не тоньше нужного для них. По умолчанию " +
+         values + " °C.";
 }
 
 QString FromUtf8(const std::string& text) {

@@ -71,12 +71,13 @@ TEST(RunBatch, AppendsTheResultColumnsToTheInputAsGiven) {
   const BatchTextRun run = RunBatchOnText("coolant_temp;mode;pipe\n350;1;1\n");
   EXPECT_TRUE(run.run.everyRowUnderstood);
   EXPECT_EQ(run.diagnostics, "");
-  EXPECT_EQ(run.output,
-            "coolant_temp;mode;pipe;result;messages;thickness_mm;thickness_m;norm;q_supply;q_return;norm_base;"
-            "k_supports;alpha_used;layers;layer_mm;order_mm;installed_mm;material_m3;cladding_m2;q_installed;"
-            "surface_temp_installed;check;error\n"
-            "350;1;1;Толщина тепловой изоляции = 93,7 мм;;93,7;0,093689;146,0;;;СНиП 2.04.14-88;;29,00;1;120,0;"
-            "120,0;100,0;0,0784;0,968;140,3;25,0;выполняется;\n");
+  EXPECT_EQ(
+      run.output,
+      "coolant_temp;mode;pipe;result;messages;thickness_mm;thickness_m;norm;q_supply;q_return;norm_base;"
+      "k_supports;alpha_used;layers;layer_mm;order_mm;installed_mm;material_m3;cladding_m2;q_installed;"
+      "surface_temp_installed;check;error\n"
+      "350;1;1;Толщина тепловой изоляции = 93,7 мм;;93,7;0,093689;146,0;;;СНиП 2.04.14-88;;29,00;1;120,0;"
+      "120,0;100,0;0,0784;0,968;140,3;25,0;выполняется;\n");
 }
 
 TEST(RunBatch, BadRowsAreKeptInOrderWithTheirError) {

@@ -57,8 +57,8 @@ const DesignCase kCases[] = {
     // 138,443 × 1,2 = 166,13 → 166,1 mm: two layers (166,1/120 → 2), the least two-mat total 120 + 50 =
     // 170; fitted 141,667 mm. 25 m: V = π·(0,108 + 0,141667)·0,141667·1,2·25 = 3,3335 m³; cladding
     // π·(0,108 + 0,283333)·25 = 30,735 m².
-    {"Sp61PipeOutdoors", "1;1;0;0;20;108;350;sp61;;;;;;25;", "138,4", "СП 61.13330.2012", "1,20", "26,00", "2",
-     "120+50", "141,7", "3,3335", "30,735"},
+    {"Sp61PipeOutdoors", "1;1;0;0;20;108;350;sp61;;;;;;25;", "138,4", "СП 61.13330.2012", "1,20", "26,00",
+     "2", "120+50", "141,7", "3,3335", "30,735"},
     // The user's K_reg 0,96 and α 20 reach the calculation: 148,7 mm. 148,69 × 1,2 = 178,4: two mats
     // of 180 in all, 120 + 60 or 90 + 90, and one kind of stock is the fewer: 2 × 90; fitted 150;
     // 1 m: V = π·0,258·0,150·1,2 = 0,1459 m³; cladding π·0,408 = 1,282 m².
@@ -69,13 +69,13 @@ const DesignCase kCases[] = {
      nullptr, nullptr, nullptr, nullptr},
     {"KFromDn150", "1;1;0;0;20;159;350;sp61;;;;;;;", nullptr, "СП 61.13330.2012", "1,15", "26,00", nullptr,
      nullptr, nullptr, nullptr, nullptr},
-    {"UserK", "1;1;0;0;20;159;350;sp61;1;;;;;;", nullptr, "СП 61.13330.2012", "1,00", "26,00", nullptr, nullptr,
-     nullptr, nullptr, nullptr},
+    {"UserK", "1;1;0;0;20;159;350;sp61;1;;;;;;", nullptr, "СП 61.13330.2012", "1,00", "26,00", nullptr,
+     nullptr, nullptr, nullptr, nullptr},
     // The user's product: K_c 1 and stock 50 and 100 mm. 138,4 mm: two layers, 2 × 50 = 100 is short,
     // 100 + 50 = 150 reaches it; fitted 150 mm. V = π·0,258·0,150 = 0,1216 m³; cladding π·0,408 =
     // 1,282 m².
-    {"UserProduct", "1;1;0;0;20;108;350;sp61;;;;1;50 100;;", "138,4", "СП 61.13330.2012", "1,20", "26,00", "2",
-     "100+50", "150,0", "0,1216", "1,282"},
+    {"UserProduct", "1;1;0;0;20;108;350;sp61;;;;1;50 100;;", "138,4", "СП 61.13330.2012", "1,20", "26,00",
+     "2", "100+50", "150,0", "0,1216", "1,282"},
     // A flat surface outdoors at 100 °C: 60,4 mm. 60,37 × 1,2 = 72,4 → one layer of 80, fitted 66,7 mm;
     // 10 m² (the length is a pipe's and is not used): 0,080 · 10 = 0,8000 m³, 10 m² covered.
     {"FlatArea", "1;0;0;0;20;;100;sp61;;;;;;7;10", "60,4", "СП 61.13330.2012", "1,00", "35,00", "1", "80,0",
@@ -117,8 +117,10 @@ INSTANTIATE_TEST_SUITE_P(Lists, DesignColumns, testing::ValuesIn(kCases),
 // Equal layers on request: the SP 61 pipe of the first case, 166,1 mm to order, takes 2 × 90 mm
 // (fitted 150 mm) instead of 120 + 50; a cell other than 0 or 1 is refused.
 TEST(DesignColumnsEqualLayers, OneStockThicknessOnRequest) {
-  const std::string header = "mode;pipe;indoor;long_service;air_temp;pipe_diameter_mm;coolant_temp;norms;equal_layers\n";
-  const auto rows = RunList(header + "1;1;0;0;20;108;350;sp61;1\n1;1;0;0;20;108;350;sp61;0\n1;1;0;0;20;108;350;sp61;\n");
+  const std::string header =
+      "mode;pipe;indoor;long_service;air_temp;pipe_diameter_mm;coolant_temp;norms;equal_layers\n";
+  const auto rows =
+      RunList(header + "1;1;0;0;20;108;350;sp61;1\n1;1;0;0;20;108;350;sp61;0\n1;1;0;0;20;108;350;sp61;\n");
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].at("layer_mm"), "90,0");
   EXPECT_EQ(rows[0].at("installed_mm"), "150,0");

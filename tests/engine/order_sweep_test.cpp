@@ -104,8 +104,8 @@ TEST(OrderSweep, NoOrderedProductFailsItsOwnCheck) {
     }
   }
   EXPECT_GE(sweep.ordered, 5000);
-  EXPECT_TRUE(sweep.failing.empty()) << sweep.failing.size() << " orders fail their check, the first: "
-                                     << sweep.failing.front();
+  EXPECT_TRUE(sweep.failing.empty()) << sweep.failing.size()
+                                     << " orders fail their check, the first: " << sweep.failing.front();
 }
 
 // The row the check once failed by a hair: 219 mm outdoors at 150 °C in air of −5 °C, built-in

@@ -76,8 +76,8 @@ const OrderCase kCases[] = {
     // 260; of those with two kinds of stock (120+70+70, 110+110+40, 100+80+80, 90+90+80, …) the one
     // with the thickest mats, 120 + 70 + 70; δ_i = 216,667 mm;
     // V = π·(0,325 + 0,216667)·0,216667·1,2 = 0,442441 m³/m; cladding π·0,758333 = 2,38237 m²/m.
-    {"ThreeLayersOfTwoKinds", 210.0, Surface::Pipe, 0.325, 10.0, 1.2, kDefaultStockThicknessesMm, false, 252.0,
-     3, "120+70+70", 216.6667, 0.442441, 2.38237},
+    {"ThreeLayersOfTwoKinds", 210.0, Surface::Pipe, 0.325, 10.0, 1.2, kDefaultStockThicknessesMm, false,
+     252.0, 3, "120+70+70", 216.6667, 0.442441, 2.38237},
     // Equal layers: 3s ≥ 252 gives 90 → 270, δ_i = 225 mm; V = π·0,550·0,225·1,2 = 0,466527 m³/m;
     // cladding π·0,775 = 2,43473 m²/m.
     {"ThreeEqualLayers", 210.0, Surface::Pipe, 0.325, 10.0, 1.2, kDefaultStockThicknessesMm, true, 252.0, 3,
@@ -96,8 +96,8 @@ class Order : public testing::TestWithParam<OrderCase> {};
 
 TEST_P(Order, HandCalculation) {
   const OrderCase& c = GetParam();
-  const ProductOrder order =
-      OrderProduct(c.thicknessMm / 1000.0, c.surface, c.pipeDiameter, c.run, {c.compaction, c.stockMm, c.equalLayers});
+  const ProductOrder order = OrderProduct(c.thicknessMm / 1000.0, c.surface, c.pipeDiameter, c.run,
+                                          {c.compaction, c.stockMm, c.equalLayers});
   ASSERT_EQ(order.status, OrderStatus::Ordered);
   EXPECT_EQ(order.message, nullptr);
   EXPECT_DOUBLE_EQ(order.requiredMm, c.thicknessMm * c.compaction);

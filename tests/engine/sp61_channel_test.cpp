@@ -35,7 +35,7 @@ ChannelInputs Channel(double pipeDiameter, double supplyTemp, Service service) {
 struct ChannelCase {
   const char* name;
   ChannelInputs inputs;
-  double pairNorm;      // q_n, W/m, from the table
+  double pairNorm;       // q_n, W/m, from the table
   double supportFactor;  // K
   double regionFactor;   // K_reg
   double channelAir;     // t_k, °C, ±0,001
@@ -64,8 +64,8 @@ const ChannelCase kCases[] = {
     {"Dn100At65UpTo5000", Channel(0.108, 65, Service::UpTo5000Hours), 39.5, 1.2, 1.0, 13.191, 43.103, 19.582,
      13.335},
     // The 110 °C column: 53,5 W/m; t_k = 16,094 °C.
-    {"Dn100At110UpTo5000", Channel(0.108, 110, Service::UpTo5000Hours), 53.5, 1.2, 1.0, 16.094, 54.776, 34.083,
-     10.501},
+    {"Dn100At110UpTo5000", Channel(0.108, 110, Service::UpTo5000Hours), 53.5, 1.2, 1.0, 16.094, 54.776,
+     34.083, 10.501},
     // 219 mm (DN 200) at 90 °C: 70,9 W/m, K = 1,15 from DN 150; t_k = 19,702 °C.
     {"Dn200At90UpTo5000", Channel(0.219, 90, Service::UpTo5000Hours), 70.9, 1.15, 1.0, 19.702, 50.939, 44.446,
      17.206},
@@ -96,7 +96,8 @@ TEST_P(Sp61Channel, HandCalculation) {
   EXPECT_NEAR(*outcome.supplyLoss, c.supplyLoss, 0.005);
   EXPECT_NEAR(*outcome.returnLoss, c.returnLoss, 0.005);
   // The pair with K loses what the norm allows.
-  EXPECT_NEAR(c.supportFactor * (*outcome.supplyLoss + *outcome.returnLoss), c.pairNorm * c.regionFactor, 1e-6);
+  EXPECT_NEAR(c.supportFactor * (*outcome.supplyLoss + *outcome.returnLoss), c.pairNorm * c.regionFactor,
+              1e-6);
   bool channelAirRecorded = false;
   for (const Quantity& value : outcome.record.values) {
     if (std::string_view(value.name.key) == "channel_air_temp") {
@@ -151,8 +152,10 @@ TEST(Sp61ChannelRefused, OutsideTheTablesOrWithoutThem) {
   ChannelInputs noTables = Channel(0.108, 90, Service::UpTo5000Hours);
   noTables.norms.sp61Tables = nullptr;
   const Refusal refusals[] = {
-      {"supply above 110 °C", Channel(0.108, 130, Service::UpTo5000Hours), messages::Sp61ChannelTemperatureRange},
-      {"supply below 65 °C", Channel(0.108, 60, Service::UpTo5000Hours), messages::Sp61ChannelTemperatureRange},
+      {"supply above 110 °C", Channel(0.108, 130, Service::UpTo5000Hours),
+       messages::Sp61ChannelTemperatureRange},
+      {"supply below 65 °C", Channel(0.108, 60, Service::UpTo5000Hours),
+       messages::Sp61ChannelTemperatureRange},
       {"pipe above 1420 mm", Channel(1.6, 90, Service::UpTo5000Hours), messages::Sp61ChannelDiameterRange},
       {"pipe below 32 mm", Channel(0.025, 90, Service::UpTo5000Hours), messages::Sp61ChannelDiameterRange},
       {"no tables", noTables, messages::Sp61ChannelTableMissing},

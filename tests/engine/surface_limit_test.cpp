@@ -38,8 +38,10 @@ struct SideCase {
 const SideCase kSides[] = {
     // Indoors, medium above 100 °C: 45 °C. 150 °C in air of 20 °C: 15 mm gives λ = 0,04937,
     // q = 130,01 W/m, t_п = 47,26 °C; 20 mm gives λ = 0,04870, q = 106,10, t_п = 40,74 °C.
-    {"IndoorsHotMediumAbove", Pipe108(20, 150, Location::Indoors, Covering::NonMetal), 15.0, 45.0, 47.262, false},
-    {"IndoorsHotMediumBelow", Pipe108(20, 150, Location::Indoors, Covering::NonMetal), 20.0, 45.0, 40.744, true},
+    {"IndoorsHotMediumAbove", Pipe108(20, 150, Location::Indoors, Covering::NonMetal), 15.0, 45.0, 47.262,
+     false},
+    {"IndoorsHotMediumBelow", Pipe108(20, 150, Location::Indoors, Covering::NonMetal), 20.0, 45.0, 40.744,
+     true},
     // Indoors, up to 100 °C: 35 °C. 90 °C: 10 mm → 38,28 °C; 20 mm → 29,73 °C.
     {"IndoorsAbove", Pipe108(20, 90, Location::Indoors, Covering::NonMetal), 10.0, 35.0, 38.276, false},
     {"IndoorsBelow", Pipe108(20, 90, Location::Indoors, Covering::NonMetal), 20.0, 35.0, 29.725, true},
@@ -139,7 +141,8 @@ TEST(SurfaceLimitSp61, TheThickerOfTheNormAndTheLimitLayer) {
   EXPECT_TRUE(design.outcome.surfaceLimitGoverns);
   EXPECT_NEAR(design.outcome.thickness * 1000.0, 181.216, 0.005);
   bool noted = false;
-  for (RecordNote note : design.outcome.record.notes) noted = noted || note == RecordNote::SurfaceLimitGoverns;
+  for (RecordNote note : design.outcome.record.notes)
+    noted = noted || note == RecordNote::SurfaceLimitGoverns;
   EXPECT_TRUE(noted);
   EXPECT_EQ(design.order.orderedMm, 220.0);
   EXPECT_TRUE(design.check.Holds());

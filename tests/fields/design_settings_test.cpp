@@ -231,7 +231,8 @@ const std::vector<LineCase>& LineCases() {
        "К заказу: 50 мм; замерзание за 10,0 ч < 24 ч × 1,15 = 27,6 ч — не выполняется"},
       {"freezing, a fractional stop", Freezing(10, 4.5 * 1.15), 4,
        "К заказу: 50 мм; замерзание за 10,0 ч ≥ 4,5 ч × 1,15 = 5,2 ч"},
-      {"mixed layers", [] {
+      {"mixed layers",
+       [] {
          Design design = OrderedMixed(120, 1, 50, 1);
          design.check.status = CheckStatus::Holds;
          design.check.limitHolds = true;
@@ -243,7 +244,8 @@ const std::vector<LineCase>& LineCases() {
        1, "К заказу: 2 слоя: 120 + 50 мм; q = 137 Вт/м ≤ 139"},
       {"three mixed layers", OrderedMixed(120, 1, 70, 2), 3, "К заказу: 3 слоя: 120 + 70 + 70 мм"},
       // The surface limit is named where it sized the layer or is not kept.
-      {"surface limit decides", [] {
+      {"surface limit decides",
+       [] {
          Design design = Flux(2, 110, 88.1, 115);
          design.check.surfaceTemp = 44.93;
          design.check.surfaceLimit = 45.0;
@@ -251,7 +253,8 @@ const std::vector<LineCase>& LineCases() {
          return design;
        }(),
        1, "К заказу: 2 слоя × 110 мм; q = 88 Вт/м ≤ 115; t пов = 44,9 °C ≤ 45,0"},
-      {"surface limit exceeded", [] {
+      {"surface limit exceeded",
+       [] {
          Design design = Flux(1, 60, 131.2, 139);
          design.check.status = CheckStatus::Fails;
          design.check.surfaceTemp = 47.26;
@@ -260,7 +263,8 @@ const std::vector<LineCase>& LineCases() {
          return design;
        }(),
        1, "К заказу: 60 мм; q = 131 Вт/м ≤ 139; t пов = 47,3 °C > 45,0 — не выполняется"},
-      {"surface limit kept quietly", [] {
+      {"surface limit kept quietly",
+       [] {
          Design design = Flux(1, 60, 131.2, 139);
          design.check.surfaceTemp = 25.0;
          design.check.surfaceLimit = 45.0;
@@ -271,7 +275,8 @@ const std::vector<LineCase>& LineCases() {
        "К заказу: 2 трубы × 1 слой 50 мм; q 1 = 40 Вт/м ≤ 42"},
       {"channel, two layers", ChannelPair(Ordered(2, 70), 39.6, 42.1), 5,
        "К заказу: 2 трубы × 2 слоя × 70 мм; q 1 = 40 Вт/м ≤ 42"},
-      {"channel too narrow", [] {
+      {"channel too narrow",
+       [] {
          Design design = ChannelPair(Ordered(1, 50), 39.6, 42.1);
          design.check.channelTooNarrow = true;
          return design;
@@ -279,7 +284,8 @@ const std::vector<LineCase>& LineCases() {
        5, "К заказу: 2 трубы × 1 слой 50 мм; q 1 = 40 Вт/м ≤ 42; ширина канала недостаточна"},
       {"refused calculation", RefusedCalculation(), 1, "К заказу: нет — расчет отклонен"},
       // Mode 2 refuses a surface that stays above the dew point bare: nothing is wrong with it.
-      {"no condensation", [] {
+      {"no condensation",
+       [] {
          Design design = RefusedCalculation();
          design.outcome.refusal = messages::NoCondensation;
          return design;
@@ -320,7 +326,8 @@ TEST(DesignLine, TheFirstExampleUnderBothNormBases) {
   const Design design = DesignFor(inputs, settings.Product());
   EXPECT_EQ(DesignLine(design, 1), "К заказу: 2 слоя: 120 + 50 мм; q = 137 Вт/м ≤ 139");
   settings.equalLayers = true;
-  EXPECT_EQ(DesignLine(DesignFor(inputs, settings.Product()), 1), "К заказу: 2 слоя × 90 мм; q = 133 Вт/м ≤ 139");
+  EXPECT_EQ(DesignLine(DesignFor(inputs, settings.Product()), 1),
+            "К заказу: 2 слоя × 90 мм; q = 133 Вт/м ≤ 139");
   settings.equalLayers = false;
 
   // A stock of the user's own: 166,1 mm fits under 170 in one layer.
@@ -376,10 +383,14 @@ TEST(EngineUnderSettings, TheChannelSizesToTheChosenBase) {
   engine.SetNormTables(&tables);
   engine.CurMode = 5;
   // 2 × 108 mm at 90/50 °C in a 1,2 × 0,6 m channel 1,5 m deep.
-  for (const auto& [slotIndex, value] :
-       {std::pair{slot::GroundTemp, 5.0}, {slot::GroundLambda, 1.74}, {slot::ChannelDepth, 1.5},
-        {slot::ChannelHeight, 0.6}, {slot::ChannelWidth, 1.2}, {slot::ChannelPipeDiameter, 0.108},
-        {slot::SupplyTemp, 90.0}, {slot::ReturnTemp, 50.0}}) {
+  for (const auto& [slotIndex, value] : {std::pair{slot::GroundTemp, 5.0},
+                                         {slot::GroundLambda, 1.74},
+                                         {slot::ChannelDepth, 1.5},
+                                         {slot::ChannelHeight, 0.6},
+                                         {slot::ChannelWidth, 1.2},
+                                         {slot::ChannelPipeDiameter, 0.108},
+                                         {slot::SupplyTemp, 90.0},
+                                         {slot::ReturnTemp, 50.0}}) {
     engine.ParamSet[5][slotIndex] = value;
   }
   engine.RunCalculation();
