@@ -164,17 +164,8 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in
     calc.Refuse(messages::Sp61ChannelTableMissing);
     return;
   }
-  NormBaseRecord& base = record.normBase;
-  base.document = kSp61Document;
-  base.codeTable = table->file.codeTable;
-  base.fileName = table->file.fileName;
-  base.userTable = table->origin == TableOrigin::User;
-  base.userTableRefused = !table->refusedCopy.empty();
   const Sp61Coefficients coefficients = ResolveSp61ChannelCoefficients(in, alpha);
-  for (const RecordedCoefficient& coefficient :
-       {coefficients.supportFactor, coefficients.outerAlpha, coefficients.regionFactor}) {
-    base.coefficients.Add(coefficient);
-  }
+  RecordSp61Base(record.normBase, *table, coefficients);
   const double supportFactor = coefficients.supportFactor.value;
   const double regionFactor = coefficients.regionFactor.value;
   outcome.supportFactor = supportFactor;

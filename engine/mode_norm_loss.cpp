@@ -176,17 +176,8 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const NormLossInputs& i
     calc.Refuse(messages::Sp61TableMissing);
     return;
   }
-  NormBaseRecord& base = record.normBase;
-  base.document = kSp61Document;
-  base.codeTable = table->file.codeTable;
-  base.fileName = table->file.fileName;
-  base.userTable = table->origin == TableOrigin::User;
-  base.userTableRefused = !table->refusedCopy.empty();
   const Sp61Coefficients coefficients = ResolveSp61Coefficients(in, pipe);
-  for (const RecordedCoefficient& coefficient :
-       {coefficients.supportFactor, coefficients.outerAlpha, coefficients.regionFactor}) {
-    base.coefficients.Add(coefficient);
-  }
+  RecordSp61Base(record.normBase, *table, coefficients);
   const double supportFactor = coefficients.supportFactor.value;
   const double alpha = coefficients.outerAlpha.value;
   const double regionFactor = coefficients.regionFactor.value;
@@ -203,6 +194,7 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const NormLossInputs& i
 
   const KeyedTable pipes = table->Pipes();
   const double largestPipe = pipes.At(pipes.rows - 1, 0);
+  NormBaseRecord& base = record.normBase;
   base.pipeAsFlat = pipe && d > largestPipe;
   const bool perMetre = pipe && !base.pipeAsFlat;
   const TableLookup norm = perMetre ? calc.Lookup(pipes, d, in.coolantTemp, quantity::NormFluxPipe)

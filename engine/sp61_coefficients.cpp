@@ -1,6 +1,8 @@
 #include "sp61_coefficients.h"
 
+#include "norm_documents.h"
 #include "quantity_names.h"
+#include "sp61_norms.h"
 
 namespace {
 
@@ -67,6 +69,18 @@ RecordedCoefficient Resolve(const QuantityName& name, const std::optional<double
 }
 
 }  // namespace
+
+void RecordSp61Base(NormBaseRecord& base, const Sp61Table& table, const Sp61Coefficients& coefficients) {
+  base.document = kSp61Document;
+  base.codeTable = table.file.codeTable;
+  base.fileName = table.file.fileName;
+  base.userTable = table.origin == TableOrigin::User;
+  base.userTableRefused = !table.refusedCopy.empty();
+  for (const RecordedCoefficient& coefficient :
+       {coefficients.supportFactor, coefficients.outerAlpha, coefficients.regionFactor}) {
+    base.coefficients.Add(coefficient);
+  }
+}
 
 Sp61Coefficients ResolveSp61ChannelCoefficients(const ChannelInputs& in, double channelAlpha) {
   const NormBaseChoice& given = in.norms;

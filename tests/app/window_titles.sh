@@ -21,10 +21,15 @@ expect_title() {
 window=$(timeout 20 xdotool search --sync --name "Программа тепловых расчетов" | head -1)
 [ -n "$window" ] || fail "the main window did not appear"
 expect_title "$window" "Программа тепловых расчетов"
-sleep 9  # the title screen lasts 8000 ms
+# The title screen lasts 8000 ms and a click on it does nothing: click the menu's "Методические
+# указания" until the help viewer opens, for at most 20 s.
 eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove $((X + 190)) $((Y + 208)) sleep 0.3 click 1  # "Методические указания"
-viewer=$(timeout 10 xdotool search --sync --name "методические указания" | head -1)
+viewer=""
+for _ in $(seq 40); do
+  xdotool mousemove $((X + 190)) $((Y + 208)) click 1
+  viewer=$(timeout 0.5 xdotool search --sync --name "методические указания" | head -1)
+  [ -n "$viewer" ] && break
+done
 [ -n "$viewer" ] || fail "the help viewer did not open"
 expect_title "$viewer" "Лавиор — методические указания"
 sleep 0.5

@@ -95,7 +95,8 @@ TEST_F(TitleScreenTest, TitleLabelLiesCentredInWhiteBoldTypeOverThePhotograph) {
 }
 
 TEST_F(TitleScreenTest, ActivatingAgainDoesNotRestartTheTitle) {
-  QTest::qWait(200);
+  // Once the timer has run a little, a restarted one would show its full interval again.
+  QTRY_VERIFY_WITH_TIMEOUT(Timer()->remainingTime() < Timer()->interval(), 5000);
   // A restarted timer gets a new id and its full interval back.
   const int timerId = Timer()->timerId();
   const int remaining = Timer()->remainingTime();
