@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -19,14 +20,19 @@
 #include <QVBoxLayout>
 
 #include "pipelist/cell_delegate.h"
+#include "fields/norms_location.h"
 #include "pipelist/column_widths.h"
+#include "pipelist/list_basis.h"
 #include "pipelist/list_print.h"
 #include "pipelist/list_totals.h"
+#include "pipelist/menu_bar_keys.h"
+#include "pipelist/name_filter.h"
 #include "pipelist/open_lists.h"
 #include "pipelist/pipe_list_view.h"
 #include "pipelist/recent_lists.h"
 #include "pipelist/row_actions.h"
 #include "pipelist/title_block_source.h"
+#include "pipelist/totals_text.h"
 #include "report/print_with_dialog.h"
 #include "toolkit/user_settings.h"
 
@@ -53,6 +59,7 @@ PipeListWindow::PipeListWindow(QWidget* parent) : QMainWindow(parent) {
   resize(QSize(1100, 640).boundedTo(screen()->availableSize()));
 
   model_ = new PipeListModel(this);
+  model_->SetDesign(&ProgramNormTables(), BasisOfSettings(LoadUserSettings()));
   model_->NewList();
   document_ = new ListDocument(*model_, *this);
   auto* central = new QWidget(this);
@@ -62,12 +69,15 @@ PipeListWindow::PipeListWindow(QWidget* parent) : QMainWindow(parent) {
   BuildFileMenu();
   BuildEditMenu();
   BuildViewMenus();
+  LetKeysOpenMenuBar(*this);
+  connect(model_, &QAbstractItemModel::dataChanged, this, &PipeListWindow::FitNameColumns);
   connect(model_, &PipeListModel::resultsChanged, this, [this] {
     document_->MarkChanged();
     UpdateTotals();
   });
   connect(&model_->UndoStack(), &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+    UpdateBasisLine();
     BuildColumnsMenu();
     RestoreColumnWidths(*view_);
   });
@@ -82,6 +92,7 @@ PipeListWindow::PipeListWindow(QWidget* parent) : QMainWindow(parent) {
   BuildColumnsMenu();
   RestoreColumnWidths(*view_);
   UpdateTitle();
+  UpdateBasisLine();
   UpdateTotals();
   view_->setFocus();
 }
@@ -89,19 +100,19 @@ PipeListWindow::PipeListWindow(QWidget* parent) : QMainWindow(parent) {
 PipeListWindow::~PipeListWindow() = default;
 
 void PipeListWindow::BuildTable(QWidget* central) {
-  proxy_ = new QSortFilterProxyModel(this);
-  proxy_->setSourceModel(model_);
-  proxy_->setSortRole(PipeListModel::kSortRole);
-  proxy_->setFilterKeyColumn(-1);
-  proxy_->setFilterCaseSensitivity(Qt::CaseInsensitive);
+  proxy_ = new NameFilter(*model_, this);
 
   filter_ = new QLineEdit(central);
   filter_->setObjectName(QStringLiteral("ListFilter"));
-  filter_->setPlaceholderText(QStringLiteral("Фильтр: строки, в которых есть этот текст"));
-  filter_->setAccessibleName(QStringLiteral("Фильтр строк"));
+  filter_->setPlaceholderText(QStringLiteral("Найти: строки, в названии или примечании которых есть этот текст"));
+  filter_->setAccessibleName(QStringLiteral("Найти в названиях и примечаниях"));
   filter_->setClearButtonEnabled(true);
   filter_->hide();
-  connect(filter_, &QLineEdit::textChanged, proxy_, &QSortFilterProxyModel::setFilterFixedString);
+  filter_->installEventFilter(this);
+  connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    proxy_->Find(text);
+    UpdateTotals();
+  });
 
   view_ = new PipeListView(central);
   view_->setModel(proxy_);
@@ -109,17 +120,22 @@ void PipeListWindow::BuildTable(QWidget* central) {
   view_->sortByColumn(-1, Qt::AscendingOrder);
   view_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(view_, &QWidget::customContextMenuRequested, this, &PipeListWindow::ShowRowMenu);
+  view_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(view_->horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& where) {
+    columnsMenu_->exec(view_->horizontalHeader()->mapToGlobal(where));
+  });
   selection_ = std::make_unique<TableSelection>(*model_, *proxy_, *view_);
 
-  totals_ = new QLabel(central);
-  totals_->setObjectName(QStringLiteral("ListTotals"));
-  totals_->setAccessibleName(QStringLiteral("Итоги"));
-  totals_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  totals_ = new TotalsText(central);
   totals_->setToolTip(QString::fromUtf8(kYearlyLossNote));
-  totals_->setWordWrap(true);
+
+  basis_ = new QLabel(central);
+  basis_->setObjectName(QStringLiteral("ListBasis"));
+  basis_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(basis_);
   layout->addWidget(filter_);
   layout->addWidget(view_, 1);
   layout->addWidget(totals_);
@@ -162,7 +178,9 @@ void PipeListWindow::BuildEditMenu() {
             [this] { AddRow(); });
   AddAction(edit, "ListInsertRow", "Вставить строку", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return), this,
             [this] { InsertRow(); });
-  AddAction(edit, "ListDuplicate", "Дублировать", QKeySequence(Qt::CTRL | Qt::Key_D), this,
+  AddAction(edit, "ListFillDown", "Заполнить вниз", QKeySequence(Qt::CTRL | Qt::Key_D), this,
+            [this] { selection_->FillDown(); });
+  AddAction(edit, "ListDuplicate", "Дублировать строки", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), this,
             [this] { model_->DuplicateRows(selection_->SelectedRows()); });
   AddAction(edit, "ListDeleteRows", "Удалить строки", QKeySequence(Qt::CTRL | Qt::Key_Delete), this,
             [this] { model_->DeleteRows(selection_->SelectedRows()); });
@@ -170,25 +188,37 @@ void PipeListWindow::BuildEditMenu() {
 
 void PipeListWindow::BuildViewMenus() {
   QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("&Вид"));
-  QAction* filter = AddAction(viewMenu, "ListFilterShown", "Фильтр", QKeySequence::Find, this, [] {});
-  filter->setCheckable(true);
-  connect(filter, &QAction::toggled, this, &PipeListWindow::ToggleFilter);
+  findAction_ = AddAction(viewMenu, "ListFilterShown", "Найти…", QKeySequence::Find, this, [] {});
+  findAction_->setCheckable(true);
+  connect(findAction_, &QAction::toggled, this, &PipeListWindow::ToggleFilter);
   columnsMenu_ = viewMenu->addMenu(QStringLiteral("Столбцы"));
   columnsMenu_->setObjectName(QStringLiteral("ListColumns"));
 
   QMenu* calc = menuBar()->addMenu(QStringLiteral("&Расчет"));
-  AddAction(calc, "ListRecalculate", "Пересчитать все", QKeySequence(Qt::Key_F9), this,
-            [this] { model_->RecalculateAll(); });
+  AddAction(calc, "ListRecalculate", "Пересчитать все", QKeySequence(Qt::Key_F9), this, [this] {
+    // A list on the user's basis follows «Параметры» as they stand now.
+    model_->SetDesign(&ProgramNormTables(), BasisOfSettings(LoadUserSettings()));
+    model_->RecalculateAll();
+    UpdateBasisLine();
+  });
 }
 
 void PipeListWindow::BuildColumnsMenu() {
   columnsMenu_->clear();
+  QAction* all = columnsMenu_->addAction(QStringLiteral("Все столбцы"));
+  all->setObjectName(QStringLiteral("ListAllColumns"));
+  columnsMenu_->addSeparator();
+  std::vector<QAction*> shown;
   for (int column = 0; column < model_->columnCount(); ++column) {
     QAction* action = columnsMenu_->addAction(model_->headerData(column, Qt::Horizontal).toString());
     action->setCheckable(true);
     action->setChecked(!view_->isColumnHidden(column));
-    connect(action, &QAction::toggled, this, [this, column](bool shown) { view_->setColumnHidden(column, !shown); });
+    connect(action, &QAction::toggled, this, [this, column](bool on) { view_->setColumnHidden(column, !on); });
+    shown.push_back(action);
   }
+  connect(all, &QAction::triggered, this, [shown] {
+    for (QAction* action : shown) action->setChecked(true);
+  });
 }
 
 void PipeListWindow::FillRecentMenu() {
@@ -208,10 +238,40 @@ void PipeListWindow::UpdateTitle() {
   setWindowModified(document_->Modified());
 }
 
+void PipeListWindow::UpdateBasisLine() {
+  const QString line = QString::fromStdString(BasisLine(model_->Basis()));
+  basis_->setText(model_->BasisIsUsers() ? line + QStringLiteral(" — из «Параметров»")
+                                         : line + QStringLiteral(" — пустые ячейки нормы и изделия, как в lavior-calc"));
+  basis_->setToolTip(QStringLiteral("Пустые ячейки норм и изделия берут эту основу; значение в ячейке строки "
+                                    "(выделено жирным) заменяет ее для этой строки."));
+}
+
 void PipeListWindow::UpdateTotals() {
   QStringList lines;
+  if (proxy_->Finding()) {
+    lines << QStringLiteral("Показано %1 из %2; итоги по всем").arg(proxy_->rowCount()).arg(model_->rowCount());
+  }
   for (const std::string& line : TotalsLines(TotalsOf(model_->States()))) lines << QString::fromStdString(line);
-  totals_->setText(lines.join(QLatin1Char('\n')));
+  totals_->Show(lines.join(QLatin1Char('\n')));
+}
+
+bool PipeListWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Esc in the search line ends the search: every row is shown again.
+  if (watched == filter_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    findAction_->setChecked(false);
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void PipeListWindow::FitNameColumns(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+  const auto& columns = model_->Header().columns;
+  for (int column = topLeft.column(); column <= bottomRight.column() && column < model_->InputColumnCount(); ++column) {
+    if (columns[static_cast<std::size_t>(column)].input != nullptr) continue;
+    const int wanted = view_->ContentsWidth(column);
+    if (wanted > view_->columnWidth(column)) view_->setColumnWidth(column, std::min(wanted, 480));
+  }
 }
 
 void PipeListWindow::closeEvent(QCloseEvent* event) {
@@ -263,7 +323,9 @@ void PipeListWindow::Print() {
   TitleBlock title = TitleBlockFromSettings();
   title.listName = document_->DisplayName();
   PrintJob job;
+  // A schedule's PDF is named after the list and goes beside its file.
   job.fileNameStem = FilePath().isEmpty() ? QStringLiteral("Ведомость") : QFileInfo(FilePath()).completeBaseName();
+  if (!FilePath().isEmpty()) job.folder = QFileInfo(FilePath()).absolutePath();
   job.failureLine = QStringLiteral("Ведомость не напечатана.");
   job.print = [this, table, title](QPrinter& printer, QString* reason) {
     return PrintList(printer, *model_, table, title, reason);
@@ -311,7 +373,7 @@ void PipeListWindow::ShowRowMenu(const QPoint& where) {
   record->setEnabled(!state.blank && state.error.empty());
   connect(record, &QAction::triggered, this, [this, row] { ShowRowRecord(*this, *model_, row); });
   menu.addSeparator();
-  menu.addAction(QStringLiteral("Дублировать"), this, [this] { model_->DuplicateRows(selection_->SelectedRows()); });
+  menu.addAction(QStringLiteral("Дублировать строки"), this, [this] { model_->DuplicateRows(selection_->SelectedRows()); });
   menu.addAction(QStringLiteral("Удалить строки"), this, [this] { model_->DeleteRows(selection_->SelectedRows()); });
   menu.exec(view_->viewport()->mapToGlobal(where));
 }

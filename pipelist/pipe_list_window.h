@@ -10,10 +10,12 @@
 #include "pipelist/table_selection.h"
 
 class PipeListView;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QSortFilterProxyModel;
+class NameFilter;
+class TotalsText;
 class QTimer;
 struct RecoverableList;
 
@@ -46,6 +48,7 @@ class PipeListWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -57,7 +60,10 @@ class PipeListWindow : public QMainWindow {
   void BuildColumnsMenu();
   void FillRecentMenu();
   void UpdateTitle();
+  void UpdateBasisLine();
   void UpdateTotals();
+  // A name or note column widens to what is typed into it.
+  void FitNameColumns(const QModelIndex& topLeft, const QModelIndex& bottomRight);
 
   void Open();
   void Print();
@@ -68,11 +74,13 @@ class PipeListWindow : public QMainWindow {
 
   PipeListModel* model_ = nullptr;
   ListDocument* document_ = nullptr;
-  QSortFilterProxyModel* proxy_ = nullptr;
+  NameFilter* proxy_ = nullptr;
   PipeListView* view_ = nullptr;
   std::unique_ptr<TableSelection> selection_;
   QLineEdit* filter_ = nullptr;
-  QLabel* totals_ = nullptr;
+  QLabel* basis_ = nullptr;
+  TotalsText* totals_ = nullptr;
+  QAction* findAction_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   QMenu* columnsMenu_ = nullptr;
   QTimer* autosaveTimer_ = nullptr;

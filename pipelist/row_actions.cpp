@@ -2,7 +2,6 @@
 
 #include "batch/batch_row.h"
 #include "fields/calc_record_text.h"
-#include "fields/norms_location.h"
 #include "fields/report_values.h"
 #include "pipelist/pipe_list_model.h"
 #include "pipelist/row_record_dialog.h"
@@ -14,7 +13,8 @@ namespace {
 
 // The row computed again; false when it is refused before its calculation.
 bool Recalculate(const PipeListModel& model, int row, RowCalculation& calculation) {
-  CalculateRow(model.Header(), model.Records()[static_cast<std::size_t>(row)], &ProgramNormTables(), calculation);
+  CalculateRow(model.Header(), model.Records()[static_cast<std::size_t>(row)], model.Tables(), calculation,
+               model.Basis());
   return calculation.error.empty();
 }
 

@@ -79,3 +79,31 @@ void TableSelection::Clear() {
   }
   model_.EditCells(std::move(changes), QStringLiteral("Очистка ячеек"));
 }
+
+void TableSelection::FillDown() {
+  const QModelIndexList selected = SelectedOrCurrent(view_);
+  if (selected.isEmpty()) return;
+  int top = selected.first().row(), bottom = top;
+  std::set<int> columns;
+  for (const QModelIndex& index : selected) {
+    top = std::min(top, index.row());
+    bottom = std::max(bottom, index.row());
+    columns.insert(index.column());
+  }
+  if (top == bottom) {
+    if (top == 0) return;
+    --top;
+  }
+  std::vector<CellChange> changes;
+  for (const int column : columns) {
+    const int source = proxy_.mapToSource(proxy_.index(top, column)).column();
+    if (model_.IsResultColumn(source) || view_.isColumnHidden(column)) continue;
+    const std::string text = model_.CellText(proxy_.mapToSource(proxy_.index(top, column)).row(), source);
+    for (int row = top + 1; row <= bottom; ++row) {
+      const int target = proxy_.mapToSource(proxy_.index(row, column)).row();
+      std::string before = model_.CellText(target, source);
+      if (before != text) changes.push_back({target, source, std::move(before), text});
+    }
+  }
+  if (!changes.empty()) model_.EditCells(std::move(changes), QStringLiteral("Заполнение вниз"));
+}

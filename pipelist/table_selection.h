@@ -24,6 +24,9 @@ class TableSelection {
   void Paste();
   // Empties the selected input cells, as one undoable edit.
   void Clear();
+  // Copies the top row of the selected block into the rows under it, as a spreadsheet's Ctrl+D;
+  // a selection of one row takes the row above. Computed and hidden columns are passed over.
+  void FillDown();
 
  private:
   PipeListModel& model_;
