@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "engine/utf8_text.h"
-#include "fields/byte_words.h"
+#include "text/byte_words.h"
 #include "input_signature.h"
 #include "text_encoding.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/utf8_text.h"
-#include "fields/byte_words.h"
+#include "text/byte_words.h"
 
 bool IsValidUtf8(std::string_view bytes) {
   std::size_t i = 0;

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "json_string.h"
-#include "shortest_number.h"
+#include "text/json_string.h"
+#include "text/shortest_number.h"
 
 namespace {
 

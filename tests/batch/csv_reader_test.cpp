@@ -9,6 +9,7 @@
 #include "batch/csv.h"
 #include "batch/line_reader.h"
 #include "batch/text_encoding.h"
+#include "text/csv_cell.h"
 
 namespace {
 

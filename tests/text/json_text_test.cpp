@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "fields/json_string.h"
-#include "fields/text_buffer.h"
+#include "text/json_string.h"
+#include "text/text_buffer.h"
 
 namespace {
 
