@@ -50,8 +50,8 @@ TEST(FormatFixed, AgreesWithPrintfEverywhere) {
   }
 }
 
-// The shortest texts are kept for the numbers asked for again: whatever was asked before, and
-// whichever numbers share a place in that table, a number's text must be the one to_chars gives.
+// The shortest texts are made apart from to_chars: for numbers of every size and form, asked in
+// any order and again, a number's text must be the one to_chars gives.
 TEST(ShortestNumber, TheTextToCharsGivesAskedOnceOrAgain) {
   std::mt19937_64 random(20261218);
   std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 99999.0, 1e5, -1e5, 0.1, 1.0 / 3, 5e-324, 2.2250738585072014e-308,
