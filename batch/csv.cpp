@@ -5,42 +5,21 @@
 #include <cstdint>
 #include <cstring>
 
-#include "text/byte_words.h"
-
 namespace {
 
 // Where the run of plain characters from `from` ends: at the next separator or quote, or the
 // line's end.
 std::size_t PlainRunEnd(std::string_view line, std::size_t from, char separator) {
-  using namespace byte_words;
-  std::size_t end = from;
-  for (; end + 8 <= line.size(); end += 8) {
-    const std::uint64_t word = Load(line.data() + end);
-    if (const std::uint64_t bits = BitsOf(word, static_cast<unsigned char>(separator)) | BitsOf(word, '"')) {
-      return end + FirstMarked(bits);
-    }
-  }
-  while (end < line.size() && line[end] != separator && line[end] != '"') ++end;
-  return end;
+  const auto stop = std::find_if(line.begin() + static_cast<std::ptrdiff_t>(from), line.end(),
+                                 [separator](char c) { return c == separator || c == '"'; });
+  return static_cast<std::size_t>(stop - line.begin());
 }
 
-// Calls take(where) for each separator of a line, in order; eight bytes are tested at a time,
-// the last few through a word padded with zeros, which no separator is.
+// Calls take(where) for each separator of a line, in order.
 template <typename Take>
 void ForEachSeparator(std::string_view line, char separator, Take take) {
-  using namespace byte_words;
-  const auto takeMarked = [&take](std::size_t base, std::uint64_t bits) {
-    for (; bits != 0; bits &= bits - 1) take(base + FirstMarked(bits));
-  };
-  std::size_t base = 0;
-  for (; base + 8 <= line.size(); base += 8) {
-    takeMarked(base, ExactBitsOf(Load(line.data() + base), static_cast<unsigned char>(separator)));
-  }
-  if (base < line.size()) {
-    std::uint64_t last = 0;
-    std::memcpy(&last, line.data() + base, line.size() - base);
-    takeMarked(base, ExactBitsOf(last, static_cast<unsigned char>(separator)));
-  }
+  for (std::size_t at = line.find(separator); at != std::string_view::npos; at = line.find(separator, at + 1))
+    take(at);
 }
 
 bool Holds(std::string_view text, char c) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-// Each byte on its own: what the escaper that tests eight bytes at a time must give.
+// Each byte on its own: what the escaper, which copies plain runs whole, must give.
 std::string EscapedByteByByte(std::string_view value) {
   std::string out = "\"";
   for (const char c : value) {
