@@ -7,21 +7,6 @@
 
 namespace {
 
-// Where the run of plain characters from `from` ends: at the next separator or quote, or the
-// line's end.
-std::size_t PlainRunEnd(std::string_view line, std::size_t from, char separator) {
-  const auto stop = std::find_if(line.begin() + static_cast<std::ptrdiff_t>(from), line.end(),
-                                 [separator](char c) { return c == separator || c == '"'; });
-  return static_cast<std::size_t>(stop - line.begin());
-}
-
-// Calls take(where) for each separator of a line, in order.
-template <typename Take>
-void ForEachSeparator(std::string_view line, char separator, Take take) {
-  for (std::size_t at = line.find(separator); at != std::string_view::npos; at = line.find(separator, at + 1))
-    take(at);
-}
-
 bool Holds(std::string_view text, char c) {
   return std::memchr(text.data(), c, text.size()) != nullptr;
 }
@@ -36,6 +21,100 @@ void NoteNul(InputRecord& record) {
       return;
     }
   }
+}
+
+// The cells of a record filled one after another. Those of the last row are written over,
+// keeping their room; the surplus goes at the end.
+class RecordCells {
+ public:
+  explicit RecordCells(InputRecord& record) : record_(record) {}
+
+  std::string& Next() {
+    if (used_ == record_.cells.size()) record_.cells.emplace_back();
+    InputCell& cell = record_.cells[used_++];
+    cell.text.clear();
+    cell.isNumber = false;
+    return cell.text;
+  }
+  void Finish() { record_.cells.resize(used_); }
+
+ private:
+  InputRecord& record_;
+  std::size_t used_ = 0;
+};
+
+// A line without quotes, nearly every line: cut at its separators alone.
+void ReadPlainLine(std::string_view line, char separator, InputRecord& record) {
+  RecordCells cells(record);
+  std::size_t start = 0;
+  for (std::size_t at = line.find(separator); at != std::string_view::npos;
+       at = line.find(separator, start)) {
+    cells.Next().assign(line.substr(start, at - start));
+    start = at + 1;
+  }
+  cells.Next().assign(line.substr(start));
+  cells.Finish();
+  if (Holds(line, '\0')) NoteNul(record);
+}
+
+// Where a record with quotes stands while its lines are read.
+struct QuotedScan {
+  std::string* cell;
+  bool quoted = false;
+  std::int64_t quoteLine = 0;  // where the open quote was opened
+};
+
+// Takes the line from `from` inside quotes up to the quote that closes them, or the whole rest;
+// returns where reading goes on. "" inside quotes is one quote.
+std::size_t ScanQuoted(std::string_view line, std::size_t from, QuotedScan& scan) {
+  const std::size_t quote = line.find('"', from);
+  if (quote == std::string_view::npos) {
+    scan.cell->append(line.substr(from));
+    return line.size();
+  }
+  scan.cell->append(line.substr(from, quote - from));
+  if (quote + 1 < line.size() && line[quote + 1] == '"') {
+    *scan.cell += '"';
+    return quote + 2;
+  }
+  scan.quoted = false;
+  return quote + 1;
+}
+
+// Where the run of plain characters from `from` ends: at the next separator or quote, or the
+// line's end.
+std::size_t PlainRunEnd(std::string_view line, std::size_t from, char separator) {
+  const auto stop = std::find_if(line.begin() + static_cast<std::ptrdiff_t>(from), line.end(),
+                                 [separator](char c) { return c == separator || c == '"'; });
+  return static_cast<std::size_t>(stop - line.begin());
+}
+
+// Takes one line of a record with quotes into its cells.
+void ScanLine(std::string_view line, std::int64_t lineNumber, char separator, RecordCells& cells,
+              QuotedScan& scan) {
+  for (std::size_t i = 0; i < line.size();) {
+    if (scan.quoted) {
+      i = ScanQuoted(line, i, scan);
+      continue;
+    }
+    // Plain characters up to the next separator or quote go in as one run.
+    const std::size_t end = PlainRunEnd(line, i, separator);
+    scan.cell->append(line.substr(i, end - i));
+    if (end == line.size()) return;
+    if (line[end] == '"') {
+      scan.quoted = true;
+      scan.quoteLine = lineNumber;
+    } else {
+      scan.cell = &cells.Next();
+    }
+    i = end + 1;
+  }
+}
+
+Fault UnclosedQuote(std::int64_t line) {
+  const std::string number = std::to_string(line);
+  return {"line " + number + ": a quote opened in this line is never closed",
+          "строка " + number + ": кавычка, открытая в этой строке, не закрыта"};
 }
 
 }  // namespace
@@ -72,97 +151,37 @@ bool CsvReader::Next(InputRecord& record) {
     note_ = "note: the input is not UTF-8; it is read as Windows-1251";
     sawNote_ = true;
   }
-
   record.line = lines_.LineNumber();
-  verbatim_ = {};
   record.problem.clear();
   record.problemRussian.clear();
-  // The cells of the last row are written over, keeping their room; the surplus goes at the end.
-  std::size_t used = 0;
-  if (!Holds(line, '"')) {
-    // A line without quotes, nearly every line, is cut at its separators alone.
-    const auto cellUpTo = [&record, &used, line](std::size_t start, std::size_t end) {
-      if (used == record.cells.size()) record.cells.emplace_back();
-      InputCell& cell = record.cells[used++];
-      cell.text.clear();
-      cell.text.append(line.data() + start, end - start);
-      cell.isNumber = false;
-    };
-    std::size_t start = 0;
-    ForEachSeparator(line, separator_, [&](std::size_t at) {
-      cellUpTo(start, at);
-      start = at + 1;
-    });
-    cellUpTo(start, line.size());
-    record.cells.resize(used);
-    const bool nul = Holds(line, '\0');
-    if (nul) NoteNul(record);
-    if (!nul && separator_ == ';' && !Holds(line, '\r')) verbatim_ = line;
-    return true;
-  }
-  const auto nextCell = [&record, &used]() {
-    if (used == record.cells.size()) record.cells.emplace_back();
-    InputCell& next = record.cells[used++];
-    next.text.clear();
-    next.isNumber = false;
-    return &next.text;
-  };
-  std::string* cell = nextCell();
+  verbatim_ = {};
+  // A quoted record is never copied as it stands: its cells are written back without the quotes
+  // that made them.
+  if (Holds(line, '"')) return ReadQuoted(line, record);
+  ReadPlainLine(line, separator_, record);
+  // The problem is a NUL, which a written cell mends, as it does a carriage return.
+  if (record.problem.empty() && separator_ == ';' && !Holds(line, '\r')) verbatim_ = line;
+  return true;
+}
+
+bool CsvReader::ReadQuoted(std::string_view line, InputRecord& record) {
+  RecordCells cells(record);
+  QuotedScan scan{&cells.Next(), false, 0};
   std::size_t recordSize = 0;
-  bool quoted = false;
-  std::int64_t quoteLine = 0;
   for (;;) {
-    std::size_t i = 0;
-    while (i < line.size()) {
-      if (!quoted) {
-        // Plain characters up to the next separator or quote go in as one run.
-        const std::size_t end = PlainRunEnd(line, i, separator_);
-        cell->append(line.substr(i, end - i));
-        i = end;
-        if (i >= line.size()) break;
-        if (line[i] == '"') {
-          quoted = true;
-          quoteLine = lines_.LineNumber();
-        } else {
-          cell = nextCell();
-        }
-        ++i;
-      } else {
-        const std::size_t quote = line.find('"', i);
-        if (quote == std::string_view::npos) {
-          cell->append(line.substr(i));
-          i = line.size();
-        } else {
-          cell->append(line.substr(i, quote - i));
-          if (quote + 1 < line.size() && line[quote + 1] == '"') {
-            *cell += '"';
-            i = quote + 2;
-          } else {
-            quoted = false;
-            i = quote + 1;
-          }
-        }
-      }
-    }
-    if (!quoted) {
-      record.cells.resize(used);
-      // A record of one line holds a NUL only where the line does. A quoted record is never
-      // copied as it stands: its cells are written back without the quotes that made them.
+    ScanLine(line, lines_.LineNumber(), separator_, cells, scan);
+    if (!scan.quoted) {
+      cells.Finish();
+      // A record of one line holds a NUL only where the line does.
       if (recordSize != 0 || Holds(line, '\0')) NoteNul(record);
       return true;
     }
     // The quoted cell goes on in the next line, with the line break as part of it.
     recordSize += line.size() + 1;
     if (recordSize > kLongestRecord || !lines_.Next(line)) {
-      if (!lines_.Error().Empty()) {
-        error_ = lines_.Error();
-      } else {
-        const std::string line = std::to_string(quoteLine);
-        error_ = {"line " + line + ": a quote opened in this line is never closed",
-                  "строка " + line + ": кавычка, открытая в этой строке, не закрыта"};
-      }
+      error_ = lines_.Error().Empty() ? UnclosedQuote(scan.quoteLine) : lines_.Error();
       return false;
     }
-    *cell += '\n';
+    *scan.cell += '\n';
   }
 }

@@ -27,6 +27,9 @@ class CsvReader : public RecordSource {
   std::string_view Verbatim() const override { return verbatim_; }
 
  private:
+  // A record whose quoted cells may go on over the lines after its first.
+  bool ReadQuoted(std::string_view line, InputRecord& record);
+
   LineReader& lines_;
   char separator_ = 0;  // found from the first line
   bool sawNote_ = false;
