@@ -5,7 +5,7 @@
 #include "engine/calc_record.h"
 #include "engine/installed_check.h"
 #include "engine/product_order.h"
-#include "text_buffer.h"
+#include "text/text_buffer.h"
 
 // The calculation record as one JSON object on one line. Numbers are JSON numbers in their
 // shortest text that reads back to the same double; a number that is not finite is null.
