@@ -1,7 +1,6 @@
-#include <cmath>
-
 #include "calculate.h"
 #include "calculation.h"
+#include "fixed_surface_layer.h"
 #include "heat_transfer.h"
 #include "messages.h"
 #include "physical_constants.h"
@@ -47,25 +46,5 @@ void CalculateInto(CalcOutcome& outcome, const SurfaceTempInputs& in) {
     calc.Value(quantity::SurfaceLimit, limit);
   }
 
-  double thickness = 0.0;
-  double outer = 0.0;
-  if (!pipe) {
-    // λ(t_c − t_s)/δ = α(t_s − t_a)
-    thickness = ((coolantTemp - surfaceTemp) * lambda) / ((surfaceTemp - airTemp) * alpha);
-  } else {
-    // 2πλ(t_c − t_s)/ln(D/d) = απD(t_s − t_a) per metre of pipe.
-    const double b = -2.0 * lambda * (coolantTemp - surfaceTemp) / ((surfaceTemp - airTemp) * alpha);
-    const double a = std::log(d);
-    calc.Value(quantity::SolverA, a);
-    calc.Value(quantity::SolverB, b);
-    outer = calc.SolveOuterDiameter(d, a, b);
-    thickness = (outer - d) * 0.5;
-  }
-  calc.Result(quantity::Thickness, thickness);
-  if (pipe) calc.Result(quantity::OuterDiameter, outer);
-  if (!Calculation::IsShowableThickness(thickness)) {
-    calc.Refuse(messages::Infeasible);
-    return;
-  }
-  calc.Finish(thickness);
+  FinishFixedSurfaceLayer(calc, {pipe, d, coolantTemp, surfaceTemp, airTemp, alpha, lambda});
 }

@@ -650,7 +650,7 @@ void PipeListWindow::ShowRowRecord(int row) {
   CalculateRow(model_->Header(), model_->Records()[static_cast<std::size_t>(row)], &ProgramNormTables(), calculation);
   if (!calculation.error.empty()) return;
   const int mode = ModeOf(calculation.inputs);
-  std::string text = CalcRecordText(calculation.design.outcome.record, mode);
+  std::string text = CalcRecordText(calculation.design.outcome, mode);
   text += "\n" + ProductOrderText(calculation.design.order);
   if (mode <= 4) text += "\n" + InstalledCheckText(calculation.design.check, mode);
   RowRecordDialog dialog(QString::fromStdString(text), RowName(row), this);

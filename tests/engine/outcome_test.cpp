@@ -45,7 +45,6 @@ TEST_P(OutcomeTest, StatusMessagesAndResultLine) {
   const OutcomeCase& c = GetParam();
   const CalcOutcome outcome = Calculate(c.inputs);
   EXPECT_EQ(outcome.status, c.status);
-  EXPECT_EQ(outcome.Refused(), outcome.record.refused);
   if (c.refusal != nullptr) {
     EXPECT_STREQ(outcome.refusal, c.refusal);
   }
@@ -58,11 +57,6 @@ TEST_P(OutcomeTest, StatusMessagesAndResultLine) {
   std::vector<MessagePlace> places;
   for (const OutcomeMessage& message : outcome.messages) places.push_back(message.place);
   EXPECT_EQ(places, c.places);
-  // The record keeps the same boxes, and the thickness the result line shows.
-  ASSERT_EQ(outcome.record.boxes.count, outcome.messages.count);
-  for (int i = 0; i < outcome.messages.count; ++i)
-    EXPECT_STREQ(outcome.record.boxes.items[i], outcome.messages.items[i].text);
-  EXPECT_EQ(outcome.record.shownThickness, outcome.thickness);
   EXPECT_NEAR(outcome.thickness * 1000.0, c.thicknessMm, 0.05);
 }
 
@@ -144,9 +138,6 @@ TEST(Outcome, AnOutcomeWrittenOverKeepsNothingOfTheLastOne) {
       EXPECT_EQ(r.solverCalls, f.solverCalls);
       EXPECT_EQ(r.solverSteps, f.solverSteps);
       EXPECT_EQ(r.results.count, f.results.count);
-      EXPECT_EQ(r.shownThickness, f.shownThickness);
-      EXPECT_EQ(r.boxes.count, f.boxes.count);
-      EXPECT_EQ(r.refused, f.refused);
       EXPECT_EQ(r.notes.count, f.notes.count);
     }
   }
