@@ -6,8 +6,8 @@
 #include "quantity_names.h"
 #include "tables.h"
 
-void CalculateInto(CalcOutcome& outcome, const CondensationInputs& in) {
-  outcome = CalcOutcome();
+CalcOutcome Calculate(const CondensationInputs& in) {
+  CalcOutcome outcome;
   Calculation calc(outcome, 2);
   const double airTemp = in.airTemp;
   const double mediumTemp = in.mediumTemp;
@@ -18,20 +18,20 @@ void CalculateInto(CalcOutcome& outcome, const CondensationInputs& in) {
   calc.Input(quantity::Humidity, humidity);
   if (airTemp < mediumTemp) {
     calc.Refuse(messages::NoCondensation);
-    return;
+    return outcome;
   }
   if (airTemp < physics::kLowestAirTemp || airTemp > physics::kHighestAirTemp) {
     calc.Refuse(messages::AirTempRange);
-    return;
+    return outcome;
   }
   if (humidity < physics::kLowestHumidity || humidity > physics::kHighestHumidity) {
     calc.Refuse(messages::HumidityRange);
-    return;
+    return outcome;
   }
   const double d = in.pipeDiameter;
   if (pipe && !(d > 0.0)) {
     calc.Refuse(messages::DiameterNotPositive);
-    return;
+    return outcome;
   }
   const double alpha =
       in.covering == Covering::Metal ? physics::kSurfaceAlpha.coldMetal : physics::kSurfaceAlpha.coldNonMetal;
@@ -47,7 +47,7 @@ void CalculateInto(CalcOutcome& outcome, const CondensationInputs& in) {
   // Very cold dry air has its dew point below the table.
   if (!dew.Found()) {
     calc.Refuse(messages::DewPointBelowTable);
-    return;
+    return outcome;
   }
   const double dewPoint = dew.value;
   outcome.dewPoint = dewPoint;
@@ -58,4 +58,5 @@ void CalculateInto(CalcOutcome& outcome, const CondensationInputs& in) {
 
   // The surface is held at the dew point: no colder, so no water settles on it.
   FinishFixedSurfaceLayer(calc, {pipe, d, mediumTemp, dewPoint, airTemp, alpha, lambda});
+  return outcome;
 }

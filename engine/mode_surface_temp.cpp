@@ -7,8 +7,8 @@
 #include "quantity_names.h"
 #include "surface_limits.h"
 
-void CalculateInto(CalcOutcome& outcome, const SurfaceTempInputs& in) {
-  outcome = CalcOutcome();
+CalcOutcome Calculate(const SurfaceTempInputs& in) {
+  CalcOutcome outcome;
   Calculation calc(outcome, 3);
   const double airTemp = in.airTemp;
   const double coolantTemp = in.coolantTemp;
@@ -19,17 +19,17 @@ void CalculateInto(CalcOutcome& outcome, const SurfaceTempInputs& in) {
   calc.Input(quantity::GivenSurfaceTemp, surfaceTemp);
   if (airTemp >= surfaceTemp) {
     calc.Refuse(messages::SurfaceBelowAir);
-    return;
+    return outcome;
   }
   if (coolantTemp <= surfaceTemp) {
     calc.Refuse(messages::InsulationNotNeeded);
-    return;
+    return outcome;
   }
   const double d = in.pipeDiameter;
   // ln d of a diameter that is not positive gives no meaningful pipe.
   if (pipe && !(d > 0.0)) {
     calc.Refuse(messages::DiameterNotPositive);
-    return;
+    return outcome;
   }
   const double alpha = in.covering == Covering::Metal ? physics::kSurfaceAlpha.indoorsMetal
                                                       : physics::kSurfaceAlpha.indoorsNonMetal;
@@ -47,4 +47,5 @@ void CalculateInto(CalcOutcome& outcome, const SurfaceTempInputs& in) {
   }
 
   FinishFixedSurfaceLayer(calc, {pipe, d, coolantTemp, surfaceTemp, airTemp, alpha, lambda});
+  return outcome;
 }

@@ -101,15 +101,15 @@ TEST(Outcome, NothingCarriesOverBetweenCalculations) {
   EXPECT_EQ(again.record.solverSteps, first.record.solverSteps);
 }
 
-// A list calculates each row over the outcome of the row before: whatever that row found, and
-// however far it got, the outcome must be the one a fresh calculation gives.
+// A list keeps one row's outcome from row to row: whatever the row before found, and however far
+// it got, the outcome given over it must be the one a fresh calculation gives.
 TEST(Outcome, AnOutcomeWrittenOverKeepsNothingOfTheLastOne) {
   CalcOutcome reused;
   for (int round = 0; round < 2; ++round) {
     for (std::size_t k = 0; k < std::size(kCases); ++k) {
       const OutcomeCase& c = kCases[round == 0 ? k : std::size(kCases) - 1 - k];
       SCOPED_TRACE(c.name);
-      CalculateInto(reused, c.inputs);
+      reused = Calculate(c.inputs);
       const CalcOutcome fresh = Calculate(c.inputs);
       EXPECT_EQ(reused.status, fresh.status);
       EXPECT_EQ(reused.refusal, fresh.refusal);
