@@ -377,7 +377,7 @@ void CalculateRow(const BatchHeader& header, const InputRecord& record, const Sp
   if (!into.settings.stockMm.empty()) product.stockThicknessesMm = into.settings.stockMm;
   product.equalLayers = into.settings.equalLayers;
   const double run = (IsFlat(into.inputs) ? into.settings.surfaceArea : into.settings.pipeLength).value_or(1.0);
-  DesignInto(into.design, into.inputs, product, run);
+  into.design = DesignFor(into.inputs, product, run);
   FillResults(into.design.outcome, into.results);
   FillDesign(into, into.results);
 }

@@ -35,8 +35,7 @@ bool ExplainWriter::Computed(std::int64_t line, std::int64_t dataRow, const Desi
   RowKeys(line, dataRow);
   buffer_.Append("null");
   // The record's own members after the row's keys, then the order and the check.
-  const CalcRecord& record = design.outcome.record;
-  AppendCalcRecordMembers(buffer_, record, record.mode);
+  AppendCalcRecordMembers(buffer_, design.outcome, design.outcome.record.mode);
   buffer_.Append(",\"order\":");
   AppendProductOrderJson(buffer_, design.order);
   buffer_.Append(",\"check\":");

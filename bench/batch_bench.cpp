@@ -104,10 +104,10 @@ void DesignsAlone(benchmark::State& state) {
     dampedSteps = 0;
     for (const CalcInputs& in : inputs) {
       if (ordered) {
-        DesignInto(design, in, product, 1.0);
+        design = DesignFor(in, product, 1.0);
         benchmark::DoNotOptimize(design.order.material);
       } else {
-        CalculateInto(design.outcome, in);
+        design.outcome = Calculate(in);
         benchmark::DoNotOptimize(design.outcome.thickness);
       }
       dampedSteps += design.outcome.record.solverSteps;

@@ -50,7 +50,7 @@ void Calculation(benchmark::State& state, const CalcInputs& inputs) {
   for (auto _ : state) {
     const CalcOutcome outcome = Calculate(inputs);
     benchmark::DoNotOptimize(outcome.thickness);
-    benchmark::DoNotOptimize(outcome.record.shownThickness);
+    benchmark::DoNotOptimize(outcome.record.results.count);
   }
 }
 
@@ -126,7 +126,7 @@ void WindowCalculation(benchmark::State& state, const WindowInputs& inputs) {
   };
   for (auto _ : state) {
     CalculateCommand(engine, formats, textOf, [](int, const std::string&) {}, display);
-    benchmark::DoNotOptimize(engine.Record(inputs.mode).shownThickness);
+    benchmark::DoNotOptimize(engine.LastOutcome(inputs.mode).thickness);
   }
 }
 

@@ -5,8 +5,9 @@
 
 // How the number of one calculation came about, written by the mode routine as it computes:
 // the inputs as read, the table lookups with the cells they used, the coefficients, the values
-// of each pass, the solver's part, the result, the message boxes in order and notes. A plain
-// value: texts are literals and lists have fixed room, so writing it allocates nothing.
+// of each pass, the solver's part, the results and notes. The status, the thickness shown and
+// the message boxes are the outcome's (calc_outcome.h), which holds the record. A plain value:
+// texts are literals and lists have fixed room, so writing it allocates nothing.
 
 // A list with fixed room; what does not fit is dropped (the room covers every mode).
 template <typename T, int Room>
@@ -152,9 +153,6 @@ struct CalcRecord {
   bool rootFinished = false;
 
   FixedList<Quantity, 6> results;  // the thickness first, then what else the mode reports
-  double shownThickness = 0.0;     // m, the last value the result line was given
-  FixedList<const char*, 4> boxes;
-  bool refused = false;
   FixedList<RecordNote, 6> notes;
 
   bool Calculated() const { return mode != 0; }
@@ -173,9 +171,6 @@ struct CalcRecord {
     solverCalls = solverSteps = 0;
     rootFinished = false;
     results.Clear();
-    shownThickness = 0.0;
-    boxes.Clear();
-    refused = false;
     notes.Clear();
   }
   void Note(RecordNote note) {

@@ -11,12 +11,3 @@ CalcOutcome Calculate(const SurfaceTempInputs& inputs);
 CalcOutcome Calculate(const FreezingInputs& inputs);
 CalcOutcome Calculate(const ChannelInputs& inputs);
 CalcOutcome Calculate(const CalcInputs& inputs);
-
-// The same, written over an outcome of the caller's: a long list calculates each row into the
-// one outcome, and the record is not copied on the way.
-void CalculateInto(CalcOutcome& outcome, const NormLossInputs& inputs);
-void CalculateInto(CalcOutcome& outcome, const CondensationInputs& inputs);
-void CalculateInto(CalcOutcome& outcome, const SurfaceTempInputs& inputs);
-void CalculateInto(CalcOutcome& outcome, const FreezingInputs& inputs);
-void CalculateInto(CalcOutcome& outcome, const ChannelInputs& inputs);
-void CalculateInto(CalcOutcome& outcome, const CalcInputs& inputs);

@@ -7,7 +7,6 @@
 #include "quantity_names.h"
 
 void Calculation::Message(const char* message, MessagePlace place) {
-  record_.boxes.Add(message);
   outcome_.messages.Add({message, place});
 }
 
@@ -19,8 +18,6 @@ void Calculation::ObjectAndAir(Surface surface, Covering covering, double airTem
 }
 
 void Calculation::Refuse(const char* message) {
-  record_.refused = true;
-  record_.shownThickness = 0.0;
   outcome_.status = CalcStatus::Refused;
   outcome_.refusal = message;
   outcome_.thickness = 0.0;
@@ -28,9 +25,7 @@ void Calculation::Refuse(const char* message) {
 }
 
 void Calculation::RefuseAfterMessage(const char* message) {
-  record_.refused = true;
   Message(message, MessagePlace::BeforeResultLine);
-  record_.shownThickness = 0.0;
   outcome_.status = CalcStatus::Refused;
   outcome_.refusal = message;
   outcome_.thickness = 0.0;
@@ -42,7 +37,6 @@ void Calculation::Warn(const char* message) {
 
 void Calculation::Finish(double thickness) {
   if (thickness < 0.0) record_.Note(RecordNote::NegativeThickness);
-  record_.shownThickness = thickness;
   outcome_.status = CalcStatus::Result;
   outcome_.thickness = thickness;
 }

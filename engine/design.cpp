@@ -54,13 +54,7 @@ constexpr int kOrderStepsUp = 20;
 }  // namespace
 
 Design DesignFor(const CalcInputs& inputs, const ProductSettings& product, double run) {
-  Design design;
-  DesignInto(design, inputs, product, run);
-  return design;
-}
-
-void DesignInto(Design& design, const CalcInputs& inputs, const ProductSettings& product, double run) {
-  CalculateInto(design.outcome, inputs);
+  Design design{.outcome = Calculate(inputs), .order = {}, .check = {}};
   const Placement placement = std::visit([](const auto& in) { return PlacementOf(in); }, inputs);
   if (design.outcome.Refused()) {
     design.order = ProductOrder();
@@ -68,19 +62,19 @@ void DesignInto(Design& design, const CalcInputs& inputs, const ProductSettings&
     design.order.pipes = placement.pipes;
     design.order.message = messages::DesignRefusedNothingToOrder;
     design.check = NotChecked(messages::DesignRefused, 0.0);
-    return;
+    return design;
   }
   design.order = OrderProduct(OrderedLayer(inputs, design.outcome), placement.surface, placement.pipeDiameter,
                               run, product, placement.pipes);
   if (design.order.status == OrderStatus::Refused) {
     design.check = NotChecked(design.order.message, 0.0);
-    return;
+    return design;
   }
   const auto checkAt = [&](double installed) {
     return std::visit([&](const auto& in) { return CheckInstalled(in, design.outcome, installed); }, inputs);
   };
   design.check = checkAt(design.order.InstalledThickness());
-  if (design.check.status != CheckStatus::Fails) return;
+  if (design.check.status != CheckStatus::Fails) return design;
 
   // The product to order is the thinnest choice of stock that passes the check.
   const bool surfaceSendsItUp = !design.check.surfaceLimitHolds;
@@ -91,7 +85,8 @@ void DesignInto(Design& design, const CalcInputs& inputs, const ProductSettings&
       check.surfaceLimitDecides = check.surfaceLimitDecides || surfaceSendsItUp;
       design.order = thicker;
       design.check = check;
-      return;
+      return design;
     }
   }
+  return design;
 }

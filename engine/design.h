@@ -15,5 +15,3 @@ struct Design {
 
 // run: the pipe's length, m, or the flat surface's area, m².
 Design DesignFor(const CalcInputs& inputs, const ProductSettings& product = {}, double run = 1.0);
-// The same into a design kept from call to call: a list row's, several kilobytes not copied.
-void DesignInto(Design& design, const CalcInputs& inputs, const ProductSettings& product, double run);

@@ -240,8 +240,8 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in
 
 }  // namespace
 
-void CalculateInto(CalcOutcome& outcome, const ChannelInputs& in) {
-  outcome = CalcOutcome();
+CalcOutcome Calculate(const ChannelInputs& in) {
+  CalcOutcome outcome;
   Calculation calc(outcome, 5);
   CalcRecord& record = calc.Record();
   const double alpha = physics::kSurfaceAlpha.channel;
@@ -259,11 +259,12 @@ void CalculateInto(CalcOutcome& outcome, const ChannelInputs& in) {
 
   if (0.5 * in.channelHeight >= in.channelDepth) {
     calc.RefuseAfterMessage(messages::ChannelAtSurface);
-    return;
+    return outcome;
   }
   if (in.norms.base == NormBase::Sp61) {
     SizeToSp61(calc, outcome, in, alpha);
   } else {
     SizeToBuiltInNorms(calc, outcome, in, alpha);
   }
+  return outcome;
 }

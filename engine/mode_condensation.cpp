@@ -1,14 +1,13 @@
-#include <cmath>
-
 #include "calculate.h"
 #include "calculation.h"
+#include "fixed_surface_layer.h"
 #include "messages.h"
 #include "physical_constants.h"
 #include "quantity_names.h"
 #include "tables.h"
 
-void CalculateInto(CalcOutcome& outcome, const CondensationInputs& in) {
-  outcome = CalcOutcome();
+CalcOutcome Calculate(const CondensationInputs& in) {
+  CalcOutcome outcome;
   Calculation calc(outcome, 2);
   const double airTemp = in.airTemp;
   const double mediumTemp = in.mediumTemp;
@@ -19,20 +18,20 @@ void CalculateInto(CalcOutcome& outcome, const CondensationInputs& in) {
   calc.Input(quantity::Humidity, humidity);
   if (airTemp < mediumTemp) {
     calc.Refuse(messages::NoCondensation);
-    return;
+    return outcome;
   }
   if (airTemp < physics::kLowestAirTemp || airTemp > physics::kHighestAirTemp) {
     calc.Refuse(messages::AirTempRange);
-    return;
+    return outcome;
   }
   if (humidity < physics::kLowestHumidity || humidity > physics::kHighestHumidity) {
     calc.Refuse(messages::HumidityRange);
-    return;
+    return outcome;
   }
   const double d = in.pipeDiameter;
   if (pipe && !(d > 0.0)) {
     calc.Refuse(messages::DiameterNotPositive);
-    return;
+    return outcome;
   }
   const double alpha =
       in.covering == Covering::Metal ? physics::kSurfaceAlpha.coldMetal : physics::kSurfaceAlpha.coldNonMetal;
@@ -48,7 +47,7 @@ void CalculateInto(CalcOutcome& outcome, const CondensationInputs& in) {
   // Very cold dry air has its dew point below the table.
   if (!dew.Found()) {
     calc.Refuse(messages::DewPointBelowTable);
-    return;
+    return outcome;
   }
   const double dewPoint = dew.value;
   outcome.dewPoint = dewPoint;
@@ -57,25 +56,7 @@ void CalculateInto(CalcOutcome& outcome, const CondensationInputs& in) {
   calc.Value(quantity::DewPoint, dewPoint);
   calc.Value(quantity::Lambda, lambda);
 
-  double thickness = 0.0;
-  double outer = 0.0;
-  if (!pipe) {
-    // Heat from the air to the surface, α(t_a − t_d), equals the heat through the layer, λ(t_d − t_c)/δ.
-    thickness = (mediumTemp - dewPoint) * lambda / ((dewPoint - airTemp) * alpha);
-  } else {
-    // Per metre: απD(t_a − t_d) = 2πλ(t_d − t_c)/ln(D/d), with the surface at the dew point.
-    const double a = std::log(d);
-    const double b = -2.0 * lambda * (dewPoint - mediumTemp) / ((airTemp - dewPoint) * alpha);
-    calc.Value(quantity::SolverA, a);
-    calc.Value(quantity::SolverB, b);
-    outer = calc.SolveOuterDiameter(d, a, b);
-    thickness = (outer - d) * 0.5;
-  }
-  calc.Result(quantity::Thickness, thickness);
-  if (pipe) calc.Result(quantity::OuterDiameter, outer);
-  if (!Calculation::IsShowableThickness(thickness)) {
-    calc.Refuse(messages::Infeasible);
-    return;
-  }
-  calc.Finish(thickness);
+  // The surface is held at the dew point: no colder, so no water settles on it.
+  FinishFixedSurfaceLayer(calc, {pipe, d, mediumTemp, dewPoint, airTemp, alpha, lambda});
+  return outcome;
 }

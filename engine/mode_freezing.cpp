@@ -25,8 +25,8 @@ FreezingTerms FreezingTermsOf(const FreezingInputs& in) {
   return {innerDiameter, coolingCapacity, freezingCapacity};
 }
 
-void CalculateInto(CalcOutcome& outcome, const FreezingInputs& in) {
-  outcome = CalcOutcome();
+CalcOutcome Calculate(const FreezingInputs& in) {
+  CalcOutcome outcome;
   Calculation calc(outcome, 4);
   const double airTemp = in.airTemp;
   calc.Record().isPipe = 1;  // standing water freezes in pipes only
@@ -37,28 +37,28 @@ void CalculateInto(CalcOutcome& outcome, const FreezingInputs& in) {
   calc.Input(quantity::StopHours, in.stopHours);
   if (airTemp >= physics::kFreezingTemp) {
     calc.Refuse(messages::NoFreezing);
-    return;
+    return outcome;
   }
   const double d = in.pipeDiameter;
   const double wallMm = in.wallThicknessMm;
   const double waterTemp = in.waterTemp;
   if (!(d > 0.0)) {
     calc.Refuse(messages::DiameterNotPositive);
-    return;
+    return outcome;
   }
   if (waterTemp < physics::kFreezingTemp) {
     calc.Refuse(messages::WaterBelowZero);
-    return;
+    return outcome;
   }
   // A wall that fills the pipe, and a mean cooling difference of zero, would divide by zero below.
   if (!(2.0 * wallMm * 0.001 < d)) {
     calc.Refuse(messages::WallTooThick);
-    return;
+    return outcome;
   }
   const double meanDifferenceTwice = (waterTemp + physics::kFreezingTemp) - 2.0 * airTemp;
   if (meanDifferenceTwice == 0.0) {
     calc.Refuse(messages::NoCoolingDifference);
-    return;
+    return outcome;
   }
   const double alpha = physics::kSurfaceAlpha.outdoors;
   const double lambda = physics::kFixedInsulationLambda;
@@ -89,7 +89,8 @@ void CalculateInto(CalcOutcome& outcome, const FreezingInputs& in) {
   if (!(thickness >= 0.0 && thickness <= physics::kLargestThicknessInDiameters * d &&
         Calculation::IsShowableThickness(thickness))) {
     calc.RefuseAfterMessage(messages::Infeasible);
-    return;
+    return outcome;
   }
   calc.Finish(thickness);
+  return outcome;
 }

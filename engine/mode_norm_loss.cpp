@@ -230,8 +230,8 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const NormLossInputs& i
 
 }  // namespace
 
-void CalculateInto(CalcOutcome& outcome, const NormLossInputs& in) {
-  outcome = CalcOutcome();
+CalcOutcome Calculate(const NormLossInputs& in) {
+  CalcOutcome outcome;
   Calculation calc(outcome, 1);
   CalcRecord& record = calc.Record();
   calc.ObjectAndAir(in.surface, in.covering, in.airTemp, in.pipeDiameter);
@@ -240,11 +240,12 @@ void CalculateInto(CalcOutcome& outcome, const NormLossInputs& in) {
   calc.Input(quantity::CoolantTemp, in.coolantTemp);
   if (in.airTemp >= in.coolantTemp) {
     calc.Refuse(messages::NoHeatLoss);
-    return;
+    return outcome;
   }
   if (in.norms.base == NormBase::Sp61) {
     SizeToSp61(calc, outcome, in);
   } else {
     SizeToBuiltInNorms(calc, outcome, in);
   }
+  return outcome;
 }

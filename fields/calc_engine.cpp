@@ -28,10 +28,10 @@ void CalcEngine::CalcChannel() {
   RunModeCalculation(5);
 }
 
-const CalcRecord& CalcEngine::Record(int mode) const {
-  static const CalcRecord kNeverCalculated{};
+const CalcOutcome& CalcEngine::LastOutcome(int mode) const {
+  static const CalcOutcome kNeverCalculated{};
   if (mode < kFirstMode || mode > kLastMode) return kNeverCalculated;
-  return records_[static_cast<std::size_t>(mode)];
+  return outcomes_[static_cast<std::size_t>(mode)];
 }
 
 void CalcEngine::SetDesignSettings(const DesignSettings& settings) {
@@ -74,7 +74,7 @@ void CalcEngine::RunModeCalculation(int calculation) {
 
 void CalcEngine::Apply(int calculation, const CalcOutcome& outcome) {
   if (CurMode >= kFirstMode && CurMode <= kLastMode)
-    records_[static_cast<std::size_t>(CurMode)] = outcome.record;
+    outcomes_[static_cast<std::size_t>(CurMode)] = outcome;
   WriteOutcomeToSet(calculation, outcome, ParamSet[static_cast<std::size_t>(CurMode)]);
   if (outcome.lambda) Lambda = *outcome.lambda;
 

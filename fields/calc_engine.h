@@ -39,8 +39,10 @@ class CalcEngine {
   void CalcFreezing();      // mode 4
   void CalcChannel();       // mode 5
 
-  // How the last calculation of the mode came about; empty for a mode never calculated.
-  const CalcRecord& Record(int mode) const;
+  // The last calculation of the mode, with how it came about; its record is empty for a mode
+  // never calculated.
+  const CalcOutcome& LastOutcome(int mode) const;
+  const CalcRecord& Record(int mode) const { return LastOutcome(mode).record; }
 
   // The settings every calculation is made under: mode 1 reads its norm base from them, mode 5
   // records the base chosen, and each calculation orders its layer in their product. Another
@@ -68,11 +70,11 @@ class CalcEngine {
  private:
   // Runs the calculation of that mode on the current mode's set and flags and applies the outcome.
   void RunModeCalculation(int calculation);
-  // Writes the outcome back into the current mode's set, keeps its record and shows it.
+  // Writes the outcome back into the current mode's set, keeps it and shows it.
   void Apply(int calculation, const CalcOutcome& outcome);
 
   CalcDisplay& display_;
-  std::array<CalcRecord, kModeCount> records_;
+  std::array<CalcOutcome, kModeCount> outcomes_;
   DesignSettings settings_;
   const Sp61Norms* normTables_ = nullptr;
   std::array<std::optional<Design>, kModeCount> designs_;

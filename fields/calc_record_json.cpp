@@ -287,7 +287,8 @@ void WriteIteration(JsonWriter& json, const CalcRecord& record) {
 
 }  // namespace
 
-void AppendCalcRecordMembers(TextBuffer& out, const CalcRecord& record, int mode) {
+void AppendCalcRecordMembers(TextBuffer& out, const CalcOutcome& outcome, int mode) {
+  const CalcRecord& record = outcome.record;
   JsonWriter json(out);
   json.Key("mode");
   json.Integer(mode);
@@ -329,20 +330,20 @@ void AppendCalcRecordMembers(TextBuffer& out, const CalcRecord& record, int mode
     json.Key("results");
     json.Array(record.results, [&](const Quantity& q) { json.Quantity(q); });
     json.Key("shown_thickness");
-    json.Number(record.shownThickness);
+    json.Number(outcome.thickness);
     json.Key("boxes");
-    json.Array(record.boxes, [&](const char* box) { json.String(box); });
+    json.Array(outcome.messages, [&](const OutcomeMessage& box) { json.String(box.text); });
     json.Key("refused");
-    json.Bool(record.refused);
+    json.Bool(outcome.Refused());
     json.Key("notes");
     json.Array(record.notes, [&](RecordNote note) { json.String(NoteKey(note)); });
   }
 }
 
-std::string CalcRecordJson(const CalcRecord& record, int mode) {
+std::string CalcRecordJson(const CalcOutcome& outcome, int mode) {
   TextBuffer text(4096);  // a record of a mode with passes takes about 3 kB
   text.Append('{');
-  AppendCalcRecordMembers(text, record, mode);
+  AppendCalcRecordMembers(text, outcome, mode);
   text.Append('}');
   return text.Text();
 }

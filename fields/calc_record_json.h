@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "engine/calc_record.h"
+#include "engine/calc_outcome.h"
 #include "engine/installed_check.h"
 #include "engine/product_order.h"
 #include "text/text_buffer.h"
 
-// The calculation record as one JSON object on one line. Numbers are JSON numbers in their
+// The calculation's record, with the outcome's status, thickness and message boxes, as one
+// JSON object on one line. Numbers are JSON numbers in their
 // shortest text that reads back to the same double; a number that is not finite is null.
 // Texts are UTF-8. The keys, stable:
 //
@@ -41,10 +42,10 @@
 //
 // where quantity = {"key", "label", "unit", "value"} and name = {"key", "label", "unit"}; key is
 // snake_case English, label Russian with the method's symbol.
-std::string CalcRecordJson(const CalcRecord& record, int mode);
+std::string CalcRecordJson(const CalcOutcome& outcome, int mode);
 // The same members without the braces, appended to out (after a member of its own, or after
 // the opening brace).
-void AppendCalcRecordMembers(TextBuffer& out, const CalcRecord& record, int mode);
+void AppendCalcRecordMembers(TextBuffer& out, const CalcOutcome& outcome, int mode);
 
 // The product to order and the check at the installed thickness as JSON objects of their own,
 // every step a key; a value the mode has not got is null.

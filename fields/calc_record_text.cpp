@@ -1,6 +1,5 @@
 #include "calc_record_text.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -238,7 +237,8 @@ void AppendPasses(std::string& text, const CalcRecord& record) {
 
 }  // namespace
 
-std::string CalcRecordText(const CalcRecord& record, int mode) {
+std::string CalcRecordText(const CalcOutcome& outcome, int mode) {
+  const CalcRecord& record = outcome.record;
   std::string text = "Ход расчета\n";
   if (mode >= 0 && mode < static_cast<int>(ModeTitles.size())) {
     text += OneLine(ModeTitles[static_cast<std::size_t>(mode)]) + "\n";
@@ -259,16 +259,14 @@ std::string CalcRecordText(const CalcRecord& record, int mode) {
             std::to_string(record.solverSteps) +
             (record.rootFinished ? ", корень доведен делением отрезка пополам" : "") + "\n";
   }
-  if (!record.results.empty() && !record.refused) text += "Результат:\n";
-  if (record.refused && !record.results.empty()) text += "Отклоненный результат:\n";
+  const bool refused = outcome.Refused();
+  if (!record.results.empty() && !refused) text += "Результат:\n";
+  if (refused && !record.results.empty()) text += "Отклоненный результат:\n";
   for (const Quantity& result : record.results) text += "  " + WithUnit(result) + "\n";
-  text += ThicknessLine(record.shownThickness) + "\n";
-  if (!record.boxes.empty()) text += "Сообщения:\n";
-  for (const char* box : record.boxes) text += "  «" + OneLine(box) + "»\n";
-  if (record.refused) {
-    const bool noInsulation = std::any_of(record.boxes.begin(), record.boxes.end(), NoInsulationNeeded);
-    text += noInsulation ? "Изоляция не требуется.\n" : "Расчет отклонен.\n";
-  }
+  text += ThicknessLine(outcome.thickness) + "\n";
+  if (!outcome.messages.empty()) text += "Сообщения:\n";
+  for (const OutcomeMessage& box : outcome.messages) text += "  «" + OneLine(box.text) + "»\n";
+  if (refused) text += NoInsulationNeeded(outcome.refusal) ? "Изоляция не требуется.\n" : "Расчет отклонен.\n";
   if (!record.notes.empty()) text += "Примечания:\n";
   for (RecordNote note : record.notes) text += std::string("  ") + NoteText(note) + "\n";
   return text;

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "engine/calc_record.h"
+#include "engine/calc_outcome.h"
 #include "engine/installed_check.h"
 #include "engine/product_order.h"
 
-// The calculation record as Russian text for a dialog: the heading "Ход расчета", the mode's
-// title, then inputs, table lookups, coefficients, passes, solver, result, message boxes and
-// notes. Numbers carry a decimal comma and six significant digits. For a mode never calculated
+// The calculation's record as Russian text for a dialog: the heading "Ход расчета", the mode's
+// title, then inputs, table lookups, coefficients, passes, solver, result, the outcome's message
+// boxes and notes. Numbers carry a decimal comma and six significant digits. For a mode never calculated
 // the text says so.
-std::string CalcRecordText(const CalcRecord& record, int mode);
+std::string CalcRecordText(const CalcOutcome& outcome, int mode);
 
 // The product to order, step by step, as a part of the record: δ·K_c, its rounding, the layers
 // of stock thickness, the fitted thickness, material and covering per unit and for the run.

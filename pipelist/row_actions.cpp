@@ -44,7 +44,7 @@ void ShowRowRecord(QWidget& parent, const PipeListModel& model, int row) {
   RowCalculation calculation;
   if (!Recalculate(model, row, calculation)) return;
   const int mode = ModeOf(calculation.inputs);
-  std::string text = CalcRecordText(calculation.design.outcome.record, mode);
+  std::string text = CalcRecordText(calculation.design.outcome, mode);
   text += "\n" + ProductOrderText(calculation.design.order);
   if (mode <= 4) text += "\n" + InstalledCheckText(calculation.design.check, mode);
   RowRecordDialog dialog(QString::fromStdString(text), RowName(model, row), &parent);

@@ -32,7 +32,7 @@ QFont PrintFont() {
 // The calculation, then the product ordered for its layer and the check of the layer as fitted,
 // then in mode 1 what the norm tables' loader had to tell at start.
 std::string WholeRecordText(const CalcEngine& engine, int mode) {
-  std::string text = CalcRecordText(engine.Record(mode), mode);
+  std::string text = CalcRecordText(engine.LastOutcome(mode), mode);
   if (const Design* design = engine.LastDesign(mode)) {
     text += "\n" + ProductOrderText(design->order) + "\n" + InstalledCheckText(design->check, mode);
   }

@@ -31,9 +31,10 @@ const WorkedCase& CaseNamed(const char* name) {
 // Runs a worked case on a fresh engine that lives as long as the fixture.
 class RecordTest : public ::testing::Test {
  protected:
-  const CalcRecord& Run(const WorkedCase& c) {
+  const CalcRecord& Run(const WorkedCase& c) { return RunOutcome(c).record; }
+  const CalcOutcome& RunOutcome(const WorkedCase& c) {
     RunWorkedCase(engine, c);
-    return engine.Record(c.mode);
+    return engine.LastOutcome(c.mode);
   }
 
   RecordingDisplay display;
@@ -115,7 +116,7 @@ TEST_F(RecordTest, ModeFiveExample) {
   EXPECT_NEAR(r.passes.items[8][0], 19.8, 0.05);  // channel air
   EXPECT_NEAR(ResultOf(r, "outer_diameter"), 0.1522, 0.00005);
   EXPECT_NEAR(ResultOf(r, "return_loss"), 17.96, 0.005);
-  EXPECT_EQ(r.boxes.count, 1);
+  EXPECT_EQ(engine.LastOutcome(5).messages.count, 1);
 }
 
 // Every worked case: the record's numbers give the result line and the boxes the user saw.
@@ -126,16 +127,18 @@ TEST_F(RecordTest, FinalNumbersReproduceTheResultLine) {
     CalcEngine caseEngine(caseDisplay);
     engine.CurMode = 0;
     RunWorkedCase(caseEngine, c);
-    const CalcRecord& r = caseEngine.Record(c.mode);
-    EXPECT_EQ(ThicknessLine(r.shownThickness), ResultLine(c));
-    std::vector<std::string> boxes(r.boxes.begin(), r.boxes.end());
+    const CalcOutcome& outcome = caseEngine.LastOutcome(c.mode);
+    const CalcRecord& r = outcome.record;
+    EXPECT_EQ(ThicknessLine(outcome.thickness), ResultLine(c));
+    std::vector<std::string> boxes;
+    for (const OutcomeMessage& message : outcome.messages) boxes.emplace_back(message.text);
     EXPECT_EQ(boxes, c.boxes);
-    if (!r.refused) {
+    if (!outcome.Refused()) {
       ASSERT_FALSE(r.results.empty());
-      EXPECT_EQ(r.results.items[0].value, r.shownThickness);
+      EXPECT_EQ(r.results.items[0].value, outcome.thickness);
       EXPECT_EQ(r.results.items[0].value, caseEngine.S(slot::Thickness));
     } else {
-      EXPECT_EQ(r.shownThickness, 0.0);
+      EXPECT_EQ(outcome.thickness, 0.0);
     }
   }
 }
@@ -185,17 +188,18 @@ TEST_F(RecordTest, AnIterationThatNeverSettlesSaysSo) {
   EXPECT_FALSE(r.settled);
   const std::vector<RecordNote> notes(r.notes.begin(), r.notes.end());
   EXPECT_NE(std::find(notes.begin(), notes.end(), RecordNote::PassLimitReached), notes.end());
-  EXPECT_TRUE(r.refused);
-  EXPECT_NE(CalcRecordText(r, 1).find("остановлены без схождения"), std::string::npos);
+  EXPECT_TRUE(engine.LastOutcome(1).Refused());
+  EXPECT_NE(CalcRecordText(engine.LastOutcome(1), 1).find("остановлены без схождения"), std::string::npos);
 }
 
 TEST_F(RecordTest, ARefusalRecordsItsBoxAndNoResult) {
-  const CalcRecord& r = Run(CaseNamed("m1_coolant_below_table"));
-  EXPECT_TRUE(r.refused);
+  const CalcOutcome& outcome = RunOutcome(CaseNamed("m1_coolant_below_table"));
+  const CalcRecord& r = outcome.record;
+  EXPECT_TRUE(outcome.Refused());
   ASSERT_EQ(r.lookups.count, 1);
   EXPECT_FALSE(r.lookups.items[0].found);
   EXPECT_TRUE(r.results.empty());
-  ASSERT_EQ(r.boxes.count, 1);
+  ASSERT_EQ(outcome.messages.count, 1);
 }
 
 // A refusal that only says the bare surface stays dry is no failed calculation, and the record
@@ -210,7 +214,7 @@ TEST_F(RecordTest, NoCondensationSaysNoInsulationIsNeeded) {
   for (const Case& c : {Case{"m2_medium_warmer", 2, "\nИзоляция не требуется.\n", "Расчет отклонен"},
                         Case{"m1_coolant_below_table", 1, "\nРасчет отклонен.\n", "Изоляция не требуется"}}) {
     SCOPED_TRACE(c.workedCase);
-    const std::string text = CalcRecordText(Run(CaseNamed(c.workedCase)), c.mode);
+    const std::string text = CalcRecordText(RunOutcome(CaseNamed(c.workedCase)), c.mode);
     EXPECT_NE(text.find(c.said), std::string::npos) << text;
     EXPECT_EQ(text.find(c.notSaid), std::string::npos) << text;
   }
@@ -221,7 +225,7 @@ TEST_F(RecordTest, EachCalculationStartsAFreshRecordOfItsOwnMode) {
   Run(CaseNamed("m1_pipe_108_outdoors_short"));
   Run(CaseNamed("m1_air_equals_coolant"));
   const CalcRecord& r = engine.Record(1);
-  EXPECT_TRUE(r.refused);
+  EXPECT_TRUE(engine.LastOutcome(1).Refused());
   EXPECT_TRUE(r.passes.empty());
   EXPECT_TRUE(r.lookups.empty());
   EXPECT_FALSE(engine.Record(2).Calculated());
@@ -232,7 +236,7 @@ TEST_F(RecordTest, EachCalculationStartsAFreshRecordOfItsOwnMode) {
 TEST(RecordText, HeadingTitleAndDecimalComma) {
   RecordingDisplay display;
   CalcEngine engine(display);
-  EXPECT_EQ(CalcRecordText(engine.Record(3), 3),
+  EXPECT_EQ(CalcRecordText(engine.LastOutcome(3), 3),
             "Ход расчета\nРасчет толщины изоляции по заданной температуре на поверхности изоляции\n\n"
             "Расчет в этом режиме еще не выполнялся\n");
   engine.CurMode = 1;
@@ -241,7 +245,7 @@ TEST(RecordText, HeadingTitleAndDecimalComma) {
   engine.S(slot::PipeDiameter) = 0.108;
   engine.S(slot::CoolantTemp) = 350;
   engine.RunCalculation();
-  const std::string text = CalcRecordText(engine.Record(1), 1);
+  const std::string text = CalcRecordText(engine.LastOutcome(1), 1);
   for (const char* part :
        {"Ход расчета\nРасчет толщины изоляции по нормам плотности теплового потока\n",
         "Условия: труба; на открытом воздухе; покрытие неметаллическое; не более 5000 ч",
@@ -258,15 +262,16 @@ TEST(RecordJson, ParsesAndRoundTripsEveryNumber) {
     RecordingDisplay display;
     CalcEngine engine(display);
     RunWorkedCase(engine, c);
-    const CalcRecord& r = engine.Record(c.mode);
-    const std::string text = CalcRecordJson(r, c.mode);
+    const CalcOutcome& outcome = engine.LastOutcome(c.mode);
+    const CalcRecord& r = outcome.record;
+    const std::string text = CalcRecordJson(outcome, c.mode);
     EXPECT_EQ(text.find('\n'), std::string::npos);
     const nlohmann::json json = nlohmann::json::parse(text);
     EXPECT_EQ(json["mode"], c.mode);
     EXPECT_TRUE(json["calculated"]);
-    EXPECT_EQ(json["refused"], r.refused);
-    ASSERT_EQ(json["boxes"].size(), static_cast<std::size_t>(r.boxes.count));
-    for (int i = 0; i < r.boxes.count; ++i) EXPECT_EQ(json["boxes"][i], r.boxes.items[i]);
+    EXPECT_EQ(json["refused"], outcome.Refused());
+    ASSERT_EQ(json["boxes"].size(), static_cast<std::size_t>(outcome.messages.count));
+    for (int i = 0; i < outcome.messages.count; ++i) EXPECT_EQ(json["boxes"][i], outcome.messages.items[i].text);
     for (int i = 0; i < r.results.count; ++i) {
       const double value = r.results.items[i].value;
       if (std::isfinite(value)) {
@@ -283,11 +288,11 @@ TEST(RecordJson, ParsesAndRoundTripsEveryNumber) {
         }
       }
     }
-    EXPECT_EQ(json["shown_thickness"].get<double>(), r.shownThickness);
+    EXPECT_EQ(json["shown_thickness"].get<double>(), outcome.thickness);
   }
   RecordingDisplay display;
   CalcEngine engine(display);
-  EXPECT_EQ(CalcRecordJson(engine.Record(4), 4), R"({"mode":4,"calculated":false})");
+  EXPECT_EQ(CalcRecordJson(engine.LastOutcome(4), 4), R"({"mode":4,"calculated":false})");
 }
 
 // Under SP 61 the record opens with the norm base: the document, its table and file, every
@@ -304,7 +309,7 @@ TEST(RecordNormBase, NamedWithEveryCoefficientAndItsSource) {
   inputs.norms = {.base = NormBase::Sp61, .sp61Tables = &norms, .regionFactor = 0.98};
   const CalcOutcome sp61 = Calculate(inputs);
 
-  const std::string text = CalcRecordText(sp61.record, 1);
+  const std::string text = CalcRecordText(sp61, 1);
   for (const char* part : {
            "База норм: СП 61.13330.2012, таблица 2 (файл sp61_outdoor_gt5000.csv, из поставки программы)\n",
            "  Коэффициент потерь через опоры K = 1,15 — СП 61.13330.2012, табл. В.1: стальная труба на "
@@ -322,9 +327,9 @@ TEST(RecordNormBase, NamedWithEveryCoefficientAndItsSource) {
        }) {
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   }
-  EXPECT_EQ(CalcRecordText(builtIn.record, 1).find("База норм"), std::string::npos);
+  EXPECT_EQ(CalcRecordText(builtIn, 1).find("База норм"), std::string::npos);
 
-  const nlohmann::json json = nlohmann::json::parse(CalcRecordJson(sp61.record, 1));
+  const nlohmann::json json = nlohmann::json::parse(CalcRecordJson(sp61, 1));
   const nlohmann::json& base = json.at("norm_base");
   EXPECT_EQ(base.at("document"), "СП 61.13330.2012");
   EXPECT_EQ(base.at("file"), "sp61_outdoor_gt5000.csv");
@@ -336,7 +341,7 @@ TEST(RecordNormBase, NamedWithEveryCoefficientAndItsSource) {
   ASSERT_EQ(base.at("cells_to_check").size(), 2u);
   EXPECT_EQ(base.at("cells_to_check")[1].at("value").get<double>(), 64.0);
   EXPECT_NE(json.at("notes").dump().find("unchecked_norm_cell"), std::string::npos);
-  EXPECT_FALSE(nlohmann::json::parse(CalcRecordJson(builtIn.record, 1)).contains("norm_base"));
+  EXPECT_FALSE(nlohmann::json::parse(CalcRecordJson(builtIn, 1)).contains("norm_base"));
 }
 
 // The order and the check as the record shows them, on the SP 61 pipe of 108 mm at 350 °C:
@@ -420,12 +425,12 @@ TEST(RecordJson, NumbersAreWrittenAsToCharsWritesThem) {
                            99999.5, 4e9,   -4e9,   1e21,   0.1 + 0.2};
   for (const double value : values) {
     SCOPED_TRACE(value);
-    CalcRecord record;
-    record.Start(1);
-    record.inputs.Add({{"k", "label", "unit"}, value});
+    CalcOutcome outcome;
+    outcome.record.Start(1);
+    outcome.record.inputs.Add({{"k", "label", "unit"}, value});
     char expected[32];
     const std::string text(expected, std::to_chars(expected, expected + sizeof expected, value).ptr);
-    EXPECT_NE(CalcRecordJson(record, 1).find("\"value\":" + text + "}"), std::string::npos) << text;
+    EXPECT_NE(CalcRecordJson(outcome, 1).find("\"value\":" + text + "}"), std::string::npos) << text;
   }
 }
 
@@ -441,10 +446,10 @@ TEST(RecordJson, EveryNameComesBackWithItsOwnTexts) {
   for (int round = 0; round < 2; ++round) {
     for (int n = 0; n < 700; ++n) {
       const int i = round == 0 ? n : (n * 37) % 700;
-      CalcRecord record;
-      record.Start(1);
-      record.inputs.Add({{keys[i].c_str(), labels[i].c_str(), i % 2 == 0 ? "м" : "°C"}, 1.5});
-      const nlohmann::json input = nlohmann::json::parse(CalcRecordJson(record, 1)).at("inputs").at(0);
+      CalcOutcome outcome;
+      outcome.record.Start(1);
+      outcome.record.inputs.Add({{keys[i].c_str(), labels[i].c_str(), i % 2 == 0 ? "м" : "°C"}, 1.5});
+      const nlohmann::json input = nlohmann::json::parse(CalcRecordJson(outcome, 1)).at("inputs").at(0);
       EXPECT_EQ(input.at("key"), keys[i]);
       EXPECT_EQ(input.at("label"), labels[i]);
       EXPECT_EQ(input.at("unit"), i % 2 == 0 ? "м" : "°C");
@@ -464,10 +469,10 @@ TEST(RecordJson, TextsComeBackExactlyThroughEscapes) {
   };
   for (const char* text : texts) {
     SCOPED_TRACE(text);
-    CalcRecord record;
-    record.Start(1);
-    record.boxes.Add(text);
-    const nlohmann::json json = nlohmann::json::parse(CalcRecordJson(record, 1));
+    CalcOutcome outcome;
+    outcome.record.Start(1);
+    outcome.messages.Add({text, MessagePlace::AfterResultLine});
+    const nlohmann::json json = nlohmann::json::parse(CalcRecordJson(outcome, 1));
     EXPECT_EQ(json.at("boxes").at(0).get<std::string>(), text);
   }
 }
