@@ -111,7 +111,8 @@ TEST_F(CalcRecordDialogTest, F2OpensTheSameDialogOnAModeScreenOnly) {
     dialog->findChild<QPushButton*>(QStringLiteral("RecordClose"))->click();
   });
   PressF2();
-  QTest::qWait(50);
+  // A dialog F2 opened would be modal: it would have run, and been answered, inside PressF2.
+  QApplication::processEvents();
   EXPECT_EQ(unexpected.answeredCount(), 0);
 }
 
@@ -120,7 +121,8 @@ TEST_F(CalcRecordDialogTest, F2DoesNothingBeforeAModeIsChosen) {
     dialog->findChild<QPushButton*>(QStringLiteral("RecordClose"))->click();
   });
   PressF2();
-  QTest::qWait(50);
+  // A dialog F2 opened would be modal: it would have run, and been answered, inside PressF2.
+  QApplication::processEvents();
   EXPECT_EQ(unexpected.answeredCount(), 0);
 }
 

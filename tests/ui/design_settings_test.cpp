@@ -342,7 +342,7 @@ TEST_F(SettingsTest, ABrokenUserTableIsToldAtStartAndKeptInTheRecord) {
   EXPECT_TRUE(message.contains(QStringLiteral("sp61_outdoor_le5000.csv"))) << message.toStdString();
 
   Form().StartWith(DesignSettings{}, std::move(tables));
-  QTest::qWait(20);
+  ASSERT_TRUE(WaitForBoxes(1)) << "the message about the tables is shown once the window stands";
   ExpectBoxes({QStringLiteral("Таблицы норм СП 61.13330.2012:\n") + message});
 
   CalculateTheFirstExample();

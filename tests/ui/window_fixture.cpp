@@ -73,6 +73,10 @@ std::vector<AnsweredBox> WindowTest::TakeBoxes() {
   return boxes;
 }
 
+bool WindowTest::WaitForBoxes(std::size_t count) {
+  return QTest::qWaitFor([&] { return answerer_->Boxes().size() >= count; }, 5000);
+}
+
 void WindowTest::ExpectBoxes(const std::vector<QString>& texts) {
   std::vector<QString> shown;
   for (const AnsweredBox& box : TakeBoxes()) shown.push_back(box.text);

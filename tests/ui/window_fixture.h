@@ -57,6 +57,8 @@ class WindowTest : public ::testing::Test {
 
   // The boxes shown since the last check, in order, by text; then forgets them.
   void ExpectBoxes(const std::vector<QString>& texts);
+  // Waits, at most five seconds, for a box the window shows from its event loop.
+  bool WaitForBoxes(std::size_t count);
   std::vector<AnsweredBox> TakeBoxes();
 
  private:

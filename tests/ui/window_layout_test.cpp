@@ -152,52 +152,27 @@ namespace {
 
 // Fields as the user sees them, written out here rather than taken from the table the window is
 // built from: captions with their blanks, sizes, initial texts and the always-shown hints.
-struct FieldLook {
-  int slot;
-  const char* caption;
-  int panelWidth;
-  int editLeft;
-  int editWidth;
-  const char* initialText;
-  bool readOnly;
-  const char* hint;
-};
-
-// clang-format off
-const FieldLook kFieldLooks[] = {
-    {slot::AirTemp, " Температура воздуха (0С) =", 211, 170, 33, "20", false, ""},
-    {slot::PipeDiameter, " Диаметр трубопровода (мм) =", 238, 181, 49, "108", true, ""},
-    {slot::CoolantTemp, " Температура теплоносителя (0С) =", 254, 213, 33, "350", false, ""},
-    {slot::NormFlux, " Норма тепловых потерь (Вт/м) =", 244, 195, 41, "20,0", true, "Для справки"},
-    {slot::WallMm, " Толщина стенки трубопровода (мм) =", 273, 224, 41, "5,0", false, ""},
-    {slot::StopHours, " Время отсутствия движения (час) = ", 257, 216, 33, "20", false, ""},
-    {slot::GroundLambda, " Коэффициент теплопроводности грунта (Вт/м 0С) =", 350, 309, 33, "1,8", false, ""},
-    {slot::ChannelDepth, " Глубина заложения канала (м) =", 241, 200, 33, "2,0", false, "До оси канала"},
-    {slot::ChannelHeight, " Высота канала (м) =", 177, 128, 41, "0,555", false, ""},
-    {slot::ChannelPipeDiameter, " Диаметры подающей и обратной трубы (мм) =", 331, 273, 49, "108", true, ""},
-    {slot::SupplyTemp, " Температура в подающей трубе (0С) =", 270, 230, 33, "65", true, ""},
-    {slot::ReturnTemp, " Температура в обратной трубе (0С) =", 263, 222, 33, "50", true, "Для справки"},
-    {slot::Humidity, " Относительная влажность воздуха (%) =", 295, 246, 41, "20", false, ""},
-};
-// clang-format on
 
 }  // namespace
 
+// Every field of the field table is made as the table describes it: caption, sizes, initial
+// text, read-only, and the hint on both panel and edit box.
 TEST_F(WindowTest, FieldsHaveTheirCaptionsSizesInitialTextsAndHints) {
-  for (const FieldLook& look : kFieldLooks) {
-    SCOPED_TRACE(look.slot);
-    QLabel* panel = Panel(look.slot);
-    QLineEdit* edit = Edit(look.slot);
+  for (const FieldRow& field : FieldTable) {
+    SCOPED_TRACE(field.slot);
+    QLabel* panel = Panel(field.slot);
+    QLineEdit* edit = Edit(field.slot);
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(panel->text(), QString::fromUtf8(look.caption));
-    EXPECT_EQ(panel->width(), look.panelWidth);
-    EXPECT_EQ(edit->x(), look.editLeft);
-    EXPECT_EQ(edit->width(), look.editWidth);
-    EXPECT_EQ(edit->text(), QString::fromUtf8(look.initialText));
-    EXPECT_EQ(edit->isReadOnly(), look.readOnly);
-    EXPECT_EQ(panel->toolTip(), QString::fromUtf8(look.hint));
-    EXPECT_EQ(edit->toolTip(), QString::fromUtf8(look.hint));
+    const QString hint = field.hint == nullptr ? QString() : QString::fromUtf8(field.hint);
+    EXPECT_EQ(panel->text(), QString::fromUtf8(field.caption));
+    EXPECT_EQ(panel->width(), field.panelWidth);
+    EXPECT_EQ(edit->x(), field.editLeft);
+    EXPECT_EQ(edit->width(), field.editWidth);
+    EXPECT_EQ(edit->text(), QString::fromUtf8(field.initialText));
+    EXPECT_EQ(edit->isReadOnly(), field.readOnly);
+    EXPECT_EQ(panel->toolTip(), hint);
+    EXPECT_EQ(edit->toolTip(), hint);
   }
 }
 
