@@ -119,6 +119,18 @@ struct WorkbookSheetWriter::Sheet {
   bool DropFromIndex(const std::string& part, const char* element, const char* attribute,
                      const std::string& value, std::string& kept, Fault& error);
 
+  // Opening, step by step: the list's texts as read, the archive over the file's bytes, the
+  // sheet's part and its calculation chain, and the new rows part beside the old.
+  bool ReadListTexts(int descriptor, Fault& error);
+  bool OpenArchive(Fault& error);
+  bool LoadParts(Fault& error);
+  void StartNewRows();
+  // Finishing: the rows kept below the list, the formulas and dimension mended (returns the
+  // cells still holding a formula), and the archive closed into the written bytes.
+  void KeepFormatRowsBelow();
+  std::set<std::string> MendFormulasAndDimension();
+  bool CloseInto(std::string& written, Fault& error);
+
   std::string bytes;  // the workbook as read
   zip_source_t* source = nullptr;
   zip_t* archive = nullptr;
@@ -251,115 +263,144 @@ bool WorkbookSheetWriter::Sheet::MendCalcChain(const std::set<std::string>& form
 WorkbookSheetWriter::WorkbookSheetWriter() : sheet_(std::make_unique<Sheet>()) {}
 WorkbookSheetWriter::~WorkbookSheetWriter() = default;
 
-std::unique_ptr<WorkbookSheetWriter> WorkbookSheetWriter::Open(int descriptor, Fault& error) {
-  struct stat status {};
+namespace {
+
+// A regular file no larger than a workbook may be; false with the reason.
+bool CheckWorkbookFile(int descriptor, struct stat& status, Fault& error) {
   if (::fstat(descriptor, &status) != 0) {
     error = SystemFault(errno);
-    return nullptr;
+    return false;
   }
   if (!S_ISREG(status.st_mode)) {
     error = {"not a regular file", "это не обычный файл"};
-    return nullptr;
+    return false;
   }
   if (static_cast<std::uint64_t>(status.st_size) > XlsxReader::kLargestWorkbook) {
     const std::string most = std::to_string(XlsxReader::kLargestWorkbook >> 20);
     error = {"the workbook is larger than " + most + " MiB, the most a workbook may hold here",
              "книга больше " + most + " МиБ — больше, чем здесь допускается"};
-    return nullptr;
+    return false;
   }
-  std::unique_ptr<WorkbookSheetWriter> writer(new WorkbookSheetWriter());
-  Sheet& sheet = *writer->sheet_;
+  return true;
+}
 
+// The whole file into bytes, from its start whatever the descriptor's position.
+bool ReadWhole(int descriptor, std::string& bytes, Fault& error) {
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t read = ::pread(descriptor, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+    if (read < 0 && errno == EINTR) continue;
+    if (read <= 0) {
+      error = read < 0 ? SystemFault(errno) : Fault{"the workbook got shorter while read", "книга укоротилась при чтении"};
+      return false;
+    }
+    got += static_cast<std::size_t>(read);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WorkbookSheetWriter::Sheet::ReadListTexts(int descriptor, Fault& error) {
   // The list's cells as the list read them: a cell that still says the same is kept whole.
   XlsxReader reader;
-  if (!reader.Open(descriptor, error)) return nullptr;
-  sheet.place = reader.Place();
+  if (!reader.Open(descriptor, error)) return false;
+  place = reader.Place();
   InputRecord record;
   bool haveHeader = false;
   while (reader.Next(record)) {
     if (!haveHeader && !IsBlankRow(record)) {
-      sheet.headerRow = record.line;
+      headerRow = record.line;
       haveHeader = true;
     }
     std::vector<std::string> row;
     for (InputCell& cell : record.cells) row.push_back(std::move(cell.text));
-    sheet.texts.emplace(record.line, std::move(row));  // a row given twice is its first, as below
+    texts.emplace(record.line, std::move(row));  // a row given twice is its first, as below
   }
   if (!reader.Error().Empty()) {
     error = reader.Error();
-    return nullptr;
+    return false;
   }
-  sheet.nextRow = sheet.headerRow;
+  nextRow = headerRow;
+  return true;
+}
 
-  sheet.bytes.resize(static_cast<std::size_t>(status.st_size));
-  std::size_t got = 0;
-  while (got < sheet.bytes.size()) {
-    const ssize_t read =
-        ::pread(descriptor, sheet.bytes.data() + got, sheet.bytes.size() - got, static_cast<off_t>(got));
-    if (read < 0 && errno == EINTR) continue;
-    if (read <= 0) {
-      error = read < 0 ? SystemFault(errno)
-                       : Fault{"the workbook got shorter while read", "книга укоротилась при чтении"};
-      return nullptr;
-    }
-    got += static_cast<std::size_t>(read);
-  }
+bool WorkbookSheetWriter::Sheet::OpenArchive(Fault& error) {
   zip_error_t zipError;
   zip_error_init(&zipError);
-  sheet.source = zip_source_buffer_create(sheet.bytes.data(), sheet.bytes.size(), 0, &zipError);
-  if (sheet.source != nullptr) {
-    zip_source_keep(sheet.source);
-    sheet.archive = zip_open_from_source(sheet.source, 0, &zipError);
+  source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zipError);
+  if (source != nullptr) {
+    zip_source_keep(source);
+    archive = zip_open_from_source(source, 0, &zipError);
   }
-  if (sheet.archive == nullptr) {
+  if (archive == nullptr) {
     error = ArchiveFault(&zipError);
     zip_error_fini(&zipError);
-    return nullptr;
+    return false;
   }
   zip_error_fini(&zipError);
-  sheet.parts = std::make_unique<ArchiveParts>(sheet.archive);
+  parts = std::make_unique<ArchiveParts>(archive);
+  return true;
+}
 
+bool WorkbookSheetWriter::Sheet::LoadParts(Fault& error) {
   std::string text;
-  if (!sheet.parts->Read(sheet.place.part, text, error)) return nullptr;
-  if (!sheet.document.load_buffer(text.data(), text.size(), kWholePart)) {
-    error = NotWellFormed(sheet.place.part);
-    return nullptr;
+  if (!parts->Read(place.part, text, error)) return false;
+  if (!document.load_buffer(text.data(), text.size(), kWholePart)) {
+    error = NotWellFormed(place.part);
+    return false;
   }
-  pugi::xml_node root = sheet.document.document_element();
-  sheet.oldData = ChildNamed(root, "sheetData");
-  if (LocalName(root.name()) != "worksheet" || !sheet.oldData) {
-    error = {"the list's sheet " + sheet.place.part + " holds no rows part",
-             "в листе ведомости " + sheet.place.part + " нет части строк"};
-    return nullptr;
+  const pugi::xml_node root = document.document_element();
+  oldData = ChildNamed(root, "sheetData");
+  if (LocalName(root.name()) != "worksheet" || !oldData) {
+    error = {"the list's sheet " + place.part + " holds no rows part",
+             "в листе ведомости " + place.part + " нет части строк"};
+    return false;
   }
   // The chain is read now: a workbook that cannot be carried over is told before anything is
   // written.
-  const std::string& chainPart = sheet.place.calcChainPart;
-  sheet.hasChain = !chainPart.empty() && sheet.parts->Has(chainPart);
-  if (sheet.hasChain) {
-    if (!sheet.parts->Read(chainPart, text, error)) return nullptr;
-    if (!sheet.chain.load_buffer(text.data(), text.size(), kWholePart)) {
-      error = NotWellFormed(chainPart);
-      return nullptr;
-    }
+  const std::string& chainPart = place.calcChainPart;
+  hasChain = !chainPart.empty() && parts->Has(chainPart);
+  if (!hasChain) return true;
+  if (!parts->Read(chainPart, text, error)) return false;
+  if (!chain.load_buffer(text.data(), text.size(), kWholePart)) {
+    error = NotWellFormed(chainPart);
+    return false;
   }
-  const std::string_view dataName = sheet.oldData.name();
-  sheet.prefix = std::string(dataName.substr(0, dataName.size() - LocalName(dataName).size()));
+  return true;
+}
+
+void WorkbookSheetWriter::Sheet::StartNewRows() {
+  const std::string_view dataName = oldData.name();
+  prefix = std::string(dataName.substr(0, dataName.size() - LocalName(dataName).size()));
   std::int64_t number = 0;
-  for (pugi::xml_node row : sheet.oldData.children()) {
+  for (pugi::xml_node row : oldData.children()) {
     if (row.type() != pugi::node_element || LocalName(row.name()) != "row") continue;
     const std::optional<std::int64_t> given = RowNumber(AttributeNamed(row, "r").value());
     number = given ? *given : number + 1;
-    sheet.oldRows.emplace(number, row);
+    oldRows.emplace(number, row);
   }
-  sheet.newData = root.insert_child_after(sheet.oldData.name(), sheet.oldData);
-  for (const pugi::xml_attribute attribute : sheet.oldData.attributes()) {
-    sheet.newData.append_attribute(attribute.name()) = attribute.value();
+  newData = document.document_element().insert_child_after(oldData.name(), oldData);
+  for (const pugi::xml_attribute attribute : oldData.attributes()) {
+    newData.append_attribute(attribute.name()) = attribute.value();
   }
   // What stands above the list's header (a title, a blank formatted row) stays as it is.
-  for (const auto& [at, row] : sheet.oldRows) {
-    if (at < sheet.headerRow) sheet.newData.append_move(row);
+  for (const auto& [at, row] : oldRows) {
+    if (at < headerRow) newData.append_move(row);
   }
+}
+
+std::unique_ptr<WorkbookSheetWriter> WorkbookSheetWriter::Open(int descriptor, Fault& error) {
+  struct stat status {};
+  if (!CheckWorkbookFile(descriptor, status, error)) return nullptr;
+  std::unique_ptr<WorkbookSheetWriter> writer(new WorkbookSheetWriter());
+  Sheet& sheet = *writer->sheet_;
+  if (!sheet.ReadListTexts(descriptor, error)) return nullptr;
+  sheet.bytes.resize(static_cast<std::size_t>(status.st_size));
+  if (!ReadWhole(descriptor, sheet.bytes, error) || !sheet.OpenArchive(error) || !sheet.LoadParts(error)) {
+    return nullptr;
+  }
+  sheet.StartNewRows();
   return writer;
 }
 
@@ -418,29 +459,29 @@ bool WorkbookSheetWriter::WriteRow(std::span<const OutputCell> cells) {
   return true;
 }
 
-bool WorkbookSheetWriter::Finish() {
-  Sheet& sheet = *sheet_;
+void WorkbookSheetWriter::Sheet::KeepFormatRowsBelow() {
   // Below the list, the rows with no text (formatting only) stay; the rows of text were the
   // list's and are written above.
-  for (const auto& [at, row] : sheet.oldRows) {
-    if (at >= sheet.nextRow && !sheet.RowHasText(at)) sheet.newData.append_move(row);
+  for (const auto& [at, row] : oldRows) {
+    if (at >= nextRow && !RowHasText(at)) newData.append_move(row);
   }
-  pugi::xml_node root = sheet.document.document_element();
-  root.remove_child(sheet.oldData);
+  document.document_element().remove_child(oldData);
+}
 
+std::set<std::string> WorkbookSheetWriter::Sheet::MendFormulasAndDimension() {
   // A cell of a shared formula whose first cell is gone keeps its value but not the formula;
   // the chain keeps the cells that still hold formulas; the dimension is the rows' new extent.
   std::set<std::string> masters;
   std::set<std::string> formulas;
   std::int64_t lastRow = 0;
   long lastColumn = 0;
-  const auto eachCell = [&sheet](auto&& visit) {
+  const auto eachCell = [this](auto&& visit) {
     std::int64_t number = 0;
-    for (pugi::xml_node row : sheet.newData.children()) {
+    for (pugi::xml_node row : newData.children()) {
       if (row.type() != pugi::node_element) continue;
       const std::optional<std::int64_t> given = RowNumber(AttributeNamed(row, "r").value());
       number = given ? *given : number + 1;
-      for (const auto& [column, cell] : sheet.CellsOf(row)) visit(number, column, cell);
+      for (const auto& [column, cell] : CellsOf(row)) visit(number, column, cell);
     }
   };
   eachCell([&masters](std::int64_t, long, pugi::xml_node cell) {
@@ -460,36 +501,41 @@ bool WorkbookSheetWriter::Finish() {
     }
     formulas.insert(CellReference(static_cast<std::size_t>(column), row));
   });
-  if (pugi::xml_node dimension = ChildNamed(root, "dimension")) {
+  if (pugi::xml_node dimension = ChildNamed(document.document_element(), "dimension")) {
     const std::string end =
         CellReference(static_cast<std::size_t>(lastColumn), std::max<std::int64_t>(lastRow, 1));
     SetAttribute(dimension, "ref", end == "A1" ? end : "A1:" + end);
   }
+  return formulas;
+}
 
-  if (!sheet.Replace(sheet.place.part, Serialized(sheet.document), error_) ||
-      !sheet.MendCalcChain(formulas, error_)) {
+bool WorkbookSheetWriter::Sheet::CloseInto(std::string& written, Fault& error) {
+  if (zip_close(archive) != 0) {
+    error = ArchiveFault(zip_get_error(archive));
     return false;
   }
-  const int closed = zip_close(sheet.archive);
-  if (closed != 0) {
-    error_ = ArchiveFault(zip_get_error(sheet.archive));
-    return false;
-  }
-  sheet.archive = nullptr;
-  zip_source_t* source = sheet.source;
+  archive = nullptr;
   if (zip_source_open(source) != 0) {
-    error_ = ArchiveFault(zip_source_error(source));
+    error = ArchiveFault(zip_source_error(source));
     return false;
   }
   zip_source_seek(source, 0, SEEK_END);
-  archive_.resize(static_cast<std::size_t>(std::max<zip_int64_t>(zip_source_tell(source), 0)));
+  written.resize(static_cast<std::size_t>(std::max<zip_int64_t>(zip_source_tell(source), 0)));
   zip_source_seek(source, 0, SEEK_SET);
-  const zip_int64_t read = zip_source_read(source, archive_.data(), archive_.size());
+  const zip_int64_t read = zip_source_read(source, written.data(), written.size());
   zip_source_close(source);
-  if (read != static_cast<zip_int64_t>(archive_.size())) {
-    error_ = ArchiveFault(zip_source_error(source));
-    archive_.clear();
+  if (read != static_cast<zip_int64_t>(written.size())) {
+    error = ArchiveFault(zip_source_error(source));
+    written.clear();
     return false;
   }
   return true;
+}
+
+bool WorkbookSheetWriter::Finish() {
+  Sheet& sheet = *sheet_;
+  sheet.KeepFormatRowsBelow();
+  const std::set<std::string> formulas = sheet.MendFormulasAndDimension();
+  return sheet.Replace(sheet.place.part, Serialized(sheet.document), error_) &&
+         sheet.MendCalcChain(formulas, error_) && sheet.CloseInto(archive_, error_);
 }

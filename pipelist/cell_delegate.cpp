@@ -12,6 +12,7 @@
 #include "fields/field_table.h"
 #include "fields/mode_rules.h"
 #include "fields/pick_list_items.h"
+#include "pipelist/choice_box.h"
 #include "pipelist/pipe_list_model.h"
 
 namespace {
@@ -69,8 +70,34 @@ class EnterEndsTheEdit : public QObject {
 CellDelegate::CellDelegate(const PipeListModel& model, const QSortFilterProxyModel& proxy, QObject* parent)
     : QStyledItemDelegate(parent), model_(model), proxy_(proxy) {}
 
+void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  if (auto* box = qobject_cast<ChoiceBox*>(editor)) {
+    box->SetValue(index.data(Qt::EditRole).toString());
+    return;
+  }
+  QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+  if (auto* box = qobject_cast<ChoiceBox*>(editor)) {
+    model->setData(index, box->Value());
+    return;
+  }
+  QStyledItemDelegate::setModelData(editor, model, index);
+}
+
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
+  const QModelIndex cell = proxy_.mapToSource(index);
+  if (cell.isValid() && !model_.IsResultColumn(cell.column())) {
+    const HeaderColumn& column = model_.Header().columns[static_cast<std::size_t>(cell.column())];
+    if (column.input != nullptr && !ChoicesOf(*column.input).empty()) {
+      auto* box = new ChoiceBox(ChoicesOf(*column.input), model_.DefaultWords(cell.row(), cell.column()), parent);
+      box->setStyleSheet(QStringLiteral("QComboBox#CellChoice { border: 2px solid #1a4f9c; }"));
+      box->setAccessibleName(model_.headerData(cell.column(), Qt::Horizontal, Qt::ToolTipRole).toString());
+      return box;
+    }
+  }
   QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
   auto* line = qobject_cast<QLineEdit*>(editor);
   const QModelIndex source = proxy_.mapToSource(index);

@@ -12,6 +12,7 @@
 #include "batch/batch_row.h"
 #include "engine/quoted_excerpt.h"
 #include "fields/field_table.h"
+#include "pipelist/cell_choices.h"
 #include "pipelist/cell_defaults.h"
 #include "pipelist/column_use.h"
 #include "pipelist/list_basis.h"
@@ -129,7 +130,8 @@ std::string PipeListModel::CellText(int row, int column) const {
 }
 
 QString PipeListModel::DefaultTip(const BatchColumn& column, const std::string& text) const {
-  QString tip = QStringLiteral("Пусто — по умолчанию: %1").arg(Text(text));
+  const std::string words = ChoiceWords(column, text);
+  QString tip = QStringLiteral("Пусто — по умолчанию: %1").arg(Text(words.empty() ? text : words));
   if (IsDesignBasisColumn(column)) tip += QStringLiteral("\n") + Text(BasisLine(basis_));
   return tip;
 }
@@ -142,6 +144,21 @@ bool PipeListModel::IsOverride(int row, int column) const {
                                 ? records_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].text
                                 : std::string();
   return text.find_first_not_of(" \t") != std::string::npos;
+}
+
+std::string PipeListModel::InWords(int column, const std::string& text) const {
+  const BatchColumn* input = header_.columns[static_cast<std::size_t>(column)].input;
+  if (input == nullptr) return text;
+  std::string words = ChoiceWords(*input, text);
+  return words.empty() ? text : words;
+}
+
+QString PipeListModel::DefaultWords(int row, int column) const {
+  const BatchColumn* input = header_.columns[static_cast<std::size_t>(column)].input;
+  if (input == nullptr) return {};
+  const auto r = static_cast<std::size_t>(row);
+  const std::string text = DefaultCellText(*input, states_[r].mode, basis_);
+  return Text(InWords(column, text));
 }
 
 std::string PipeListModel::DefaultText(int row, int column) const {
@@ -168,70 +185,86 @@ int PipeListModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : InputColumnCount() + static_cast<int>(ResultColumns().size());
 }
 
+PipeListModel::CellFlags PipeListModel::FlagsOf(int row, int column) const {
+  const RowState& state = states_[static_cast<std::size_t>(row)];
+  CellFlags flags;
+  const bool result = IsResultColumn(column);
+  flags.atFault = !result && state.errorColumn && *state.errorColumn == static_cast<std::size_t>(column);
+  const std::string_view resultName =
+      result ? ResultColumns()[static_cast<std::size_t>(column - InputColumnCount())].name : "";
+  // A row lavior-calc refuses has no result line: the reason stands there, beside the inputs,
+  // as well as in its error column.
+  flags.reasonShown = resultName == "result" && !state.error.empty();
+  flags.errorCell =
+      flags.reasonShown || (state.Refused() && resultName == (state.error.empty() ? "messages" : "error"));
+  return flags;
+}
+
+bool PipeListModel::IsNumericColumn(int column) const {
+  return IsResultColumn(column) ? ResultColumns()[static_cast<std::size_t>(column - InputColumnCount())].numeric
+                                : header_.columns[static_cast<std::size_t>(column)].input != nullptr;
+}
+
+QVariant PipeListModel::ToolTip(int row, int column, const CellFlags& flags) const {
+  const RowState& state = states_[static_cast<std::size_t>(row)];
+  if (flags.atFault || flags.errorCell) return QStringLiteral("Строка не рассчитана: ") + Text(state.Why());
+  if (!CellUsed(row, column)) {
+    if (state.flat && ColumnUsedByRow(header_.columns[static_cast<std::size_t>(column)], state.mode, false)) {
+      return QStringLiteral("Не используется для плоской поверхности");
+    }
+    return QStringLiteral("Не используется в режиме %1").arg(state.mode);
+  }
+  if (IsResultColumn(column)) return {};
+  if (const std::string shown = DefaultText(row, column); !shown.empty()) {
+    return DefaultTip(*header_.columns[static_cast<std::size_t>(column)].input, shown);
+  }
+  if (IsOverride(row, column)) {
+    return QStringLiteral("Свое значение строки вместо основы ведомости.\n") + Text(BasisLine(basis_));
+  }
+  return {};
+}
+
 QVariant PipeListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const int row = index.row();
   const int column = index.column();
   const RowState& state = states_[static_cast<std::size_t>(row)];
   const bool result = IsResultColumn(column);
-  const bool atFault = !result && state.errorColumn && *state.errorColumn == static_cast<std::size_t>(column);
-  const std::string_view resultName =
-      result ? ResultColumns()[static_cast<std::size_t>(column - InputColumnCount())].name : "";
-  // A row lavior-calc refuses has no result line: the reason stands there, beside the inputs,
-  // as well as in its error column.
-  const bool reasonShown = resultName == "result" && !state.error.empty();
-  const bool errorCell =
-      reasonShown || (state.Refused() && resultName == (state.error.empty() ? "messages" : "error"));
-  const std::string defaultText = result ? std::string() : DefaultText(row, column);
   switch (role) {
-    case Qt::DisplayRole:
-      if (reasonShown) return QStringLiteral("Не рассчитана: ") + Shown(state.error);
-      if (!defaultText.empty()) return Shown(defaultText);
-      return Shown(CellText(row, column));
+    case Qt::DisplayRole: {
+      if (FlagsOf(row, column).reasonShown) return QStringLiteral("Не рассчитана: ") + Shown(state.error);
+      if (result) return Shown(CellText(row, column));
+      const std::string shown = DefaultText(row, column);
+      return Shown(InWords(column, shown.empty() ? CellText(row, column) : shown));
+    }
     case Qt::ForegroundRole:
-      if (!defaultText.empty()) return QBrush(kDefaultTextColour);
+      if (!result && !DefaultText(row, column).empty()) return QBrush(kDefaultTextColour);
       return {};
     case Qt::EditRole: return Text(CellText(row, column));
-    case kSortRole: {
-      const bool numeric = result ? ResultColumns()[static_cast<std::size_t>(column - InputColumnCount())].numeric
-                                  : header_.columns[static_cast<std::size_t>(column)].input != nullptr;
-      if (numeric) return SortNumber(CellText(row, column));
+    case kSortRole:
+      if (IsNumericColumn(column)) return SortNumber(CellText(row, column));
       return Text(CellText(row, column));
-    }
-    case Qt::BackgroundRole:
-      if (atFault || errorCell) return QBrush(kFaultColour);
+    case Qt::BackgroundRole: {
+      const CellFlags flags = FlagsOf(row, column);
+      if (flags.atFault || flags.errorCell) return QBrush(kFaultColour);
       if (!CellUsed(row, column)) return QBrush(kUnusedColour);
       if (result) return QBrush(kResultColour);
       return {};
-    case Qt::ToolTipRole:
-      if (atFault || errorCell) return QStringLiteral("Строка не рассчитана: ") + Text(state.Why());
-      if (!CellUsed(row, column)) {
-        if (state.flat && ColumnUsedByRow(header_.columns[static_cast<std::size_t>(column)], state.mode, false)) {
-          return QStringLiteral("Не используется для плоской поверхности");
-        }
-        return QStringLiteral("Не используется в режиме %1").arg(state.mode);
-      }
-      if (!defaultText.empty()) return DefaultTip(*header_.columns[static_cast<std::size_t>(column)].input, defaultText);
-      if (IsOverride(row, column)) {
-        return QStringLiteral("Свое значение строки вместо основы ведомости.\n") + Text(BasisLine(basis_));
-      }
-      return {};
-    case Qt::FontRole:
-      if (IsOverride(row, column)) {
-        QFont bold;
-        bold.setBold(true);
-        return bold;
-      }
-      return {};
+    }
+    case Qt::ToolTipRole: return ToolTip(row, column, FlagsOf(row, column));
+    case Qt::FontRole: {
+      if (!IsOverride(row, column)) return {};
+      QFont bold;
+      bold.setBold(true);
+      return bold;
+    }
     case Qt::AccessibleDescriptionRole:
       if (state.Refused()) return QStringLiteral("Строка не рассчитана: ") + Text(state.Why());
       if (!CellUsed(row, column)) return QStringLiteral("не используется в этой строке");
       return {};
-    case Qt::TextAlignmentRole: {
-      const bool numeric = result ? ResultColumns()[static_cast<std::size_t>(column - InputColumnCount())].numeric
-                                  : header_.columns[static_cast<std::size_t>(column)].input != nullptr;
-      return QVariant::fromValue(numeric ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(IsNumericColumn(column) ? Qt::AlignRight | Qt::AlignVCenter
+                                                         : Qt::AlignLeft | Qt::AlignVCenter);
     default: return {};
   }
 }

@@ -58,6 +58,8 @@ class PipeListModel : public QAbstractTableModel {
   // The text of any cell, input or result, as the window shows it (a refused row's reason in
   // Russian; a saved file has lavior-calc's English).
   std::string CellText(int row, int column) const;
+  // The words an empty input cell of the row stands for («труба», «108»), "" where it has none.
+  QString DefaultWords(int row, int column) const;
 
   QUndoStack& UndoStack() { return undo_; }
 
@@ -96,8 +98,20 @@ class PipeListModel : public QAbstractTableModel {
   InputRecord BlankRecord() const;
   void Recompute(int row);
   bool CellUsed(int row, int column) const;
+  // How a cell stands to its row's refusal: the input at fault, the result line that shows the
+  // reason, the cell (result, messages or error) that says it.
+  struct CellFlags {
+    bool atFault = false;
+    bool reasonShown = false;
+    bool errorCell = false;
+  };
+  CellFlags FlagsOf(int row, int column) const;
+  bool IsNumericColumn(int column) const;
+  QVariant ToolTip(int row, int column, const CellFlags& flags) const;
   // What an empty input cell the row reads stands for, shown in grey; "" for a cell with text.
   std::string DefaultText(int row, int column) const;
+  // A cell's text in words where its column names its values («1» of pipe is «труба»).
+  std::string InWords(int column, const std::string& text) const;
   QString DefaultTip(const BatchColumn& column, const std::string& text) const;
   // A design cell of the row's own in a list on the user's basis: it overrides the basis.
   bool IsOverride(int row, int column) const;

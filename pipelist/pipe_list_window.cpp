@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QKeyEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -22,6 +21,8 @@
 #include "pipelist/cell_delegate.h"
 #include "fields/norms_location.h"
 #include "pipelist/column_widths.h"
+#include "pipelist/find_line.h"
+#include "pipelist/columns_menu.h"
 #include "pipelist/list_basis.h"
 #include "pipelist/list_print.h"
 #include "pipelist/list_totals.h"
@@ -78,7 +79,7 @@ PipeListWindow::PipeListWindow(QWidget* parent) : QMainWindow(parent) {
   connect(&model_->UndoStack(), &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] {
     UpdateBasisLine();
-    BuildColumnsMenu();
+    columnsMenu_->Rebuild();
     RestoreColumnWidths(*view_);
   });
   connect(document_, &ListDocument::fileChanged, this, &PipeListWindow::UpdateTitle);
@@ -89,7 +90,7 @@ PipeListWindow::PipeListWindow(QWidget* parent) : QMainWindow(parent) {
   autosaveTimer_->start();
 
   restoreGeometry(OpenWindowState()->value(kGeometryKey).toByteArray());
-  BuildColumnsMenu();
+  columnsMenu_->Rebuild();
   RestoreColumnWidths(*view_);
   UpdateTitle();
   UpdateBasisLine();
@@ -102,13 +103,8 @@ PipeListWindow::~PipeListWindow() = default;
 void PipeListWindow::BuildTable(QWidget* central) {
   proxy_ = new NameFilter(*model_, this);
 
-  filter_ = new QLineEdit(central);
-  filter_->setObjectName(QStringLiteral("ListFilter"));
-  filter_->setPlaceholderText(QStringLiteral("Найти: строки, в названии или примечании которых есть этот текст"));
-  filter_->setAccessibleName(QStringLiteral("Найти в названиях и примечаниях"));
-  filter_->setClearButtonEnabled(true);
-  filter_->hide();
-  filter_->installEventFilter(this);
+  filter_ = new FindLine(central);
+  connect(filter_, &FindLine::dismissed, this, [this] { findAction_->setChecked(false); });
   connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
     proxy_->Find(text);
     UpdateTotals();
@@ -120,10 +116,6 @@ void PipeListWindow::BuildTable(QWidget* central) {
   view_->sortByColumn(-1, Qt::AscendingOrder);
   view_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(view_, &QWidget::customContextMenuRequested, this, &PipeListWindow::ShowRowMenu);
-  view_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(view_->horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& where) {
-    columnsMenu_->exec(view_->horizontalHeader()->mapToGlobal(where));
-  });
   selection_ = std::make_unique<TableSelection>(*model_, *proxy_, *view_);
 
   totals_ = new TotalsText(central);
@@ -148,10 +140,10 @@ void PipeListWindow::BuildFileMenu() {
   AddAction(file, "ListSave", "Сохранить", QKeySequence::Save, this, [this] { document_->Save(); });
   AddAction(file, "ListSaveAs", "Сохранить как…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
             [this] { document_->SaveAs(); });
-  recentMenu_ = file->addMenu(QStringLiteral("Последние файлы"));
-  recentMenu_->setObjectName(QStringLiteral("ListRecent"));
-  connect(recentMenu_, &QMenu::aboutToShow, this, &PipeListWindow::FillRecentMenu);
-  FillRecentMenu();
+  QMenu* recent = file->addMenu(QStringLiteral("Последние файлы"));
+  recent->setObjectName(QStringLiteral("ListRecent"));
+  connect(recent, &QMenu::aboutToShow, this, [recent] { FillRecentListsMenu(*recent); });
+  FillRecentListsMenu(*recent);
   file->addSeparator();
   AddAction(file, "ListPrint", "Печать…", QKeySequence::Print, this, [this] { Print(); });
   file->addSeparator();
@@ -191,8 +183,8 @@ void PipeListWindow::BuildViewMenus() {
   findAction_ = AddAction(viewMenu, "ListFilterShown", "Найти…", QKeySequence::Find, this, [] {});
   findAction_->setCheckable(true);
   connect(findAction_, &QAction::toggled, this, &PipeListWindow::ToggleFilter);
-  columnsMenu_ = viewMenu->addMenu(QStringLiteral("Столбцы"));
-  columnsMenu_->setObjectName(QStringLiteral("ListColumns"));
+  columnsMenu_ = new ColumnsMenu(*view_, this);
+  viewMenu->addMenu(columnsMenu_);
 
   QMenu* calc = menuBar()->addMenu(QStringLiteral("&Расчет"));
   AddAction(calc, "ListRecalculate", "Пересчитать все", QKeySequence(Qt::Key_F9), this, [this] {
@@ -201,36 +193,6 @@ void PipeListWindow::BuildViewMenus() {
     model_->RecalculateAll();
     UpdateBasisLine();
   });
-}
-
-void PipeListWindow::BuildColumnsMenu() {
-  columnsMenu_->clear();
-  QAction* all = columnsMenu_->addAction(QStringLiteral("Все столбцы"));
-  all->setObjectName(QStringLiteral("ListAllColumns"));
-  columnsMenu_->addSeparator();
-  std::vector<QAction*> shown;
-  for (int column = 0; column < model_->columnCount(); ++column) {
-    QAction* action = columnsMenu_->addAction(model_->headerData(column, Qt::Horizontal).toString());
-    action->setCheckable(true);
-    action->setChecked(!view_->isColumnHidden(column));
-    connect(action, &QAction::toggled, this, [this, column](bool on) { view_->setColumnHidden(column, !on); });
-    shown.push_back(action);
-  }
-  connect(all, &QAction::triggered, this, [shown] {
-    for (QAction* action : shown) action->setChecked(true);
-  });
-}
-
-void PipeListWindow::FillRecentMenu() {
-  recentMenu_->clear();
-  const QStringList recent = RecentLists();
-  for (int i = 0; i < recent.size(); ++i) {
-    const QString path = recent[i];
-    QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
-    action->setToolTip(path);
-    connect(action, &QAction::triggered, this, [path] { OpenListWindow(path); });
-  }
-  recentMenu_->setEnabled(!recent.isEmpty());
 }
 
 void PipeListWindow::UpdateTitle() {
@@ -253,16 +215,6 @@ void PipeListWindow::UpdateTotals() {
   }
   for (const std::string& line : TotalsLines(TotalsOf(model_->States()))) lines << QString::fromStdString(line);
   totals_->Show(lines.join(QLatin1Char('\n')));
-}
-
-bool PipeListWindow::eventFilter(QObject* watched, QEvent* event) {
-  // Esc in the search line ends the search: every row is shown again.
-  if (watched == filter_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    findAction_->setChecked(false);
-    return true;
-  }
-  return QMainWindow::eventFilter(watched, event);
 }
 
 void PipeListWindow::FitNameColumns(const QModelIndex& topLeft, const QModelIndex& bottomRight) {

@@ -12,8 +12,9 @@
 class PipeListView;
 class QAction;
 class QLabel;
-class QLineEdit;
 class QMenu;
+class ColumnsMenu;
+class FindLine;
 class NameFilter;
 class TotalsText;
 class QTimer;
@@ -48,7 +49,6 @@ class PipeListWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -57,8 +57,6 @@ class PipeListWindow : public QMainWindow {
   void BuildFileMenu();
   void BuildEditMenu();
   void BuildViewMenus();
-  void BuildColumnsMenu();
-  void FillRecentMenu();
   void UpdateTitle();
   void UpdateBasisLine();
   void UpdateTotals();
@@ -77,11 +75,10 @@ class PipeListWindow : public QMainWindow {
   NameFilter* proxy_ = nullptr;
   PipeListView* view_ = nullptr;
   std::unique_ptr<TableSelection> selection_;
-  QLineEdit* filter_ = nullptr;
+  FindLine* filter_ = nullptr;
   QLabel* basis_ = nullptr;
   TotalsText* totals_ = nullptr;
   QAction* findAction_ = nullptr;
-  QMenu* recentMenu_ = nullptr;
-  QMenu* columnsMenu_ = nullptr;
+  ColumnsMenu* columnsMenu_ = nullptr;
   QTimer* autosaveTimer_ = nullptr;
 };

@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include <QAction>
 #include <QFileInfo>
+#include <QMenu>
 #include <QSettings>
 
+#include "pipelist/open_lists.h"
 #include "toolkit/user_settings.h"
 
 namespace {
@@ -26,4 +29,16 @@ void RememberRecentList(const QString& path) {
   recent.prepend(absolute);
   while (recent.size() > kMostRecentFiles) recent.removeLast();
   settings->setValue(kRecentKey, recent);
+}
+
+void FillRecentListsMenu(QMenu& menu) {
+  menu.clear();
+  const QStringList recent = RecentLists();
+  for (int i = 0; i < recent.size(); ++i) {
+    const QString path = recent[i];
+    QAction* action = menu.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+    action->setToolTip(path);
+    QObject::connect(action, &QAction::triggered, &menu, [path] { OpenListWindow(path); });
+  }
+  menu.setEnabled(!recent.isEmpty());
 }

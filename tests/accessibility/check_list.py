@@ -40,6 +40,10 @@ if tables:
     refused = table.getAccessibleAt(2, headers.index("section"))
     check("не рассчитана" in refused.description and "не режим 1–5" in refused.description,
           f"a refused row's cell is described with the reason ({refused.description!r})")
+    pipe = table.getAccessibleAt(0, headers.index("pipe"))
+    check(pipe.name == "труба", f"an option cell is read as its words ({pipe.name!r})")
+    mode = table.getAccessibleAt(0, headers.index("mode"))
+    check(mode.name == "1 — по нормам теплового потока", f"the mode is read as its name ({mode.name!r})")
     fine = table.getAccessibleAt(0, headers.index("section"))
     check("не рассчитана" not in fine.description, "a computed row's cell carries no refusal")
 

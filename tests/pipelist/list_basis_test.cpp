@@ -125,7 +125,7 @@ TEST(ListBasis, OverridesAreMarkedAndEmptyCellsShowTheirDefault) {
   EXPECT_EQ(Cell(model, 0, "thickness_mm"), "138,4");
 
   const QModelIndex norms = model.index(0, ColumnNamed(model, "нормы"));
-  EXPECT_EQ(norms.data(Qt::DisplayRole).toString(), QStringLiteral("sp61"));
+  EXPECT_EQ(norms.data(Qt::DisplayRole).toString(), QStringLiteral("СП 61.13330.2012"));
   EXPECT_FALSE(norms.data(Qt::FontRole).value<QFont>().bold());
   set("нормы", "snip");
   EXPECT_EQ(Cell(model, 0, "thickness_mm"), "93,7");

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QSortFilterProxyModel>
 
 #include "batch/batch_row.h"
 #include "list_fixture.h"
 #include "pipelist/list_totals.h"
+#include "pipelist/name_filter.h"
 #include "pipelist/pipe_list_model.h"
 
 namespace {
@@ -292,3 +294,51 @@ TEST(ListTotals, ThousandsStandApart) {
 }
 
 }  // namespace
+
+namespace {
+
+// Qt's own checks of a model, attached while the list is edited every way the window edits it;
+// a broken signal (rows inserted without begin/end, an index past the end) is reported as a
+// warning starting "FAIL!", which fails the test here.
+class ModelCheckWarnings {
+ public:
+  ModelCheckWarnings() { previous_ = qInstallMessageHandler(&ModelCheckWarnings::Record); }
+  ~ModelCheckWarnings() { qInstallMessageHandler(previous_); }
+  static QStringList& Failures() {
+    static QStringList failures;
+    return failures;
+  }
+
+ private:
+  static void Record(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (message.contains(QStringLiteral("FAIL!"))) Failures() << message;
+  }
+  QtMessageHandler previous_ = nullptr;
+};
+
+}  // namespace
+
+TEST(PipeListModelChecks, EveryEditKeepsTheModelAndItsSortedFilteredViewSound) {
+  ModelCheckWarnings warnings;
+  ModelCheckWarnings::Failures().clear();
+  PipeListModel model;
+  NameFilter shown(model, nullptr);
+  shown.sort(2, Qt::DescendingOrder);
+  QAbstractItemModelTester modelCheck(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+  QAbstractItemModelTester shownCheck(&shown, QAbstractItemModelTester::FailureReportingMode::Warning);
+  LoadLines(model, kReadmeList);
+  model.AddRows(2);
+  model.InsertRowsAt(1, 1);
+  model.DuplicateRows({0, 2});
+  model.EditCells({{0, 0, model.CellText(0, 0), "Б-1"}, {3, 1, "", "1"}}, QStringLiteral("правка"));
+  model.Paste({4, 5}, 0, QStringLiteral("Х-1\t1\nХ-2\t5\nХ-3\t2\n"));
+  shown.Find(QStringLiteral("Х-"));
+  shown.Find(QString());
+  model.DeleteRows({1, 3});
+  model.UndoStack().undo();
+  model.UndoStack().undo();
+  model.UndoStack().redo();
+  model.RecalculateAll();
+  model.NewList();
+  EXPECT_TRUE(ModelCheckWarnings::Failures().isEmpty()) << ModelCheckWarnings::Failures().join(QLatin1Char('\n')).toStdString();
+}

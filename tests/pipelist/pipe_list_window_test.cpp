@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -242,6 +243,31 @@ TEST_F(PipeListWindowTest, SpreadsheetKeys) {
   EXPECT_FALSE(find->isVisible());
   EXPECT_EQ(View().model()->rowCount(), 3);
   EXPECT_EQ(totals->toPlainText(), allRows);
+}
+
+// The options and the mode read as words, are chosen in a combo box of their words, and the
+// file keeps its digits; a digit typed picks its choice as before.
+TEST_F(PipeListWindowTest, OptionsAreChosenByTheirWords) {
+  const auto shown = [&](int row, const char* column) {
+    return View().model()->index(row, ColumnNamed(Model(), column)).data().toString();
+  };
+  EXPECT_EQ(shown(1, "pipe"), QStringLiteral("плоскость"));
+  EXPECT_EQ(shown(1, "indoor"), QStringLiteral("в помещении"));
+  EXPECT_EQ(shown(0, "mode"), QStringLiteral("1 — по нормам теплового потока"));
+  GoTo(1, "pipe");
+  QTest::keyClick(&View(), Qt::Key_F2);
+  auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+  ASSERT_NE(box, nullptr) << "the option's editor is a combo box";
+  QStringList items;
+  for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+  // A fresh window's object is a plane: that is what an empty cell stands for.
+  EXPECT_EQ(items, (QStringList{QStringLiteral("(по умолчанию: плоскость)"), QStringLiteral("труба"),
+                                QStringLiteral("плоскость")}));
+  QTest::keyClick(box, Qt::Key_1);
+  QTest::keyClick(box, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(Model(), 1, "pipe"), "1");
+  EXPECT_EQ(shown(1, "pipe"), QStringLiteral("труба"));
 }
 
 TEST_F(PipeListWindowTest, SavesWithCtrlSAndReopens) {
