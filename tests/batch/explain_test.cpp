@@ -5,12 +5,10 @@
 #include <signal.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <thread>
 
 #include "batch_test_support.h"
 
@@ -193,7 +191,7 @@ TEST(LaviorCalcExplain, AFailedRunLeavesNoExplainFile) {
     SCOPED_TRACE(c.name);
     WriteFile(explain, "earlier explanation\n");
     const std::string command = c.command.starts_with("sh ") ? c.command : LAVIOR_CALC + (" " + c.command);
-    const int status = std::system((command + " 2>/dev/null").c_str());
+    const int status = RunShell(command + " 2>/dev/null");
     EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
     EXPECT_EQ(ReadFile(explain), "earlier explanation\n");
     EXPECT_EQ(FilesIn(folder.path()),
@@ -207,31 +205,21 @@ TEST(LaviorCalcExplain, AnInterruptedRunLeavesNoExplainFile) {
   const fs::path out = folder.path() / "out.csv";
   const fs::path explain = folder.path() / "explain.jsonl";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int devnull = ::open("/dev/null", O_WRONLY);
-    ::dup2(devnull, 2);
-    ::execl(LAVIOR_CALC, LAVIOR_CALC, fifo.c_str(), "-o", out.c_str(), "--explain", explain.c_str(),
-            static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
+  ChildProcess child({LAVIOR_CALC, fifo.string(), "-o", out.string(), "--explain", explain.string()});
+  ASSERT_TRUE(child.Started());
   // The list arrives through the FIFO and is never finished; the run is stopped half way.
   const int writer = ::open(fifo.c_str(), O_WRONLY);
   ASSERT_GE(writer, 0);
   std::string rows = "mode;pipe;coolant_temp\n";
   for (int i = 0; i < 2000; ++i) rows += "1;1;350\n";
   ASSERT_EQ(::write(writer, rows.data(), rows.size()), static_cast<ssize_t>(rows.size()));
-  // Wait until the run has made both temporary files.
-  for (int i = 0; i < 200 && FilesIn(folder.path()).size() < 3; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_EQ(FilesIn(folder.path()).size(), 3u);  // the FIFO and the two temporary files
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  ::kill(child, SIGINT);
-  int status = 0;
-  ::waitpid(child, &status, 0);
+  // The FIFO and the run's two temporary files.
+  EXPECT_TRUE(WaitForFiles({folder.path()}, [&] { return FilesIn(folder.path()).size() == 3; }));
+  child.Signal(SIGINT);
+  const std::optional<int> status = child.Wait();
   ::close(writer);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT);
+  ASSERT_TRUE(status) << "the run did not end";
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGINT);
   EXPECT_EQ(FilesIn(folder.path()), (std::set<std::string>{"in.fifo"}));
 }
 
