@@ -54,6 +54,51 @@ double ResultValue(const json& line, const char* key) {
   return 0.0;
 }
 
+// The explanation of a computed row: its mode, whether it was refused, and the numbers and
+// message boxes the row's cells show.
+void ExpectTheLineExplainsTheRow(const json& line, const std::map<std::string, std::string>& row) {
+  EXPECT_TRUE(line.at("error").is_null());
+  EXPECT_EQ(line.at("calculated"), true);
+  EXPECT_EQ(line.at("mode"), std::stoi(row.at("mode")));
+  const bool refused = line.at("refused").get<bool>();
+  EXPECT_EQ(refused, row.at("thickness_m").empty());
+  if (refused) {
+    EXPECT_EQ(line.at("shown_thickness"), 0.0);
+    for (const char* column : {"thickness_mm", "thickness_m", "norm", "q_supply", "q_return"}) {
+      EXPECT_EQ(row.at(column), "") << column;
+    }
+  } else {
+    // The JSON numbers read back to the engine's doubles: rounded as the cells round, they
+    // give the cells' texts exactly.
+    EXPECT_EQ(FirstCommaToPointForTest(row.at("thickness_m")), Fixed(ResultValue(line, "thickness"), 6));
+    EXPECT_EQ(FirstCommaToPointForTest(row.at("thickness_mm")),
+              Fixed(line.at("shown_thickness").get<double>() * 1000.0, 1));
+  }
+  if (!row.at("norm").empty()) {
+    bool found = false;
+    for (const json& lookup : line.at("lookups")) {
+      if (lookup.at("result").at("key") == "norm_flux") {
+        EXPECT_NEAR(lookup.at("value").get<double>(), CellValue(row.at("norm")), 0.05);
+        found = true;
+      }
+    }
+    EXPECT_TRUE(found);
+  }
+  if (!row.at("q_supply").empty()) {
+    EXPECT_NEAR(ResultValue(line, "supply_loss"), CellValue(row.at("q_supply")), 0.005);
+    EXPECT_NEAR(ResultValue(line, "return_loss"), CellValue(row.at("q_return")), 0.005);
+  }
+  std::string boxes;
+  for (const json& box : line.at("boxes")) {
+    std::string text = box.get<std::string>();
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) {
+      text.replace(at, 1, "\\n");
+    }
+    boxes += (boxes.empty() ? "" : " | ") + text;
+  }
+  EXPECT_EQ(boxes, row.at("messages"));
+}
+
 TEST(LaviorCalcExplain, OneLinePerRowThatAgreesWithTheRow) {
   TempFolder folder;
   // Every mode, a refused calculation, rows not computed, an empty line and a cell over two lines.
@@ -96,46 +141,7 @@ TEST(LaviorCalcExplain, OneLinePerRowThatAgreesWithTheRow) {
       EXPECT_FALSE(line.contains("results"));
       continue;
     }
-    EXPECT_TRUE(line.at("error").is_null());
-    EXPECT_EQ(line.at("calculated"), true);
-    EXPECT_EQ(line.at("mode"), std::stoi(row.at("mode")));
-    const bool refused = line.at("refused").get<bool>();
-    EXPECT_EQ(refused, row.at("thickness_m").empty());
-    if (refused) {
-      EXPECT_EQ(line.at("shown_thickness"), 0.0);
-      for (const char* column : {"thickness_mm", "thickness_m", "norm", "q_supply", "q_return"}) {
-        EXPECT_EQ(row.at(column), "") << column;
-      }
-    } else {
-      // The JSON numbers read back to the engine's doubles: rounded as the cells round, they
-      // give the cells' texts exactly.
-      EXPECT_EQ(FirstCommaToPointForTest(row.at("thickness_m")), Fixed(ResultValue(line, "thickness"), 6));
-      EXPECT_EQ(FirstCommaToPointForTest(row.at("thickness_mm")),
-                Fixed(line.at("shown_thickness").get<double>() * 1000.0, 1));
-    }
-    if (!row.at("norm").empty()) {
-      bool found = false;
-      for (const json& lookup : line.at("lookups")) {
-        if (lookup.at("result").at("key") == "norm_flux") {
-          EXPECT_NEAR(lookup.at("value").get<double>(), CellValue(row.at("norm")), 0.05);
-          found = true;
-        }
-      }
-      EXPECT_TRUE(found);
-    }
-    if (!row.at("q_supply").empty()) {
-      EXPECT_NEAR(ResultValue(line, "supply_loss"), CellValue(row.at("q_supply")), 0.005);
-      EXPECT_NEAR(ResultValue(line, "return_loss"), CellValue(row.at("q_return")), 0.005);
-    }
-    std::string boxes;
-    for (const json& box : line.at("boxes")) {
-      std::string text = box.get<std::string>();
-      for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) {
-        text.replace(at, 1, "\\n");
-      }
-      boxes += (boxes.empty() ? "" : " | ") + text;
-    }
-    EXPECT_EQ(boxes, row.at("messages"));
+    ExpectTheLineExplainsTheRow(line, row);
   }
   EXPECT_EQ(lines[6].at("refused"), true);  // air as warm as the coolant
   EXPECT_EQ(lines[2].at("error"), "column 'mode': '9' is not 1..5");
