@@ -1,8 +1,18 @@
 // The batch calculator end to end on a generated 100,000-row list: parsing, the calculate
 // command of every row on a fresh engine, and the CSV output; and the calculations of those
-// rows alone, with and without the product to order and its check.
+// rows alone, with and without the product to order and its check. lavior-calc itself, as a
+// user runs it, on a list file: its time against the README's budget (5 000 rows in 0,1 s), and
+// a 100 000-row workbook of its results read back.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -127,5 +137,99 @@ BENCHMARK(DesignsAlone)
     ->Args({100000, 0})
     ->Args({100000, 1})
     ->Unit(benchmark::kMillisecond);
+
+namespace fs = std::filesystem;
+
+const fs::path& Folder() {
+  static const fs::path folder = [] {
+    const fs::path made = fs::temp_directory_path() / ("lavior-batch-bench-" + std::to_string(::getpid()));
+    fs::create_directories(made);
+    return made;
+  }();
+  return folder;
+}
+
+struct FolderRemover {
+  ~FolderRemover() { fs::remove_all(Folder()); }
+} removeAtExit;
+
+const fs::path& ListFile(int rows) {
+  static std::map<int, fs::path> files;
+  auto [at, made] = files.try_emplace(rows, Folder() / ("list" + std::to_string(rows) + ".csv"));
+  if (made) std::ofstream(at->second, std::ios::binary) << GeneratedList(rows);
+  return at->second;
+}
+
+// lavior-calc with the arguments, its messages dropped; whether it ended with status 0.
+bool RunCalc(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), LAVIOR_CALC);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const int started = posix_spawn(&child, LAVIOR_CALC, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  return started == 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
+
+// range(0) rows from a file, range(1): 1 also writes the explain file. The time of the whole run,
+// the program's start and its norm tables included.
+void CalcFromFile(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  const fs::path& list = ListFile(rows);
+  std::vector<std::string> arguments = {list.string(), "-o", (Folder() / "out.csv").string()};
+  if (state.range(1) != 0)
+    arguments.insert(arguments.end(), {"--explain", (Folder() / "out.jsonl").string()});
+  for (auto _ : state) {
+    if (!RunCalc(arguments)) state.SkipWithError("lavior-calc failed");
+  }
+  state.counters["rows_per_second"] =
+      benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+BENCHMARK(CalcFromFile)
+    ->ArgNames({"rows", "explain"})
+    ->Args({5000, 0})
+    ->Args({5000, 1})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// 100 000 rows of the README's worked example written as a workbook with every result column
+// (some 100 MiB of sheet), and that workbook read again as a list.
+void WorkbookRoundTrip(benchmark::State& state) {
+  constexpr int kRows = 100000;
+  const fs::path list = Folder() / "round_trip.csv";
+  {
+    std::ofstream out(list, std::ios::binary);
+    out << "mode;pipe;indoor;long_service;air_temp;pipe_diameter_mm;coolant_temp;channel_pipe_mm;supply_temp;"
+           "section\n";
+    for (int row = 0; row < kRows; ++row) {
+      out << (row % 3 == 0   ? "1;1;0;0;20;108;350;;;Цех 1\n"
+              : row % 3 == 1 ? "1;0;1;1;20;;150;;;Цех 2\n"
+                             : "5;;;0;;;;530;110;Цех 3\n");
+    }
+  }
+  const fs::path workbook = Folder() / "round_trip.xlsx";
+  const fs::path again = Folder() / "round_trip_again.csv";
+  for (auto _ : state) {
+    if (!RunCalc({list.string(), "-o", workbook.string()}) ||
+        !RunCalc({workbook.string(), "-o", again.string()})) {
+      state.SkipWithError("lavior-calc failed");
+      break;
+    }
+  }
+  std::ifstream read(again, std::ios::binary);
+  const auto lines = std::count(std::istreambuf_iterator<char>(read), std::istreambuf_iterator<char>(), '\n');
+  if (lines != kRows + 1) state.SkipWithError("rows lost on the way back");
+}
+
+BENCHMARK(WorkbookRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

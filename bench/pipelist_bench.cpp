@@ -1,16 +1,18 @@
 // The list window's work on a long list: 100 000 rows like the README's example opened from a
-// workbook (read and every row computed), recomputed, saved as XLSX and as CSV; a frame of the
-// window with that list scrolled by many pages, and with one cell edited (the row computed
-// again, the totals renewed); and a 1 000-row printed schedule written to a PDF file. Opening
-// reports the memory the process holds with the list open and the most it held; the scrolled
-// frame, the memory with the list open in its window (run each alone for these figures:
-// --benchmark_filter=OpenLongWorkbook, --benchmark_filter=ScrollLongListFrame).
+// workbook (read and every row computed), the same opened into a window and shown, recomputed,
+// saved as XLSX and as CSV; a frame of the window with that list scrolled by many pages, and
+// with one cell edited (the row computed again, the totals renewed); and a 1 000-row printed
+// schedule written to a PDF file. Opening reports the memory the process holds with the list
+// open and the most it held; the scrolled frame, the memory with the list open in its window
+// (run each alone for these figures: --benchmark_filter=OpenLongWorkbook,
+// --benchmark_filter=ScrollLongListFrame).
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <QApplication>
@@ -159,6 +161,23 @@ void ScrollLongListFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(ScrollLongListFrame)->Unit(benchmark::kMillisecond);
+
+// The long list opened from its workbook into a window and its first frame shown: the budget is
+// 3 s (the README's).
+void OpenLongListWindow(benchmark::State& state) {
+  LongWorkbook();  // written before the clock runs
+  std::optional<OpenWindow> open;
+  for (auto _ : state) {
+    state.PauseTiming();  // closing the last window is not opening this one
+    open.reset();
+    state.ResumeTiming();
+    open.emplace();
+    if (!open->Open()) state.SkipWithError("the long list did not open");
+    open->Paint();
+  }
+  state.counters["budget_s"] = 3.0;
+}
+BENCHMARK(OpenLongListWindow)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void EditLongListFrame(benchmark::State& state) {
   OpenWindow open;

@@ -13,6 +13,7 @@
 
 #include "batch/csv.h"
 #include "batch/line_reader.h"
+#include "child_process.h"
 
 namespace batch_test {
 
@@ -83,7 +84,7 @@ inline CommandResult RunCalc(const std::string& arguments, const TempFolder& fol
   const fs::path err = folder.path() / "stderr.txt";
   const std::string command =
       std::string(LAVIOR_CALC) + " " + arguments + " >" + out.string() + " 2>" + err.string();
-  const int status = std::system(command.c_str());
+  const int status = RunShell(command);
   return {WEXITSTATUS(status), ReadFile(out), ReadFile(err)};
 }
 

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <xlsxwriter.h>
 
-#include <chrono>
 #include <set>
 #include <thread>
 
@@ -154,8 +153,7 @@ TEST(LaviorCalcOutput, AFailedRunLeavesTheEarlierFileAndNoPartialOne) {
     WriteFile(out, "earlier results\n");
     const std::string command =
         std::string(c.command).starts_with("(") ? c.command : std::string(LAVIOR_CALC) + " " + c.command;
-    const int status =
-        std::system(("sh -c '" + command + "' 2>" + (folder.path() / "err.txt").string()).c_str());
+    const int status = RunShell("sh -c '" + command + "' 2>" + (folder.path() / "err.txt").string());
     EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
     EXPECT_NE(ReadFile(folder.path() / "err.txt").find(c.stderrHas), std::string::npos)
         << ReadFile(folder.path() / "err.txt");
@@ -169,9 +167,8 @@ TEST(LaviorCalcOutput, StandardOutputThatCannotBeWrittenIsNamed) {
   TempFolder folder;
   WriteFile(folder.path() / "in.csv", "mode;pipe\n1;1\n");
   const fs::path err = folder.path() / "err.txt";
-  const int status = std::system((std::string(LAVIOR_CALC) + " " + (folder.path() / "in.csv").string() +
-                                  " -o - >/dev/full 2>" + err.string())
-                                     .c_str());
+  const int status = RunShell(std::string(LAVIOR_CALC) + " " + (folder.path() / "in.csv").string() +
+                              " -o - >/dev/full 2>" + err.string());
   EXPECT_EQ(WEXITSTATUS(status), 2);
   EXPECT_NE(ReadFile(err).find("cannot write standard output: No space left on device"), std::string::npos)
       << ReadFile(err);
@@ -183,29 +180,21 @@ TEST(LaviorCalcOutput, AnInterruptedRunLeavesTheEarlierFile) {
   const fs::path out = folder.path() / "out.csv";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   WriteFile(out, "earlier results\n");
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int devnull = ::open("/dev/null", O_WRONLY);
-    ::dup2(devnull, 2);
-    ::execl(LAVIOR_CALC, LAVIOR_CALC, fifo.c_str(), "-o", out.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  // The list arrives slowly through the FIFO; the run is stopped half way.
+  ChildProcess child({LAVIOR_CALC, fifo.string(), "-o", out.string()});
+  ASSERT_TRUE(child.Started());
+  // The list arrives through the FIFO and is never finished; the run is stopped half way.
   const int writer = ::open(fifo.c_str(), O_WRONLY);
   ASSERT_GE(writer, 0);
   std::string rows = "mode;pipe;coolant_temp\n";
   for (int i = 0; i < 5000; ++i) rows += "1;1;350\n";
   ASSERT_EQ(::write(writer, rows.data(), rows.size()), static_cast<ssize_t>(rows.size()));
-  // Wait until the run has made its temporary file and written into it.
-  for (int i = 0; i < 200 && FilesIn(folder.path()).size() < 3; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_EQ(FilesIn(folder.path()).size(), 3u);  // the FIFO, out.csv and the temporary file
-  ::kill(child, SIGTERM);
-  int status = 0;
-  ::waitpid(child, &status, 0);
+  // The FIFO, out.csv and the run's temporary file.
+  EXPECT_TRUE(WaitForFiles({folder.path()}, [&] { return FilesIn(folder.path()).size() == 3; }));
+  child.Signal(SIGTERM);
+  const std::optional<int> status = child.Wait();
   ::close(writer);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+  ASSERT_TRUE(status) << "the run did not end";
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM);
   EXPECT_EQ(ReadFile(out), "earlier results\n");
   EXPECT_EQ(FilesIn(folder.path()), (std::set<std::string>{"in.fifo", "out.csv"}));
 }

@@ -290,13 +290,14 @@ TEST(DesignColumnsFiles, AListWrittenByLaviorCalcReadsAgain) {
 
 namespace {
 
-// A long list written as a workbook with every result column reads again: 100 000 rows of the
-// README's worked example take some 100 MiB of sheet, beyond what a workbook was once allowed.
-TEST(DesignColumnsFiles, AHundredThousandRowWorkbookOfResultsReadsAgain) {
+// A list written as a workbook with every result column reads again, and each row computes as
+// it did from the list (the 100 000-row workbook, some 100 MiB of sheet, is bench/batch_bench's
+// WorkbookRoundTrip).
+TEST(DesignColumnsFiles, AWorkbookOfResultsReadsAgain) {
   TempFolder folder;
   std::string list = "mode;pipe;indoor;long_service;air_temp;pipe_diameter_mm;coolant_temp;channel_pipe_mm;"
                      "supply_temp;section\n";
-  for (int row = 0; row < 100000; ++row) {
+  for (int row = 0; row < 300; ++row) {
     list += row % 3 == 0   ? "1;1;0;0;20;108;350;;;Цех 1\n"
             : row % 3 == 1 ? "1;0;1;1;20;;150;;;Цех 2\n"
                            : "5;;;0;;;;530;110;Цех 3\n";
@@ -304,9 +305,17 @@ TEST(DesignColumnsFiles, AHundredThousandRowWorkbookOfResultsReadsAgain) {
   WriteFile(folder.path() / "in.csv", list);
   const fs::path first = folder.path() / "first.xlsx";
   ASSERT_EQ(RunCalc((folder.path() / "in.csv").string() + " -o " + first.string(), folder).exitCode, 0);
+  const BatchTextRun direct = RunBatchOnText(list);
   const CommandResult again = RunCalc(first.string() + " -o " + (folder.path() / "again.csv").string(), folder);
   EXPECT_EQ(again.exitCode, 0) << again.err;
-  EXPECT_EQ(OutputRows(ReadFile(folder.path() / "again.csv")).size(), 100000u);
+  const auto expected = OutputRows(direct.output);
+  const auto read = OutputRows(ReadFile(folder.path() / "again.csv"));
+  ASSERT_EQ(read.size(), 300u);
+  for (std::size_t row = 0; row < read.size(); ++row) {
+    for (const char* column : {"thickness_mm", "q_supply", "material_m3", "result", "section"}) {
+      EXPECT_EQ(read[row].at(column), expected[row].at(column)) << "row " << row + 1 << ", " << column;
+    }
+  }
 }
 
 }  // namespace

@@ -5,12 +5,10 @@
 #include <signal.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <thread>
 
 #include "batch_test_support.h"
 
@@ -56,6 +54,51 @@ double ResultValue(const json& line, const char* key) {
   return 0.0;
 }
 
+// The explanation of a computed row: its mode, whether it was refused, and the numbers and
+// message boxes the row's cells show.
+void ExpectTheLineExplainsTheRow(const json& line, const std::map<std::string, std::string>& row) {
+  EXPECT_TRUE(line.at("error").is_null());
+  EXPECT_EQ(line.at("calculated"), true);
+  EXPECT_EQ(line.at("mode"), std::stoi(row.at("mode")));
+  const bool refused = line.at("refused").get<bool>();
+  EXPECT_EQ(refused, row.at("thickness_m").empty());
+  if (refused) {
+    EXPECT_EQ(line.at("shown_thickness"), 0.0);
+    for (const char* column : {"thickness_mm", "thickness_m", "norm", "q_supply", "q_return"}) {
+      EXPECT_EQ(row.at(column), "") << column;
+    }
+  } else {
+    // The JSON numbers read back to the engine's doubles: rounded as the cells round, they
+    // give the cells' texts exactly.
+    EXPECT_EQ(FirstCommaToPointForTest(row.at("thickness_m")), Fixed(ResultValue(line, "thickness"), 6));
+    EXPECT_EQ(FirstCommaToPointForTest(row.at("thickness_mm")),
+              Fixed(line.at("shown_thickness").get<double>() * 1000.0, 1));
+  }
+  if (!row.at("norm").empty()) {
+    bool found = false;
+    for (const json& lookup : line.at("lookups")) {
+      if (lookup.at("result").at("key") == "norm_flux") {
+        EXPECT_NEAR(lookup.at("value").get<double>(), CellValue(row.at("norm")), 0.05);
+        found = true;
+      }
+    }
+    EXPECT_TRUE(found);
+  }
+  if (!row.at("q_supply").empty()) {
+    EXPECT_NEAR(ResultValue(line, "supply_loss"), CellValue(row.at("q_supply")), 0.005);
+    EXPECT_NEAR(ResultValue(line, "return_loss"), CellValue(row.at("q_return")), 0.005);
+  }
+  std::string boxes;
+  for (const json& box : line.at("boxes")) {
+    std::string text = box.get<std::string>();
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) {
+      text.replace(at, 1, "\\n");
+    }
+    boxes += (boxes.empty() ? "" : " | ") + text;
+  }
+  EXPECT_EQ(boxes, row.at("messages"));
+}
+
 TEST(LaviorCalcExplain, OneLinePerRowThatAgreesWithTheRow) {
   TempFolder folder;
   // Every mode, a refused calculation, rows not computed, an empty line and a cell over two lines.
@@ -98,46 +141,7 @@ TEST(LaviorCalcExplain, OneLinePerRowThatAgreesWithTheRow) {
       EXPECT_FALSE(line.contains("results"));
       continue;
     }
-    EXPECT_TRUE(line.at("error").is_null());
-    EXPECT_EQ(line.at("calculated"), true);
-    EXPECT_EQ(line.at("mode"), std::stoi(row.at("mode")));
-    const bool refused = line.at("refused").get<bool>();
-    EXPECT_EQ(refused, row.at("thickness_m").empty());
-    if (refused) {
-      EXPECT_EQ(line.at("shown_thickness"), 0.0);
-      for (const char* column : {"thickness_mm", "thickness_m", "norm", "q_supply", "q_return"}) {
-        EXPECT_EQ(row.at(column), "") << column;
-      }
-    } else {
-      // The JSON numbers read back to the engine's doubles: rounded as the cells round, they
-      // give the cells' texts exactly.
-      EXPECT_EQ(FirstCommaToPointForTest(row.at("thickness_m")), Fixed(ResultValue(line, "thickness"), 6));
-      EXPECT_EQ(FirstCommaToPointForTest(row.at("thickness_mm")),
-                Fixed(line.at("shown_thickness").get<double>() * 1000.0, 1));
-    }
-    if (!row.at("norm").empty()) {
-      bool found = false;
-      for (const json& lookup : line.at("lookups")) {
-        if (lookup.at("result").at("key") == "norm_flux") {
-          EXPECT_NEAR(lookup.at("value").get<double>(), CellValue(row.at("norm")), 0.05);
-          found = true;
-        }
-      }
-      EXPECT_TRUE(found);
-    }
-    if (!row.at("q_supply").empty()) {
-      EXPECT_NEAR(ResultValue(line, "supply_loss"), CellValue(row.at("q_supply")), 0.005);
-      EXPECT_NEAR(ResultValue(line, "return_loss"), CellValue(row.at("q_return")), 0.005);
-    }
-    std::string boxes;
-    for (const json& box : line.at("boxes")) {
-      std::string text = box.get<std::string>();
-      for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) {
-        text.replace(at, 1, "\\n");
-      }
-      boxes += (boxes.empty() ? "" : " | ") + text;
-    }
-    EXPECT_EQ(boxes, row.at("messages"));
+    ExpectTheLineExplainsTheRow(line, row);
   }
   EXPECT_EQ(lines[6].at("refused"), true);  // air as warm as the coolant
   EXPECT_EQ(lines[2].at("error"), "column 'mode': '9' is not 1..5");
@@ -193,7 +197,7 @@ TEST(LaviorCalcExplain, AFailedRunLeavesNoExplainFile) {
     SCOPED_TRACE(c.name);
     WriteFile(explain, "earlier explanation\n");
     const std::string command = c.command.starts_with("sh ") ? c.command : LAVIOR_CALC + (" " + c.command);
-    const int status = std::system((command + " 2>/dev/null").c_str());
+    const int status = RunShell(command + " 2>/dev/null");
     EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
     EXPECT_EQ(ReadFile(explain), "earlier explanation\n");
     EXPECT_EQ(FilesIn(folder.path()),
@@ -207,31 +211,21 @@ TEST(LaviorCalcExplain, AnInterruptedRunLeavesNoExplainFile) {
   const fs::path out = folder.path() / "out.csv";
   const fs::path explain = folder.path() / "explain.jsonl";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int devnull = ::open("/dev/null", O_WRONLY);
-    ::dup2(devnull, 2);
-    ::execl(LAVIOR_CALC, LAVIOR_CALC, fifo.c_str(), "-o", out.c_str(), "--explain", explain.c_str(),
-            static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
+  ChildProcess child({LAVIOR_CALC, fifo.string(), "-o", out.string(), "--explain", explain.string()});
+  ASSERT_TRUE(child.Started());
   // The list arrives through the FIFO and is never finished; the run is stopped half way.
   const int writer = ::open(fifo.c_str(), O_WRONLY);
   ASSERT_GE(writer, 0);
   std::string rows = "mode;pipe;coolant_temp\n";
   for (int i = 0; i < 2000; ++i) rows += "1;1;350\n";
   ASSERT_EQ(::write(writer, rows.data(), rows.size()), static_cast<ssize_t>(rows.size()));
-  // Wait until the run has made both temporary files.
-  for (int i = 0; i < 200 && FilesIn(folder.path()).size() < 3; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_EQ(FilesIn(folder.path()).size(), 3u);  // the FIFO and the two temporary files
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  ::kill(child, SIGINT);
-  int status = 0;
-  ::waitpid(child, &status, 0);
+  // The FIFO and the run's two temporary files.
+  EXPECT_TRUE(WaitForFiles({folder.path()}, [&] { return FilesIn(folder.path()).size() == 3; }));
+  child.Signal(SIGINT);
+  const std::optional<int> status = child.Wait();
   ::close(writer);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT);
+  ASSERT_TRUE(status) << "the run did not end";
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGINT);
   EXPECT_EQ(FilesIn(folder.path()), (std::set<std::string>{"in.fifo"}));
 }
 

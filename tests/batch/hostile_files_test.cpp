@@ -8,12 +8,10 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <functional>
 #include <set>
-#include <thread>
 
 #include "batch/text_encoding.h"
 #include "batch/xlsx_reader.h"
@@ -60,7 +58,7 @@ CommandResult RunIn(const fs::path& folder, std::string line) {
   const fs::path err = folder / ".stderr";
   const std::string command =
       "cd '" + folder.string() + "' && (" + line + ") >" + out.string() + " 2>" + err.string();
-  const int status = std::system(command.c_str());
+  const int status = RunShell(command);
   return {WEXITSTATUS(status), ReadFile(out), ReadFile(err)};
 }
 
@@ -327,8 +325,6 @@ TEST(LaviorCalcHostileOutputs, TheReportsFolderIsNeverTrustedBeyondItsList) {
 // A run stopped by a signal while it writes: the earlier results stay, no temporary file is
 // left, and every report in the list is complete.
 TEST(LaviorCalcHostileOutputs, EveryCatchableSignalLeavesNoPartialFile) {
-  // The rows go on being fed after the run has ended.
-  std::signal(SIGPIPE, SIG_IGN);
   for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM}) {
     SCOPED_TRACE(strsignal(signalNumber));
     TempFolder folder;
@@ -337,37 +333,22 @@ TEST(LaviorCalcHostileOutputs, EveryCatchableSignalLeavesNoPartialFile) {
     WriteFile(out, "earlier results\n");
     int input[2];
     ASSERT_EQ(::pipe(input), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::dup2(input[0], 0);
-      ::close(input[1]);
-      const int devnull = ::open("/dev/null", O_WRONLY);
-      ::dup2(devnull, 2);
-      const std::string explain = (folder.path() / "explain.jsonl").string();
-      ::execl(LAVIOR_CALC, LAVIOR_CALC, "-", "-o", out.c_str(), "--explain", explain.c_str(), "--reports",
-              reports.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
+    // The rows wait in the pipe, which stays open: reports are being written when the signal
+    // arrives, and the run waits for more rows after the last.
+    std::string rows = "mode;pipe;coolant_temp\n";
+    for (int i = 0; i < 400; ++i) rows += "1;1;350\n";
+    ASSERT_EQ(::write(input[1], rows.data(), rows.size()), static_cast<ssize_t>(rows.size()));
+    ChildProcess child({LAVIOR_CALC, "-", "-o", out.string(), "--explain",
+                        (folder.path() / "explain.jsonl").string(), "--reports", reports.string()},
+                       input[0]);
     ::close(input[0]);
-    const std::string header = "mode;pipe;coolant_temp\n";
-    ASSERT_EQ(::write(input[1], header.data(), header.size()), static_cast<ssize_t>(header.size()));
-    // Rows keep coming, so reports are being written when the signal arrives.
-    std::thread feeder([fd = input[1]] {
-      const std::string row = "1;1;350\n";
-      for (int i = 0; i < 400; ++i) {
-        if (::write(fd, row.data(), row.size()) < 0) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-    });
-    for (int i = 0; i < 3000 && !fs::exists(reports / "0002.pdf"); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ::kill(child, signalNumber);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    feeder.join();
+    ASSERT_TRUE(child.Started());
+    EXPECT_TRUE(WaitForFiles({folder.path(), reports}, [&] { return fs::exists(reports / "0002.pdf"); }));
+    child.Signal(signalNumber);
+    const std::optional<int> status = child.Wait();
     ::close(input[1]);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber);
+    ASSERT_TRUE(status) << "the run did not end";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == signalNumber);
     EXPECT_EQ(ReadFile(out), "earlier results\n");
     EXPECT_FALSE(fs::exists(folder.path() / "explain.jsonl"));
     EXPECT_FALSE(AnyTemporaryIn(folder.path()));
