@@ -41,13 +41,14 @@
 #include "pipelist/cell_delegate.h"
 #include "pipelist/list_file.h"
 #include "pipelist/list_messages.h"
+#include "pipelist/documents_menu.h"
 #include "pipelist/list_print.h"
 #include "pipelist/list_totals.h"
 #include "pipelist/open_lists.h"
 #include "pipelist/pipe_list_view.h"
 #include "pipelist/row_record_dialog.h"
 #include "pipelist/title_block_source.h"
-#include "report/fill_report.h"
+#include "report/calculation_page.h"
 #include "report/print_with_dialog.h"
 #include "report/report_page.h"
 #include "report/report_printer.h"
@@ -222,6 +223,9 @@ void PipeListWindow::BuildMenus() {
   QMenu* calc = menuBar()->addMenu(QStringLiteral("&Расчет"));
   AddAction(calc, "ListRecalculate", "Пересчитать все", QKeySequence(Qt::Key_F9), this,
             [this] { model_->RecalculateAll(); });
+  AddDocumentsMenu(*menuBar(), *this, *model_, [this] {
+    return path_.isEmpty() ? QStringLiteral("Новая ведомость") : QFileInfo(path_).fileName();
+  });
 }
 
 void PipeListWindow::BuildColumnsMenu() {
@@ -641,7 +645,8 @@ void PipeListWindow::PrintRowReport(int row) {
   CalculateRow(model_->Header(), model_->Records()[static_cast<std::size_t>(row)], &ProgramNormTables(), calculation);
   if (!calculation.error.empty()) return;
   ReportPage page;
-  FillReport(ReportValuesOf(calculation.inputs, calculation.design.outcome), page);
+  FillCalculationPage(ReportValuesOf(calculation.inputs, calculation.design.outcome), &calculation.design,
+                      LoadUserSettings().organisation, page);
   PrintReportWithDialog(this, page, ModeOf(calculation.inputs));
 }
 
