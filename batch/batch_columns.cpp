@@ -12,28 +12,41 @@ namespace {
 // column types into the field that the field table names it for.
 std::vector<BatchColumn> MakeColumns() {
   std::vector<BatchColumn> columns = {
-      {"mode", "режим", ColumnKind::Mode, 0, ModeOption::Object},
-      {"pipe", "труба", ColumnKind::Flag, 0, ModeOption::Object},
-      {"indoor", "в_помещении", ColumnKind::Flag, 0, ModeOption::Location},
-      {"metal", "металл", ColumnKind::Flag, 0, ModeOption::Covering},
-      {"long_service", "свыше_5000ч", ColumnKind::Flag, 0, ModeOption::Hours},
+      {"mode", "режим", "Режим", "Режим расчета, 1–5", ColumnKind::Mode, 0, ModeOption::Object},
+      {"pipe", "труба", "Труба", "Объект: труба (1) или плоская поверхность (0)", ColumnKind::Flag, 0,
+       ModeOption::Object},
+      {"indoor", "в_помещении", "В помещении", "Расположение: в помещении (1) или на открытом воздухе (0)",
+       ColumnKind::Flag, 0, ModeOption::Location},
+      {"metal", "металл", "Покрытие металл.", "Покровный слой: металлический (1) или неметаллический (0)",
+       ColumnKind::Flag, 0, ModeOption::Covering},
+      {"long_service", "свыше_5000ч", "Свыше 5000 ч",
+       "Работа в год: свыше 5000 ч (1) или не более 5000 ч (0)", ColumnKind::Flag, 0, ModeOption::Hours},
   };
   for (const FieldRow& field : FieldTable) {
     if (field.batchColumn.english != nullptr) {
-      columns.push_back(
-          {field.batchColumn.english, field.batchColumn.russian, ColumnKind::Field, field.slot});
+      columns.push_back({field.batchColumn.english, field.batchColumn.russian, field.batchColumn.caption,
+                         field.batchColumn.description, ColumnKind::Field, field.slot});
     }
   }
   const BatchColumn design[] = {
-      {"norms", "нормы", ColumnKind::NormBase},
-      {"k_supports", "k_опор", ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::SupportFactor},
-      {"k_region", "k_района", ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::RegionFactor},
-      {"alpha", "альфа", ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::OuterAlpha},
-      {"kc", "k_уплотнения", ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::Compaction},
-      {"stock_mm", "толщины_мм", ColumnKind::StockList},
-      {"equal_layers", "равные_слои", ColumnKind::EqualLayers},
-      {"length_m", "длина_м", ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::PipeLength},
-      {"area_m2", "площадь_м2", ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::SurfaceArea},
+      {"norms", "нормы", "Нормы", "Нормативная база: snip — СНиП 2.04.14-88, sp61 — СП 61.13330.2012",
+       ColumnKind::NormBase},
+      {"k_supports", "k_опор", "K опор", "Коэффициент потерь через опоры K (СП 61)", ColumnKind::DesignNumber,
+       0, ModeOption::Object, DesignNumber::SupportFactor},
+      {"k_region", "k_района", "K рег", "Коэффициент района строительства K рег (СП 61)",
+       ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::RegionFactor},
+      {"alpha", "альфа", "α, Вт/(м²·К)", "Коэффициент теплоотдачи наружной поверхности α, Вт/(м²·К)",
+       ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::OuterAlpha},
+      {"kc", "k_уплотнения", "K упл.", "Коэффициент уплотнения изделия K c", ColumnKind::DesignNumber, 0,
+       ModeOption::Object, DesignNumber::Compaction},
+      {"stock_mm", "толщины_мм", "Толщины изделия, мм", "Толщины изделия к заказу, мм, через пробел",
+       ColumnKind::StockList},
+      {"equal_layers", "равные_слои", "Равные слои", "Все слои одной толщины изделия (1)",
+       ColumnKind::EqualLayers},
+      {"length_m", "длина_м", "Длина, м", "Длина участка трубопровода, м", ColumnKind::DesignNumber, 0,
+       ModeOption::Object, DesignNumber::PipeLength},
+      {"area_m2", "площадь_м2", "Площадь, м²", "Площадь плоской поверхности, м²", ColumnKind::DesignNumber, 0,
+       ModeOption::Object, DesignNumber::SurfaceArea},
   };
   columns.insert(columns.end(), std::begin(design), std::end(design));
   return columns;

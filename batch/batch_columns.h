@@ -17,6 +17,8 @@ enum class DesignNumber { None, SupportFactor, RegionFactor, OuterAlpha, Compact
 struct BatchColumn {
   const char* name;
   const char* russianName;  // folded: lower case, no blanks around
+  const char* caption;      // for a table's header and a printed schedule: short, with the unit
+  const char* description;  // what the column holds, in full
   ColumnKind kind;
   int slot = 0;                              // Field: the slot and field number
   ModeOption option = ModeOption::Object;    // Flag: the option it sets

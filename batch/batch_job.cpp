@@ -54,7 +54,7 @@ BatchRun RunBatch(RecordSource& input, ResultWriter& output, const BatchOptions&
         const std::string_view name = header.nameIndex && *header.nameIndex < record.cells.size()
                                           ? std::string_view(record.cells[*header.nameIndex].text)
                                           : std::string_view();
-        if (const std::string hookError = options.hook({dataRow, record.line, row.inputs, outcome, name});
+        if (const std::string hookError = options.hook({dataRow, record.line, row.inputs, outcome, name, row.design});
             !hookError.empty()) {
           say("line " + std::to_string(record.line) + ": " + hookError);
           run.hookFailed = true;

@@ -7,6 +7,7 @@
 
 #include "engine/calc_inputs.h"
 #include "engine/calc_outcome.h"
+#include "engine/design.h"
 
 class ExplainWriter;
 class RecordSource;
@@ -20,6 +21,7 @@ struct ComputedRow {
   const CalcInputs& inputs;
   const CalcOutcome& outcome;
   std::string_view nameCell;  // the cell of the column reports are named after, or ""
+  const Design& design;       // the layer's product to order and check, under the row's norms
 };
 
 // Called after every computed row; returns an error text, or "" when all went well.

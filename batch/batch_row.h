@@ -42,7 +42,9 @@ struct RowResults {
 };
 
 struct ResultColumn {
-  const char* name;
+  const char* name;         // the file's identifier
+  const char* caption;      // for a table's header and a printed schedule: short, with the unit
+  const char* description;  // what the column holds, in full
   std::string RowResults::*cell;
   bool numeric;
 };

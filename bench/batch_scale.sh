@@ -7,7 +7,7 @@ build=${1:-build}
 shift || true
 counts=("$@")
 ((${#counts[@]} > 0)) || counts=(1000000 10000000)
-calc="$build/batch/lavior-calc"
+calc="$build/calc/lavior-calc"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -209,7 +209,7 @@ void PrintScheduleToPdf(benchmark::State& state) {
   for (int column = 0; column < model.columnCount(); ++column) table.columns.push_back(column);
   TitleBlock title;
   title.listName = QStringLiteral("long.xlsx");
-  title.date = QDate(2026, 1, 1);
+  title.details.date = "01.01.2026";
   for (auto _ : state) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -1,5 +1,6 @@
 # The layers of the program, bottom to top: text, engine, fields, toolkit, report, ui, app, with batch
-# over report and pipelist (the pipe-list window) over batch, under ui. Each layer's folder is reachable only as "<folder>/x.h" through an include root
+# over report, documents (a list's design documents) over batch, calc (the lavior-calc program)
+# and pipelist (the pipe-list window) over documents, under ui. Each layer's folder is reachable only as "<folder>/x.h" through an include root
 # that holds that folder alone; a target sees the roots of the layers it links and nothing else,
 # so an include of a layer above does not compile.
 set(LAVIOR_CHECK_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/check_layer_includes.cmake)

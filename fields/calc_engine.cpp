@@ -42,10 +42,16 @@ void CalcEngine::SetDesignSettings(const DesignSettings& settings) {
                            settings.surfaceLimits == settings_.surfaceLimits;
   settings_ = settings;
   if (sameDesigns) return;
-  for (std::optional<Design>& design : designs_) design.reset();
+  designCurrent_.fill(false);
 }
 
 const Design* CalcEngine::LastDesign(int mode) const {
+  if (mode < kFirstMode || mode > kLastMode) return nullptr;
+  if (!designCurrent_[static_cast<std::size_t>(mode)]) return nullptr;
+  return CalculatedDesign(mode);
+}
+
+const Design* CalcEngine::CalculatedDesign(int mode) const {
   if (mode < kFirstMode || mode > kLastMode) return nullptr;
   const std::optional<Design>& design = designs_[static_cast<std::size_t>(mode)];
   return design ? &*design : nullptr;
@@ -68,7 +74,10 @@ void CalcEngine::RunModeCalculation(int calculation) {
   // Per metre of pipe or square metre of surface: the run of a real line is the pipe list's.
   constexpr double kUnitRun = 1.0;
   Design design = DesignFor(inputs, settings_.Product(), kUnitRun);
-  if (CurMode >= kFirstMode && CurMode <= kLastMode) designs_[mode] = design;
+  if (CurMode >= kFirstMode && CurMode <= kLastMode) {
+    designs_[mode] = design;
+    designCurrent_[mode] = true;
+  }
   Apply(calculation, design.outcome);
 }
 

@@ -58,6 +58,9 @@ class CalcEngine {
   // flat surface) and the check at the installed layer; nullptr for a mode never calculated
   // under the present settings.
   const Design* LastDesign(int mode) const;
+  // The design of the mode's last calculation as it was made, with the norm base and product of
+  // that moment, kept when the settings change since: what the report prints beside its numbers.
+  const Design* CalculatedDesign(int mode) const;
 
   // Slot i of the current mode's set.
   double& S(int i) { return ParamSet[static_cast<std::size_t>(CurMode)][static_cast<std::size_t>(i)]; }
@@ -78,4 +81,5 @@ class CalcEngine {
   DesignSettings settings_;
   const Sp61Norms* normTables_ = nullptr;
   std::array<std::optional<Design>, kModeCount> designs_;
+  std::array<bool, kModeCount> designCurrent_{};  // made under the present settings
 };

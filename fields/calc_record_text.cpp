@@ -161,8 +161,12 @@ void AppendFlags(std::string& text, const CalcRecord& record) {
 
 // The norm base when it is not the built-in one: the document, the table and its file, every
 // coefficient with where it comes from, and the cells still to check that took part.
-void AppendNormBase(std::string& text, const NormBaseRecord& base) {
-  if (base.document == nullptr) return;
+void AppendNormBase(std::string& text, const NormBaseRecord& base, int mode) {
+  if (base.document == nullptr) {
+    // Modes 1 and 5 size to a norm: the built-in one is named too.
+    if (mode == 1 || mode == 5) text += "База норм: " + std::string(kSnipDocument) + ", таблицы программы\n";
+    return;
+  }
   text += "База норм: " + std::string(base.document) + ", " + base.codeTable + " (файл " + base.fileName +
           (base.userTable ? ", исправленный пользователем)" : ", из поставки программы)") + "\n";
   if (base.userTableRefused) text += "  " + std::string(kCorrectedTableNotRead) + "\n";
@@ -218,10 +222,11 @@ void AppendLookup(std::string& text, const RecordedLookup& lookup) {
   text += "  " + WithUnit({lookup.result, lookup.value}) + "\n";
 }
 
-void AppendPasses(std::string& text, const CalcRecord& record) {
+void AppendPasses(std::string& text, const CalcRecord& record, bool listed) {
   if (!record.iterated) return;
   text += "Приближения: " + std::to_string(record.passes.count) +
           (record.settled ? ", сошлись" : ", остановлены без схождения") + "\n";
+  if (!listed) return;
   // One block per pass, a quantity a line: a pass of five quantities does not fit one line.
   int number = 0;
   for (const auto& pass : record.passes) {
@@ -235,9 +240,7 @@ void AppendPasses(std::string& text, const CalcRecord& record) {
   }
 }
 
-}  // namespace
-
-std::string CalcRecordText(const CalcOutcome& outcome, int mode) {
+std::string RecordText(const CalcOutcome& outcome, int mode, bool passesListed) {
   const CalcRecord& record = outcome.record;
   std::string text = "Ход расчета\n";
   if (mode >= 0 && mode < static_cast<int>(ModeTitles.size())) {
@@ -247,13 +250,13 @@ std::string CalcRecordText(const CalcOutcome& outcome, int mode) {
   if (!record.Calculated()) return text + "Расчет в этом режиме еще не выполнялся\n";
 
   AppendFlags(text, record);
-  AppendNormBase(text, record.normBase);
+  AppendNormBase(text, record.normBase, record.mode);
   if (!record.inputs.empty()) text += "Исходные данные:\n";
   for (const Quantity& input : record.inputs) text += "  " + WithUnit(input) + "\n";
   for (const RecordedLookup& lookup : record.lookups) AppendLookup(text, lookup);
   if (!record.values.empty()) text += "Коэффициенты и промежуточные величины:\n";
   for (const Quantity& value : record.values) text += "  " + WithUnit(value) + "\n";
-  AppendPasses(text, record);
+  AppendPasses(text, record, passesListed);
   if (record.solverCalls > 0) {
     text += "Наружный диаметр: решений " + std::to_string(record.solverCalls) + ", шагов итерации " +
             std::to_string(record.solverSteps) +
@@ -270,6 +273,21 @@ std::string CalcRecordText(const CalcOutcome& outcome, int mode) {
   if (!record.notes.empty()) text += "Примечания:\n";
   for (RecordNote note : record.notes) text += std::string("  ") + NoteText(note) + "\n";
   return text;
+}
+
+}  // namespace
+
+std::string CalcRecordText(const CalcOutcome& outcome, int mode) {
+  return RecordText(outcome, mode, true);
+}
+
+std::string CompactRecordText(const CalcOutcome& outcome, int mode) {
+  return RecordText(outcome, mode, false);
+}
+
+const char* LookupTableTitle(const char* table) {
+  const TableTitle* title = FindTableTitle(table);
+  return title != nullptr ? title->title : nullptr;
 }
 
 namespace {

@@ -12,6 +12,13 @@
 // the text says so.
 std::string CalcRecordText(const CalcOutcome& outcome, int mode);
 
+// The same for a document: the passes of the iteration counted in one line, not listed.
+std::string CompactRecordText(const CalcOutcome& outcome, int mode);
+
+// What a table of norms or physical values holds, as the record names it; nullptr for a table
+// it does not name.
+const char* LookupTableTitle(const char* table);
+
 // The product to order, step by step, as a part of the record: δ·K_c, its rounding, the layers
 // of stock thickness, the fitted thickness, material and covering per unit and for the run.
 std::string ProductOrderText(const ProductOrder& order);

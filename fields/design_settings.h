@@ -33,9 +33,12 @@ struct OrganisationDetails {
   std::string address;
   std::string engineer;
   std::string project;  // the project's name, for the title block of a printed list
+  std::string code = {};  // the documents' designation (шифр), for their title blocks
 
   bool operator==(const OrganisationDetails&) const = default;
 };
+
+inline constexpr const char* kDefaultProductName = "Маты минераловатные прошивные ЛАВИОР";
 
 struct DesignSettings {
   NormBaseSettings norms;
@@ -44,6 +47,10 @@ struct DesignSettings {
                                          kDefaultStockThicknessesMm.end()};
   bool equalLayers = false;     // order every layer of one stock thickness
   SurfaceLimits surfaceLimits;  // the surface limits the checks of modes 1 and 3 hold to
+  // The product as the specification names it: its name, and the document it is made to (its
+  // GOST or ТУ), which the user sets from the maker's data sheet.
+  std::string productName = kDefaultProductName;
+  std::string productDocument = {};
   OrganisationDetails organisation;
 
   bool operator==(const DesignSettings&) const = default;

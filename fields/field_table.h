@@ -21,13 +21,16 @@ struct Placement {
 };
 inline constexpr int kMostPlacements = 4;  // fields 1 and 3 stand on the screens of modes 1 to 4
 
-// The column of lavior-calc that types into a field: its own name and the name a
-// Russian-locale spreadsheet may give it (lower case, no blanks around); both nullptr for none.
+// The column of lavior-calc that types into a field: its own name, the name a Russian-locale
+// spreadsheet may give it (lower case, no blanks around), the caption a table's header and a
+// printed schedule show (short, with the unit) and what it holds in full; all nullptr for none.
 struct BatchColumnName {
   const char* english;
   const char* russian;
+  const char* caption;
+  const char* description;
 };
-inline constexpr BatchColumnName kNoColumn{nullptr, nullptr};
+inline constexpr BatchColumnName kNoColumn{nullptr, nullptr, nullptr, nullptr};
 
 // One input field: caption panel Panel<slot> holding edit box Edit<slot>. Geometry in pixels.
 struct FieldRow {

@@ -1,12 +1,13 @@
 #include "pipelist/columns_menu.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QHeaderView>
 #include <QTableView>
 
-ColumnsMenu::ColumnsMenu(QTableView& view, QWidget* parent)
-    : QMenu(QStringLiteral("Столбцы"), parent), view_(view) {
+ColumnsMenu::ColumnsMenu(QTableView& view, ScheduleColumns scheduleColumns, QWidget* parent)
+    : QMenu(QStringLiteral("Столбцы"), parent), view_(view), scheduleColumns_(std::move(scheduleColumns)) {
   setObjectName(QStringLiteral("ListColumns"));
   QHeaderView* header = view.horizontalHeader();
   header->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -18,6 +19,8 @@ void ColumnsMenu::Rebuild() {
   clear();
   QAction* all = addAction(QStringLiteral("Все столбцы"));
   all->setObjectName(QStringLiteral("ListAllColumns"));
+  QAction* schedule = addAction(QStringLiteral("Столбцы ведомости"));
+  schedule->setObjectName(QStringLiteral("ListScheduleColumns"));
   addSeparator();
   std::vector<QAction*> columns;
   const QAbstractItemModel* model = view_.model();
@@ -30,5 +33,11 @@ void ColumnsMenu::Rebuild() {
   }
   connect(all, &QAction::triggered, this, [columns] {
     for (QAction* action : columns) action->setChecked(true);
+  });
+  connect(schedule, &QAction::triggered, this, [this, columns] {
+    const std::vector<std::size_t> shown = scheduleColumns_();
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+      columns[column]->setChecked(std::find(shown.begin(), shown.end(), column) != shown.end());
+    }
   });
 }

@@ -2,19 +2,18 @@
 
 #include <vector>
 
-#include <QDate>
 #include <QString>
+
+#include "documents/document_details.h"
+#include "documents/page_model.h"
 
 class PipeListModel;
 class QPrinter;
-class QWidget;
+class TextMetrics;
 
-// Who and what the printed schedule is for, in its title block; empty lines print nothing.
+// Who and what the printed schedule is for, in its title block; the list's name is the file's.
 struct TitleBlock {
-  QString organisation;
-  QString engineer;
-  QString project;
-  QDate date;
+  DocumentDetails details;
   QString listName;  // the list file's name, or «Новая ведомость»
 };
 
@@ -24,9 +23,10 @@ struct PrintedTable {
   std::vector<int> columns;
 };
 
-// The insulation schedule on A4 landscape: the title block over the first rows, the table with
-// its header row repeated on every sheet, refused rows shaded, the totals after the last row, and
-// the list's name and «Лист N из M» at the foot of every sheet. A table too wide for a sheet goes
-// on in bands of columns for the same rows (see LayOutColumns). False with the reason.
+// The insulation schedule of the rows and columns as it prints (documents/schedule_document.h).
+DocumentPages ScheduleOfList(const PipeListModel& model, const PrintedTable& table, const TitleBlock& title,
+                             TextMetrics& metrics);
+
+// The schedule printed on A4 landscape. False with the reason.
 bool PrintList(QPrinter& printer, const PipeListModel& model, const PrintedTable& table, const TitleBlock& title,
                QString* error);

@@ -18,6 +18,7 @@
 #include "pipelist/list_basis.h"
 #include "pipelist/list_edits.h"
 #include "pipelist/result_captions.h"
+#include "batch/column_captions.h"
 
 namespace {
 
@@ -285,13 +286,23 @@ QVariant PipeListModel::headerData(int section, Qt::Orientation orientation, int
     // A file's header cell may be a megabyte long: the header, the columns menu and a screen
     // reader get its excerpt, measured and drawn at once; the file keeps the cell whole.
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: return Text(QuotedExcerpt(name));
-    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole: {
+      // The engineer's caption with its unit; a column the list carries keeps its own name.
+      const char* caption =
+          result ? ResultColumnCaptions(name).caption : nullptr;
+      if (caption != nullptr) return QString::fromUtf8(caption);
+      return result ? Text(QuotedExcerpt(name))
+                    : Text(QuotedExcerpt(HeaderColumnCaption(header_.columns[static_cast<std::size_t>(section)])));
+    }
+    case kColumnNameRole: return Text(QuotedExcerpt(name));
+    case Qt::ToolTipRole: {
+      const QString file = QStringLiteral("\nСтолбец файла: ") + Text(QuotedExcerpt(name));
       if (result) {
         const char* caption = ResultColumnCaption(name);
-        return QStringLiteral("Расчет: ") + (caption != nullptr ? QString::fromUtf8(caption) : Text(name));
+        return QStringLiteral("Расчет: ") + (caption != nullptr ? QString::fromUtf8(caption) : Text(name)) + file;
       }
-      return ColumnHint(header_.columns[static_cast<std::size_t>(section)]);
+      return ColumnHint(header_.columns[static_cast<std::size_t>(section)]) + file;
+    }
     default: return {};
   }
 }

@@ -30,6 +30,8 @@ class PipeListModel : public QAbstractTableModel {
  public:
   // The value a cell sorts by: a number where the cell holds one, else its text.
   static constexpr int kSortRole = Qt::UserRole;
+  // A column's name as the file writes it (its identifier); the header shows its Russian caption.
+  static constexpr int kColumnNameRole = Qt::UserRole + 1;
 
   explicit PipeListModel(QObject* parent = nullptr);
 

@@ -18,11 +18,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "pipelist/cell_delegate.h"
+#include "documents/list_sections.h"
+#include "documents/schedule_preset.h"
 #include "fields/norms_location.h"
+#include "pipelist/cell_delegate.h"
 #include "pipelist/column_widths.h"
-#include "pipelist/find_line.h"
 #include "pipelist/columns_menu.h"
+#include "pipelist/documents_menu.h"
+#include "pipelist/find_line.h"
 #include "pipelist/list_basis.h"
 #include "pipelist/list_print.h"
 #include "pipelist/list_totals.h"
@@ -183,7 +186,13 @@ void PipeListWindow::BuildViewMenus() {
   findAction_ = AddAction(viewMenu, "ListFilterShown", "Найти…", QKeySequence::Find, this, [] {});
   findAction_->setCheckable(true);
   connect(findAction_, &QAction::toggled, this, &PipeListWindow::ToggleFilter);
-  columnsMenu_ = new ColumnsMenu(*view_, this);
+  columnsMenu_ = new ColumnsMenu(
+      *view_,
+      [this] {
+        return SchedulePresetColumns(ComputeWholeList(model_->Header(), model_->Records(), model_->Tables(),
+                                                      model_->Basis()));
+      },
+      this);
   viewMenu->addMenu(columnsMenu_);
 
   QMenu* calc = menuBar()->addMenu(QStringLiteral("&Расчет"));
@@ -193,6 +202,7 @@ void PipeListWindow::BuildViewMenus() {
     model_->RecalculateAll();
     UpdateBasisLine();
   });
+  AddDocumentsMenu(*menuBar(), *this, *model_, [this] { return document_->DisplayName(); });
 }
 
 void PipeListWindow::UpdateTitle() {

@@ -5,9 +5,10 @@
 #include "fields/report_values.h"
 #include "pipelist/pipe_list_model.h"
 #include "pipelist/row_record_dialog.h"
-#include "report/fill_report.h"
+#include "report/calculation_page.h"
 #include "report/report_page.h"
 #include "report/report_printer.h"
+#include "toolkit/user_settings.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ void PrintRowReport(QWidget& parent, const PipeListModel& model, int row) {
   RowCalculation calculation;
   if (!Recalculate(model, row, calculation)) return;
   ReportPage page;
-  FillReport(ReportValuesOf(calculation.inputs, calculation.design.outcome), page);
+  FillCalculationPage(ReportValuesOf(calculation.inputs, calculation.design.outcome), &calculation.design,
+                      LoadUserSettings().organisation, page);
   PrintReportWithDialog(&parent, page, ModeOf(calculation.inputs));
 }
 

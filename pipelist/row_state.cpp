@@ -1,40 +1,7 @@
 #include "pipelist/row_state.h"
 
 #include "batch/batch_row.h"
-#include "batch/number_cell.h"
-#include "fields/input_slots.h"
 #include "fields/no_insulation.h"
-
-namespace {
-
-// The heat the run loses at the layer as fitted: the check's flux (modes 1 to 3, with K) over
-// the run; mode 5 both pipes' losses at the installed layer (with K under SP 61). Heat flowing
-// in (a cold object) is no loss and is left out.
-std::optional<double> HeatLoss(const CalcInputs& inputs, const Design& design) {
-  const double run = design.order.run;
-  const InstalledCheck& check = design.check;
-  if (ModeOf(inputs) == 5) {
-    if (!check.supplyLoss || !check.returnLoss) return std::nullopt;
-    return (*check.supplyLoss + *check.returnLoss) * check.supportFactor.value_or(1.0) * run;
-  }
-  if (!design.check.heatFlux || *design.check.heatFlux <= 0.0) return std::nullopt;
-  return *design.check.heatFlux * run;
-}
-
-// Whether the row says it runs more than 5000 h a year: its mode's option, or for a mode that
-// does not ask (mode 3) the flag as typed in the row.
-bool LongService(const BatchHeader& header, const InputRecord& record, const CalcInputs& inputs) {
-  if (const int flag = InputOptionFlag(inputs, ModeOption::Hours); flag >= 0) return flag == 1;
-  for (std::size_t i = 0; i < header.columns.size() && i < record.cells.size(); ++i) {
-    const BatchColumn* input = header.columns[i].input;
-    if (input != nullptr && input->kind == ColumnKind::Flag && input->option == ModeOption::Hours) {
-      return TrimCell(record.cells[i].text) == "1";
-    }
-  }
-  return false;
-}
-
-}  // namespace
 
 RowState ComputeRowState(const BatchHeader& header, const InputRecord& record, const Sp61Norms* tables,
                          const RowDesignSettings& basis) {
@@ -60,13 +27,6 @@ RowState ComputeRowState(const BatchHeader& header, const InputRecord& record, c
   if (design.outcome.Refused() && design.outcome.refusal != nullptr && !NoInsulationNeeded(design.outcome.refusal)) {
     state.refusal = design.outcome.refusal;
   }
-  state.longService = LongService(header, record, row.inputs);
-  if (design.order.Ordered()) {
-    state.ordered = true;
-    state.stock = design.order.stock;
-    state.material = design.order.material;
-    state.cladding = design.order.cladding;
-  }
-  state.heatLoss = HeatLoss(row.inputs, design);
+  state.amounts = AmountsOf(header, record, row);
   return state;
 }

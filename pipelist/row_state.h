@@ -8,7 +8,7 @@
 #include "batch/batch_header.h"
 #include "batch/batch_row.h"
 #include "batch/input_record.h"
-#include "engine/product_order.h"
+#include "documents/list_totals.h"
 #include "pipelist/packed_texts.h"
 
 // What the table keeps of one row's calculation: the result cells, why the row was refused
@@ -23,15 +23,8 @@ struct RowState {
   bool blank = false;                // nothing typed in the row
   bool flat = false;                 // a flat surface, which reads no pipe diameter
 
-  // The product ordered for the row: its kinds of stock with their material, and the amounts for
-  // the run (both pipes of a channel).
-  bool ordered = false;
-  FixedList<OrderedStock, kMaxStockKinds> stock;
-  double material = 0.0;  // m³
-  double cladding = 0.0;  // m²
-  // Heat loss of the run at the installed thickness, W (see list_totals.h), when there is one.
-  std::optional<double> heatLoss;
-  bool longService = false;  // the row runs more than 5000 h a year
+  // What the row adds to the list's sums: the product ordered, the heat lost.
+  SectionAmounts amounts;
 
   bool Refused() const { return !error.empty() || !refusal.empty(); }
   // The message a refused row shows and a screen reader reads.

@@ -1,6 +1,9 @@
 #include "report/fill_report.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,6 +17,9 @@
 #include "fields/field_text.h"
 #include "fields/mode_rules.h"
 #include "fields/report_values.h"
+#include "report/page_renderer.h"
+#include "report/report_label.h"
+#include "report/report_layout.h"
 #include "report/report_page.h"
 
 namespace {
@@ -265,10 +271,42 @@ QString DetailText(const char* lead, const std::string& detail) {
 }  // namespace
 
 void FillOrganisation(const OrganisationDetails& details, ReportPage& page) {
-  page.SetCaption("QRLabel15", DetailText("", details.organisation));
-  page.SetCaption("QRLabel16", DetailText("", details.address));
-  page.SetCaption("QRLabel17", DetailText("Инженер: ", details.engineer));
-  page.SetCaption("QRLabel18", DetailText("Проект: ", details.project));
+  // The footer's four lines, each detail on its own: one too long for a line goes on in the next,
+  // and the details after it move down, so no line covers another.
+  constexpr std::array<const char*, 4> kLines = {"QRLabel15", "QRLabel16", "QRLabel17", "QRLabel18"};
+  const ReportLabel* label = report_layout::FindLabel(kLines[0]);
+  const QFontMetricsF metrics(LabelFont(*label));
+  const std::array<QString, 4> detailTexts = {DetailText("", details.organisation), DetailText("", details.address),
+                                              DetailText("Инженер: ", details.engineer),
+                                              DetailText("Проект: ", details.project)};
+  std::array<QString, 4> lines;
+  lines.fill(Text(kBlank));
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < detailTexts.size(); ++i) {
+    next = std::max(next, i);
+    QString line;
+    const auto put = [&](const QString& text) {
+      if (next < lines.size()) {
+        lines[next] = text;
+      } else {
+        // More than the footer holds: its last line ends in «…».
+        lines.back() = metrics.elidedText(lines.back() + QLatin1Char(' ') + text, Qt::ElideRight, label->width);
+      }
+      ++next;
+    };
+    if (detailTexts[i] == Text(kBlank)) continue;
+    for (const QString& word : detailTexts[i].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+      if (!line.isEmpty() && metrics.horizontalAdvance(longer) > label->width) {
+        put(line);
+        line = word;
+      } else {
+        line = longer;
+      }
+    }
+    put(line);
+  }
+  for (std::size_t i = 0; i < kLines.size(); ++i) page.SetCaption(kLines[i], lines[i]);
 }
 
 void FillDesign(const Design* design, int mode, ReportPage& page) {

@@ -33,16 +33,6 @@ int DesignPixelSize(int pointSize) {
   return static_cast<int>(std::lround(pointSize * kUnitsPerInch / kPointsPerInch));
 }
 
-QFont LabelFont(const ReportLabel& label) {
-  QFont font(QString::fromUtf8(label.fontFamily));
-  font.setPixelSize(DesignPixelSize(label.pointSize));
-  font.setBold(label.bold);
-  font.setUnderline(label.underline);
-  // Plain advance widths: no kerning, no hinting.
-  font.setKerning(false);
-  font.setHintingPreference(QFont::PreferNoHinting);
-  return font;
-}
 
 // Lines of a label stand one cell apart, the cell being the ascent and descent of the font at
 // its nominal size, each rounded up to whole units: Arial 10 pt gives 13 + 3 = 16 units, the
@@ -97,6 +87,17 @@ QString LabelText(const ReportPage& page, const ReportLabel& label, const QDate&
 }
 
 }  // namespace
+
+QFont LabelFont(const ReportLabel& label) {
+  QFont font(QString::fromUtf8(label.fontFamily));
+  font.setPixelSize(DesignPixelSize(label.pointSize));
+  font.setBold(label.bold);
+  font.setUnderline(label.underline);
+  // Plain advance widths: no kerning, no hinting.
+  font.setKerning(false);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
 
 void RenderReportPage(const ReportPage& page, QPainter& painter, const QDate& printDate) {
   const QPaintDevice& device = *painter.device();

@@ -1,6 +1,8 @@
 #pragma once
 
 class QDate;
+class QFont;
+struct ReportLabel;
 class QPainter;
 class ReportPage;
 
@@ -8,3 +10,6 @@ class ReportPage;
 // device: a printer, a PDF writer, an image. Units of 1/96 inch become device pixels through
 // the device's logical DPI; fonts are sized in points. The date field shows printDate.
 void RenderReportPage(const ReportPage& page, QPainter& painter, const QDate& printDate);
+
+// The type a label is set in, sized in the page's units (1/96 inch) as the page was designed.
+QFont LabelFont(const ReportLabel& label);

@@ -31,6 +31,9 @@ const QString kNameKey = QStringLiteral("organisation/name");
 const QString kAddressKey = QStringLiteral("organisation/address");
 const QString kEngineerKey = QStringLiteral("organisation/engineer");
 const QString kProjectKey = QStringLiteral("organisation/project");
+const QString kCodeKey = QStringLiteral("organisation/code");
+const QString kProductNameKey = QStringLiteral("product/name");
+const QString kProductDocumentKey = QStringLiteral("product/document");
 
 const QString kSnip = QStringLiteral("snip");
 const QString kSp61 = QStringLiteral("sp61");
@@ -122,6 +125,9 @@ DesignSettings LoadUserSettings(QStringList* setAside) {
   loaded.organisation.address = StoredText(settings, kAddressKey, setAside);
   loaded.organisation.engineer = StoredText(settings, kEngineerKey, setAside);
   loaded.organisation.project = StoredText(settings, kProjectKey, setAside);
+  loaded.organisation.code = StoredText(settings, kCodeKey, setAside);
+  if (settings.contains(kProductNameKey)) loaded.productName = StoredText(settings, kProductNameKey, setAside);
+  loaded.productDocument = StoredText(settings, kProductDocumentKey, setAside);
   return loaded;
 }
 
@@ -152,6 +158,9 @@ bool SaveUserSettings(const DesignSettings& values, QString* error) {
   settings.setValue(kAddressKey, QString::fromStdString(values.organisation.address));
   settings.setValue(kEngineerKey, QString::fromStdString(values.organisation.engineer));
   settings.setValue(kProjectKey, QString::fromStdString(values.organisation.project));
+  settings.setValue(kCodeKey, QString::fromStdString(values.organisation.code));
+  settings.setValue(kProductNameKey, QString::fromStdString(values.productName));
+  settings.setValue(kProductDocumentKey, QString::fromStdString(values.productDocument));
   settings.sync();
   if (settings.status() == QSettings::NoError) return true;
   if (error != nullptr)

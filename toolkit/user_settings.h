@@ -17,8 +17,9 @@ class QSettings;
 // file never stops the program, and is said once at start):
 //   [norms]        base = snip | sp61; k_supports, alpha, k_region = a number, or absent for
 //                  the code's default
-//   [product]      compaction = K_c; stock_mm = thicknesses in mm, blank-separated, rising
-//   [organisation] name, address, engineer, project = texts
+//   [product]      compaction = K_c; stock_mm = thicknesses in mm, blank-separated, rising;
+//                  name, document = the product's name and its document, for the specification
+//   [organisation] name, address, engineer, project, code = texts (code: the documents' шифр)
 // Numbers are written with a decimal point.
 
 // The settings as saved; the defaults where nothing is saved yet. A value the file holds that

@@ -157,6 +157,10 @@ QGroupBox* DesignSettingsDialog::BuildProductGroup() {
   EqualLayersBox->setToolTip(QStringLiteral(
       "Иначе слои подбираются из разных толщин с наименьшей суммой (более толстые — снаружи)"));
   productForm->addRow(QStringLiteral("Слои:"), EqualLayersBox);
+  ProductNameEdit = MakeEdit(product, "ProductNameEdit");
+  ProductDocumentEdit = MakeEdit(product, "ProductDocumentEdit");
+  productForm->addRow(QStringLiteral("Наименование (для спецификации):"), ProductNameEdit);
+  productForm->addRow(QStringLiteral("Документ (ГОСТ, ТУ):"), ProductDocumentEdit);
   productForm->addRow(MakeHint(product, kProductNote));
   return product;
 }
@@ -189,11 +193,13 @@ QGroupBox* DesignSettingsDialog::BuildOrganisationGroup() {
   AddressEdit = MakeEdit(organisation, "AddressEdit");
   EngineerEdit = MakeEdit(organisation, "EngineerEdit");
   ProjectEdit = MakeEdit(organisation, "ProjectEdit");
+  CodeEdit = MakeEdit(organisation, "CodeEdit");
   auto* organisationForm = new QFormLayout(organisation);
   organisationForm->addRow(QStringLiteral("Организация:"), OrganisationEdit);
   organisationForm->addRow(QStringLiteral("Адрес:"), AddressEdit);
   organisationForm->addRow(QStringLiteral("Инженер:"), EngineerEdit);
   organisationForm->addRow(QStringLiteral("Проект:"), ProjectEdit);
+  organisationForm->addRow(QStringLiteral("Шифр документов:"), CodeEdit);
   return organisation;
 }
 
@@ -207,7 +213,8 @@ QDialogButtonBox* DesignSettingsDialog::BuildButtons() {
   cancel->setText(QStringLiteral("Отмена"));
   defaultsButton->setText(QStringLiteral("По умолчанию"));
   defaultsButton->setToolTip(
-      QStringLiteral("Нормы и изделие — как по умолчанию; реквизиты организации остаются"));
+      QStringLiteral("Нормы и изделие — как по умолчанию; реквизиты организации, наименование и документ "
+                     "изделия остаются"));
   NameControl(ok, "SettingsOk");
   NameControl(cancel, "SettingsCancel");
   NameControl(defaultsButton, "SettingsDefaults");
@@ -235,6 +242,9 @@ void DesignSettingsDialog::Show(const DesignSettings& settings) {
   AddressEdit->setText(FromUtf8(settings.organisation.address));
   EngineerEdit->setText(FromUtf8(settings.organisation.engineer));
   ProjectEdit->setText(FromUtf8(settings.organisation.project));
+  CodeEdit->setText(FromUtf8(settings.organisation.code));
+  ProductNameEdit->setText(FromUtf8(settings.productName));
+  ProductDocumentEdit->setText(FromUtf8(settings.productDocument));
   NormBaseChanged();
 }
 
@@ -264,6 +274,9 @@ void DesignSettingsDialog::DefaultsClick() {
   defaults.organisation.address = AddressEdit->text().toStdString();
   defaults.organisation.engineer = EngineerEdit->text().toStdString();
   defaults.organisation.project = ProjectEdit->text().toStdString();
+  defaults.organisation.code = CodeEdit->text().toStdString();
+  defaults.productName = ProductNameEdit->text().toStdString();
+  defaults.productDocument = ProductDocumentEdit->text().toStdString();
   Show(defaults);
 }
 
@@ -305,6 +318,9 @@ bool DesignSettingsDialog::Read(DesignSettings& settings) {
   settings.organisation.address = AddressEdit->text().trimmed().toStdString();
   settings.organisation.engineer = EngineerEdit->text().trimmed().toStdString();
   settings.organisation.project = ProjectEdit->text().trimmed().toStdString();
+  settings.organisation.code = CodeEdit->text().trimmed().toStdString();
+  settings.productName = ProductNameEdit->text().trimmed().toStdString();
+  settings.productDocument = ProductDocumentEdit->text().trimmed().toStdString();
   return true;
 }
 

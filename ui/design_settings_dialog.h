@@ -66,6 +66,9 @@ class DesignSettingsDialog : public QDialog {
   QLineEdit* AddressEdit = nullptr;
   QLineEdit* EngineerEdit = nullptr;
   QLineEdit* ProjectEdit = nullptr;
+  QLineEdit* CodeEdit = nullptr;
+  QLineEdit* ProductNameEdit = nullptr;
+  QLineEdit* ProductDocumentEdit = nullptr;
 
   DesignSettings confirmed_;
 };

@@ -13,7 +13,7 @@
 #include "fields/input_slots.h"
 #include "fields/report_values.h"
 #include "pipelist/open_lists.h"
-#include "report/fill_report.h"
+#include "report/calculation_page.h"
 #include "report/printer_setup.h"
 #include "report/report_form.h"
 #include "report/report_printer.h"
@@ -218,9 +218,8 @@ void TForm1::Label4Click() {
 
 void TForm1::RepButtonClick() {
   if (Form2 == nullptr) return;
-  FillReport(ReportValuesOf(engine_), Form2->QuickRep1);
-  FillDesign(engine_.LastDesign(engine_.CurMode), engine_.CurMode, Form2->QuickRep1);
-  FillOrganisation(engine_.Settings().organisation, Form2->QuickRep1);
+  FillCalculationPage(ReportValuesOf(engine_), engine_.CalculatedDesign(engine_.CurMode),
+                      engine_.Settings().organisation, Form2->QuickRep1);
   PrintReportWithDialog(this, Form2->QuickRep1, engine_.CurMode);
 }
 

@@ -30,21 +30,22 @@ if tables:
     table = tables[0].queryTable()
     headers = [table.getColumnHeader(i).name if table.getColumnHeader(i) else ""
                for i in range(table.nColumns)]
-    check(headers[:3] == ["section", "mode", "pipe"], f"the first column headers are the list's names: {headers[:3]}")
-    check("thickness_mm" in headers and "error" in headers, "the result columns have headers")
+    # The list's own column under its own name, the inputs and results under their Russian captions.
+    check(headers[:3] == ["Section", "Режим", "Труба"], f"the first column headers: {headers[:3]}")
+    check("δ расч., мм" in headers and "Не рассчитана" in headers, f"the result columns have captions: {headers}")
     check(table.nRows == 3, f"three rows ({table.nRows})")
     row_header = table.getRowHeader(2)
     check(row_header is not None and row_header.name == "3", "rows are headed by their numbers")
-    first = table.getAccessibleAt(0, headers.index("thickness_mm"))
+    first = table.getAccessibleAt(0, headers.index("δ расч., мм"))
     check(first.name == "93,7", f"a result cell is read as its text ({first.name!r})")
-    refused = table.getAccessibleAt(2, headers.index("section"))
+    refused = table.getAccessibleAt(2, headers.index("Section"))
     check("не рассчитана" in refused.description and "не режим 1–5" in refused.description,
           f"a refused row's cell is described with the reason ({refused.description!r})")
-    pipe = table.getAccessibleAt(0, headers.index("pipe"))
+    pipe = table.getAccessibleAt(0, headers.index("Труба"))
     check(pipe.name == "труба", f"an option cell is read as its words ({pipe.name!r})")
-    mode = table.getAccessibleAt(0, headers.index("mode"))
+    mode = table.getAccessibleAt(0, headers.index("Режим"))
     check(mode.name == "1 — по нормам теплового потока", f"the mode is read as its name ({mode.name!r})")
-    fine = table.getAccessibleAt(0, headers.index("section"))
+    fine = table.getAccessibleAt(0, headers.index("Section"))
     check("не рассчитана" not in fine.description, "a computed row's cell carries no refusal")
 
 # The totals are text a screen reader reads: a text object named «Итоги» whose text holds them.

@@ -327,7 +327,10 @@ TEST(RecordNormBase, NamedWithEveryCoefficientAndItsSource) {
        }) {
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   }
-  EXPECT_EQ(CalcRecordText(builtIn, 1).find("База норм"), std::string::npos);
+  // Under the built-in norms the record names their document too, and nothing of SP 61.
+  const std::string builtInText = CalcRecordText(builtIn, 1);
+  EXPECT_NE(builtInText.find("База норм: СНиП 2.04.14-88, таблицы программы\n"), std::string::npos) << builtInText;
+  EXPECT_EQ(builtInText.find("СП 61"), std::string::npos) << builtInText;
 
   const nlohmann::json json = nlohmann::json::parse(CalcRecordJson(sp61, 1));
   const nlohmann::json& base = json.at("norm_base");

@@ -365,6 +365,10 @@ TEST(EngineUnderSettings, Mode1ReadsTheNormBaseAndKeepsItsDesign) {
   settings.norms.base = NormBase::Sp61;
   engine.SetDesignSettings(settings);
   EXPECT_EQ(engine.LastDesign(1), nullptr);
+  // The report still prints the 93,7 mm it holds with the norms and order it was calculated with.
+  ASSERT_NE(engine.CalculatedDesign(1), nullptr);
+  EXPECT_EQ(engine.CalculatedDesign(1)->order.orderedMm, 120.0);
+  EXPECT_EQ(engine.CalculatedDesign(1)->outcome.record.normBase.document, nullptr);
 
   display.Clear();
   engine.RunCalculation();
@@ -372,6 +376,7 @@ TEST(EngineUnderSettings, Mode1ReadsTheNormBaseAndKeepsItsDesign) {
   EXPECT_STREQ(engine.Record(1).normBase.document, "СП 61.13330.2012");
   ASSERT_NE(engine.LastDesign(1), nullptr);
   EXPECT_EQ(engine.LastDesign(1)->order.layers, 2);
+  EXPECT_EQ(engine.CalculatedDesign(1), engine.LastDesign(1));
 }
 
 // The channel follows the chosen base: its record names the code's channel table under SP 61 and

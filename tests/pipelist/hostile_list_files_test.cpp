@@ -63,17 +63,20 @@ TEST(HostileListFiles, AHeaderCellOfAMebibyteIsShownByItsExcerpt) {
   const QString excerpt = QString::fromStdString(QuotedExcerpt(huge));
   EXPECT_EQ(excerpt,
             QStringLiteral("Участок ") + QString(52, QLatin1Char('x')) + QStringLiteral("… (1000015 B)"));
-  for (const int role : {int(Qt::DisplayRole), int(Qt::AccessibleTextRole), int(Qt::ToolTipRole)}) {
+  // The tooltip names the file's column after a line of its own: the excerpt still, not the cell.
+  for (const int role : {int(Qt::DisplayRole), int(Qt::AccessibleTextRole), int(Qt::ToolTipRole),
+                         int(PipeListModel::kColumnNameRole)}) {
     SCOPED_TRACE(role);
     const QString shown = model.headerData(3, Qt::Horizontal, role).toString();
-    EXPECT_LE(shown.size(), excerpt.size());
+    EXPECT_LE(shown.size(), excerpt.size() + 60);
   }
   EXPECT_EQ(model.headerData(3, Qt::Horizontal).toString(), excerpt);
   auto* columns = window->findChild<QMenu*>(QStringLiteral("ListColumns"));
   ASSERT_NE(columns, nullptr);
-  // The menu opens with «Все столбцы» and a separator, then a line for each column.
-  ASSERT_GT(columns->actions().size(), 5);
-  EXPECT_EQ(columns->actions()[5]->text(), excerpt);
+  // The menu opens with «Все столбцы», «Столбцы ведомости» and a separator, then a line for each
+  // column.
+  ASSERT_GT(columns->actions().size(), 6);
+  EXPECT_EQ(columns->actions()[6]->text(), excerpt);
   // The cell itself is kept whole for the file.
   EXPECT_EQ(model.Header().columns[3].name, huge);
   window->close();

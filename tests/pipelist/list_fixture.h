@@ -36,7 +36,9 @@ inline void LoadLines(PipeListModel& model, const std::vector<std::string_view>&
 // The column of that header or result name, -1 when there is none.
 inline int ColumnNamed(const PipeListModel& model, const char* name) {
   for (int column = 0; column < model.columnCount(); ++column) {
-    if (model.headerData(column, Qt::Horizontal).toString() == QString::fromUtf8(name)) return column;
+    if (model.headerData(column, Qt::Horizontal, PipeListModel::kColumnNameRole).toString() == QString::fromUtf8(name)) {
+      return column;
+    }
   }
   return -1;
 }

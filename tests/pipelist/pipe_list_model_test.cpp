@@ -266,10 +266,10 @@ TEST(ListTotals, MaterialByStockThicknessAndTheYearsLoss) {
   // The yearly loss: each row's watts × its hours × 3600 s. A-1 and C-3 run up to 5000 h, B-2
   // over 5000 h (8400 h).
   const auto& states = model.States();
-  ASSERT_TRUE(states[0].heatLoss && states[1].heatLoss && states[2].heatLoss);
-  EXPECT_DOUBLE_EQ(totals.heatLoss, *states[0].heatLoss + *states[1].heatLoss + *states[2].heatLoss);
-  const double expectedGj =
-      (*states[0].heatLoss * 5000 + *states[1].heatLoss * 8400 + *states[2].heatLoss * 5000) * 3600 / 1e9;
+  const auto loss = [&states](std::size_t row) { return states[row].amounts.heatLoss; };
+  ASSERT_TRUE(loss(0) && loss(1) && loss(2));
+  EXPECT_DOUBLE_EQ(totals.heatLoss, *loss(0) + *loss(1) + *loss(2));
+  const double expectedGj = (*loss(0) * 5000 + *loss(1) * 8400 + *loss(2) * 5000) * 3600 / 1e9;
   EXPECT_NEAR(totals.yearlyHeatLoss, expectedGj, 1e-12);
 }
 

@@ -30,6 +30,7 @@
 #include "list_fixture.h"
 #include "modal_answerer.h"
 #include "pipelist/list_file.h"
+#include "documents/text_metrics.h"
 #include "pipelist/list_print.h"
 #include "pipelist/list_totals.h"
 #include "pipelist/open_lists.h"
@@ -46,6 +47,16 @@ QString PdfText(const QString& path, const QStringList& pages = {}) {
   pdftotext.start(QStringLiteral("pdftotext"), pages + QStringList{QStringLiteral("-layout"), path, QStringLiteral("-")});
   pdftotext.waitForFinished(30000);
   return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// How many pages a PDF file has.
+int PdfPages(const QString& path) {
+  QProcess pdfinfo;
+  pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+  pdfinfo.waitForFinished(30000);
+  const QRegularExpressionMatch pages =
+      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+  return pages.hasMatch() ? pages.captured(1).toInt() : 0;
 }
 
 // The text of the schedule printed to a PDF, or of one of its sheets; empty, with a failure,
@@ -129,7 +140,7 @@ class PipeListWindowTest : public ::testing::Test {
   }
 
   QString CurrentColumnName() {
-    return Model().headerData(View().currentIndex().column(), Qt::Horizontal).toString();
+    return Model().headerData(View().currentIndex().column(), Qt::Horizontal, PipeListModel::kColumnNameRole).toString();
   }
 
   QTemporaryDir folder_;
@@ -268,6 +279,24 @@ TEST_F(PipeListWindowTest, OptionsAreChosenByTheirWords) {
   QApplication::processEvents();
   EXPECT_EQ(Cell(Model(), 1, "pipe"), "1");
   EXPECT_EQ(shown(1, "pipe"), QStringLiteral("труба"));
+}
+
+// The header's menu shows and hides columns: the schedule's columns in one step, then every one.
+TEST_F(PipeListWindowTest, TheHeaderMenuShowsTheScheduleColumnsOrAll) {
+  auto* columns = window_->findChild<QMenu*>(QStringLiteral("ListColumns"));
+  ASSERT_NE(columns, nullptr);
+  auto* schedule = columns->findChild<QAction*>(QStringLiteral("ListScheduleColumns"));
+  auto* all = columns->findChild<QAction*>(QStringLiteral("ListAllColumns"));
+  ASSERT_NE(schedule, nullptr);
+  ASSERT_NE(all, nullptr);
+  schedule->trigger();
+  EXPECT_FALSE(View().isColumnHidden(ColumnNamed(Model(), "section")));
+  EXPECT_FALSE(View().isColumnHidden(ColumnNamed(Model(), "thickness_mm")));
+  EXPECT_FALSE(View().isColumnHidden(ColumnNamed(Model(), "check")));
+  EXPECT_TRUE(View().isColumnHidden(ColumnNamed(Model(), "air_temp")));
+  EXPECT_TRUE(View().isColumnHidden(ColumnNamed(Model(), "messages")));
+  all->trigger();
+  for (int column = 0; column < Model().columnCount(); ++column) EXPECT_FALSE(View().isColumnHidden(column));
 }
 
 TEST_F(PipeListWindowTest, SavesWithCtrlSAndReopens) {
@@ -414,13 +443,18 @@ TEST_F(PipeListWindowTest, PrintsTheScheduleOnLandscapeSheets) {
   ASSERT_EQ(answerer.answeredCount(), 1);
   ASSERT_TRUE(QFile::exists(pdf));
   const QString all = PdfText(pdf);
-  const int sheets = static_cast<int>(all.count(QStringLiteral("Лист ")));
+  const int sheets = PdfPages(pdf);
   ASSERT_GE(sheets, 3) << all.toStdString();
-  EXPECT_TRUE(all.contains(QStringLiteral("Лист 1 из %1").arg(sheets)));
-  EXPECT_TRUE(all.contains(QStringLiteral("Лист %1 из %1").arg(sheets)));
-  EXPECT_EQ(all.count(QStringLiteral("section")), sheets);  // the header on every sheet
+  EXPECT_EQ(all.count(QStringLiteral("Листов")), sheets);  // the title block on every sheet
+  for (int sheet = 1; sheet <= sheets; ++sheet) {  // the header on every sheet of rows
+    const QString page = PdfText(pdf, {QStringLiteral("-f"), QString::number(sheet), QStringLiteral("-l"), QString::number(sheet)});
+    if (page.contains(QStringLiteral("П-"))) {
+      EXPECT_TRUE(page.contains(QStringLiteral("Section"))) << sheet;
+    }
+  }
   const QString first = PdfText(pdf, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1")});
-  EXPECT_TRUE(first.contains(QStringLiteral("Ведомость тепловой изоляции — сеть.csv"))) << first.toStdString();
+  EXPECT_TRUE(first.contains(QStringLiteral("Ведомость тепловой изоляции"))) << first.toStdString();
+  EXPECT_TRUE(first.contains(QStringLiteral("Перечень: сеть.csv"))) << first.toStdString();
   EXPECT_TRUE(first.contains(QStringLiteral("Дата: ")));
   const QString last = PdfText(pdf, {QStringLiteral("-f"), QString::number(sheets), QStringLiteral("-l"), QString::number(sheets)});
   EXPECT_TRUE(last.contains(QStringLiteral("Итого")));
@@ -495,9 +529,8 @@ TEST(PrintedSchedule, AListTooWideForOneSheetGoesOnInBandsOfColumns) {
   LoadLines(model, lines);
   const PrintedTable table = Everything(model);
   const QString text = PrintedText(model, table);
-  const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("Лист 1 из (\\d+)")).match(text);
-  ASSERT_TRUE(count.hasMatch()) << text.left(500).toStdString();
-  const int sheets = count.captured(1).toInt();
+  TextMetrics metrics;
+  const int sheets = static_cast<int>(ScheduleOfList(model, table, TitleBlock{}, metrics).sheets.size());
   EXPECT_GT(sheets, 3);
   for (int row = 0; row < model.rowCount(); ++row) {
     for (int column : table.columns) {

@@ -68,6 +68,20 @@ TEST(FillOrganisation, EachDetailOnItsLineAndAnEmptyOneBlank) {
   }
 }
 
+// A long address takes a second line of the footer and the details after it move down: no line
+// covers another, and nothing is lost.
+TEST(FillOrganisation, ALongDetailGoesOnInTheNextLine) {
+  ReportPage page;
+  const std::string address =
+      "191186, Санкт-Петербург, ул. Большая Конюшенная, д. 27";
+  FillOrganisation({"ООО «Теплопроект»", address, "Петров П. П.", ""}, page);
+  EXPECT_EQ(page.Caption("QRLabel15"), QStringLiteral("ООО «Теплопроект»"));
+  const QString wrapped = page.Caption("QRLabel16") + QLatin1Char(' ') + page.Caption("QRLabel17");
+  EXPECT_EQ(wrapped, QString::fromStdString(address));
+  EXPECT_NE(page.Caption("QRLabel17"), QStringLiteral(" "));
+  EXPECT_EQ(page.Caption("QRLabel18"), QStringLiteral("Инженер: Петров П. П."));
+}
+
 TEST(ReportLayout, NamesAreUnique) {
   std::set<std::string> names;
   for (const ReportLabel& label : Labels()) {

@@ -1,21 +1,21 @@
 #pragma once
 
-#include <QGuiApplication>
-#include <QTemporaryDir>
-
 #include <memory>
 #include <string>
 
-#include "batch_job.h"
-#include "report_folder.h"
+#include "batch/batch_job.h"
+#include "batch/report_folder.h"
+#include "fields/design_settings.h"
 
 // Writes the report page of every computed row into a folder, named after the row's cell in
 // the name column or, without one, 0001.pdf, 0002.pdf, ... by data-row number. The page
-// renderer needs fonts, so the session holds a GUI application without a display.
+// renderer needs fonts: an OffscreenGui must live while the session writes.
 class ReportSession {
  public:
   // A session for the folder, or nullptr and the reason.
-  static std::unique_ptr<ReportSession> Open(const std::string& folder, bool overwrite, std::string& error);
+  // organisation: the lines of every page's footer.
+  static std::unique_ptr<ReportSession> Open(const std::string& folder, bool overwrite,
+                                             OrganisationDetails organisation, std::string& error);
 
   ComputedRowHook Hook();
 
@@ -23,9 +23,8 @@ class ReportSession {
   bool Finish(std::string& error) { return folder_->Finish(error); }
 
  private:
-  explicit ReportSession(std::unique_ptr<ReportFolder> folder);
+  ReportSession(std::unique_ptr<ReportFolder> folder, OrganisationDetails organisation);
 
   std::unique_ptr<ReportFolder> folder_;
-  std::unique_ptr<QTemporaryDir> runtimeFolder_;
-  std::unique_ptr<QGuiApplication> application_;
+  OrganisationDetails organisation_;
 };

@@ -1,11 +1,15 @@
-#include "usage_text.h"
+#include "calc/usage_text.h"
 
 const char* const kUsageText = R"(lavior-calc — пакетный расчет толщины тепловой изоляции матами ЛАВИОР
 lavior-calc — batch calculation of insulation thickness with ЛАВИОР mats
 
 Использование / Usage:
   lavior-calc [-o ВЫХОД] [--no-bom] [--explain ФАЙЛ]
-              [--reports ПАПКА [--name-column СТОЛБЕЦ] [--overwrite]] ВХОД
+              [--reports ПАПКА [--name-column СТОЛБЕЦ] [--overwrite]]
+              [--schedule ФАЙЛ.pdf] [--specification ФАЙЛ] [--quantities ФАЙЛ]
+              [--note ФАЙЛ.pdf] [--settings] [--organisation ТЕКСТ] [--project ТЕКСТ]
+              [--code ШИФР] [--engineer ТЕКСТ] [--product ТЕКСТ]
+              [--product-document ТЕКСТ] ВХОД
   lavior-calc --help | --version
 
 ВХОД — таблица CSV (разделитель ";", "," или табуляция, определяется по первой
@@ -51,6 +55,19 @@ lavior-calc — batch calculation of insulation thickness with ЛАВИОР mats
                       не принимается)
 --explain ФАЙЛ        ход расчета каждой строки, по объекту JSON в строке (JSON Lines);
                       "-" — стандартный вывод, только вместе с -o ФАЙЛ
+Документы всего перечня (лист A4 в рамке с основной надписью, «Лист»/«Листов»):
+--schedule ФАЙЛ.pdf   ведомость тепловой изоляции (столбцы ведомости)
+--specification ФАЙЛ  спецификация материалов (ГОСТ 21.110, форма 1): .pdf, .xlsx
+                      или .csv по имени файла
+--quantities ФАЙЛ     ведомость объемов работ по участкам: .pdf, .xlsx или .csv
+--note ФАЙЛ.pdf       пояснительная записка: расчет тепловой изоляции по участкам
+--settings            реквизиты и изделие из файла параметров окна (lavior.ini)
+--organisation, --project, --code, --engineer, --product, --product-document ТЕКСТ
+                      организация, проект, шифр, разработчик, наименование изделия и
+                      его документ — поверх --settings; пусто — пустая графа
+Участок называется по ячейке --name-column или первого столбца, не являющегося
+входным. Документы пишутся после успешного расчета, каждый — во временный файл,
+переименованный по завершении.
 
 Код возврата: 0 — все строки поняты; 1 — заголовок или файл не поняты или есть
 ошибки в строках; 2 — неверные аргументы, вход не читается, выход или папка
@@ -76,6 +93,13 @@ a .xlsx name gives a workbook, any other CSV with a UTF-8 byte-order mark
 which removes the earlier run's reports (listed in DIR/.lavior-reports).
 --explain FILE writes how every row came about, one JSON object per line, only
 when the run succeeded; "-" is standard output, allowed only with -o FILE.
+--schedule, --specification, --quantities and --note write the insulation
+schedule, the specification of materials, the bill of quantities (each .pdf,
+or .xlsx/.csv for the two tables) and the explanatory note (.pdf) of the whole
+list, in a design document's frame and title block; --settings takes the
+organisation, project, code, engineer and product from the window's settings,
+and --organisation, --project, --code, --engineer, --product and
+--product-document give them on the command line.
 Exit status: 0 every row understood, 1 a header, a file or some rows not
 understood, 2 bad arguments, an unreadable input, an unwritable output or folder.
 

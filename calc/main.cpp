@@ -13,15 +13,18 @@
 #include <string_view>
 #include <vector>
 
-#include "batch_job.h"
-#include "explain_writer.h"
+#include "batch/batch_job.h"
+#include "batch/explain_writer.h"
 #include "fields/norms_location.h"
-#include "file_identity.h"
-#include "list_files.h"
-#include "output_file.h"
-#include "report_hook.h"
-#include "temporary_file.h"
-#include "usage_text.h"
+#include "batch/file_identity.h"
+#include "batch/list_files.h"
+#include "batch/output_file.h"
+#include "batch/temporary_file.h"
+#include "calc/list_documents.h"
+#include "calc/offscreen_gui.h"
+#include "calc/report_hook.h"
+#include "calc/usage_text.h"
+#include "toolkit/user_settings.h"
 
 namespace {
 
@@ -34,6 +37,10 @@ struct Arguments {
   std::optional<std::string> reportsFolder;
   std::optional<std::string> explain;
   std::string nameColumn;
+  DocumentRequest documents;
+  bool settings = false;  // the details and product from the window's settings file
+  // The documents' details as options give them, over the settings.
+  std::optional<std::string> organisation, project, code, engineer, productName, productDocument;
   bool overwrite = false;
   bool byteOrderMark = true;
   bool help = false;
@@ -43,6 +50,46 @@ struct Arguments {
 bool IsRegularFile(int descriptor) {
   struct stat status {};
   return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// The option's place among the documents and their details, or nullptr for another option.
+std::optional<std::string>* DocumentOption(const std::string& arg, Arguments& parsed) {
+  const std::pair<const char*, std::optional<std::string>*> options[] = {
+      {"--schedule", &parsed.documents.schedule},
+      {"--specification", &parsed.documents.specification},
+      {"--quantities", &parsed.documents.quantities},
+      {"--note", &parsed.documents.note},
+      {"--organisation", &parsed.organisation},
+      {"--project", &parsed.project},
+      {"--code", &parsed.code},
+      {"--engineer", &parsed.engineer},
+      {"--product", &parsed.productName},
+      {"--product-document", &parsed.productDocument},
+  };
+  for (const auto& [name, place] : options) {
+    if (arg == name) return place;
+  }
+  return nullptr;
+}
+
+// The documents' details: the settings file's when asked, each option over it; dated today.
+DocumentDetails DetailsOf(const Arguments& arguments) {
+  DocumentDetails details = DetailsFromSettings(arguments.settings ? LoadUserSettings() : DesignSettings(),
+                                                arguments.input == "-" ? std::string() : arguments.input);
+  if (const std::size_t slash = details.listName.rfind('/'); slash != std::string::npos)
+    details.listName.erase(0, slash + 1);
+  const std::pair<const std::optional<std::string>*, std::string*> given[] = {
+      {&arguments.organisation, &details.organisation.organisation},
+      {&arguments.project, &details.organisation.project},
+      {&arguments.code, &details.organisation.code},
+      {&arguments.engineer, &details.organisation.engineer},
+      {&arguments.productName, &details.productName},
+      {&arguments.productDocument, &details.productDocument},
+  };
+  for (const auto& [option, field] : given) {
+    if (*option) *field = **option;
+  }
+  return details;
 }
 
 // Returns an error text, or "".
@@ -61,6 +108,11 @@ std::string ParseArguments(const std::vector<std::string>& args, Arguments& pars
       parsed.overwrite = true;
     } else if (arg == "--no-bom") {
       parsed.byteOrderMark = false;
+    } else if (arg == "--settings") {
+      parsed.settings = true;
+    } else if (std::optional<std::string>* text = DocumentOption(arg, parsed)) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return arg + " needs a value";
+      *text = args[++i];
     } else if (arg == "-o" || arg == "--reports" || arg == "--name-column" || arg == "--explain") {
       if (i + 1 >= args.size() || args[i + 1].empty()) return arg + " needs a value";
       const std::string& value = args[++i];
@@ -83,8 +135,13 @@ std::string ParseArguments(const std::vector<std::string>& args, Arguments& pars
   }
   if (parsed.help || parsed.version) return "";
   if (parsed.input.empty()) return "no input file (use - for standard input)";
-  if (!parsed.nameColumn.empty() && !parsed.reportsFolder) return "--name-column needs --reports";
+  if (!parsed.nameColumn.empty() && !parsed.reportsFolder && !parsed.documents.Any()) {
+    return "--name-column needs --reports or a document";
+  }
   if (parsed.overwrite && !parsed.reportsFolder) return "--overwrite needs --reports";
+  for (const auto& [option, path] : parsed.documents.Files()) {
+    if (*path == "-") return std::string(option) + " needs a file name, not standard output";
+  }
   if (parsed.explain == "-" && parsed.output == "-") {
     return "--explain - needs -o FILE: the results already go to standard output";
   }
@@ -136,12 +193,21 @@ std::string SameFileError(const Arguments& arguments, int inputDescriptor) {
   if (inputIsFile && output && output == input) {
     return "-o " + arguments.output + " is the input file: choose another name for the results";
   }
-  if (!arguments.explain) return "";
-  const std::optional<FileIdentity> explain = identity(*arguments.explain);
-  if (inputIsFile && explain && explain == input) {
-    return "--explain " + *arguments.explain + " is the input file: choose another name";
+  // Every other file named: the explanation and the documents.
+  std::vector<std::pair<std::string, std::string>> others = {};
+  if (arguments.explain) others.emplace_back("--explain", *arguments.explain);
+  for (const auto& [option, path] : arguments.documents.Files()) others.emplace_back(option, *path);
+  std::vector<std::optional<FileIdentity>> identities;
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    const auto& [option, path] = others[i];
+    const std::optional<FileIdentity> other = identity(path);
+    if (inputIsFile && other && other == input) return option + " " + path + " is the input file: choose another name";
+    if (output && other && output == other) return option + " and -o name the same file";
+    for (std::size_t j = 0; j < i; ++j) {
+      if (other && identities[j] == other) return others[j].first + " and " + option + " name the same file";
+    }
+    identities.push_back(other);
   }
-  if (output && explain && output == explain) return "--explain and -o name the same file";
   return "";
 }
 
@@ -198,6 +264,8 @@ int main(int argc, char** argv) {
   const Sp61Norms& sp61Tables = ProgramNormTables();
   for (const std::string& message : sp61Tables.messages) Say(message);
 
+  std::unique_ptr<OffscreenGui> gui;
+  if (arguments.reportsFolder || arguments.documents.Any()) gui = std::make_unique<OffscreenGui>();
   std::unique_ptr<ReportSession> reports;
   BatchOptions options;
   options.sp61Tables = &sp61Tables;
@@ -207,7 +275,7 @@ int main(int argc, char** argv) {
     Say(inputName + ": " + std::string(line));
   };
   if (arguments.reportsFolder) {
-    reports = ReportSession::Open(*arguments.reportsFolder, arguments.overwrite, error);
+    reports = ReportSession::Open(*arguments.reportsFolder, arguments.overwrite, DetailsOf(arguments).organisation, error);
     if (!reports) return Fail(kExitBadUse, error);
     options.hook = reports->Hook();
   }
@@ -235,7 +303,10 @@ int main(int argc, char** argv) {
   // that a message could help with, but the run did not finish.
   const auto readerLeft = [&] { return output->ReaderLeft() || (explainFile && explainFile->ReaderLeft()); };
 
-  const BatchRun run = RunBatch(*input.records, *writer, options);
+  // The documents read the whole list once the run is complete: its rows are kept as they pass.
+  KeptRecords kept(*input.records);
+  RecordSource& rows = arguments.documents.Any() ? static_cast<RecordSource&>(kept) : *input.records;
+  const BatchRun run = RunBatch(rows, *writer, options);
   writer.reset();
   switch (run.stop) {
     case BatchStop::None: break;
@@ -247,6 +318,13 @@ int main(int argc, char** argv) {
   if (!output->Sync(fault) || (explainFile && !explainFile->Sync(fault)) || !output->Commit(fault) ||
       (explainFile && !explainFile->Commit(fault))) {
     return readerLeft() ? kExitBadUse : Fail(kExitBadUse, fault.english);
+  }
+  if (arguments.documents.Any()) {
+    if (const std::string failed =
+            WriteListDocuments(std::move(kept.Records()), arguments.nameColumn, arguments.documents, DetailsOf(arguments));
+        !failed.empty()) {
+      return Fail(kExitBadUse, failed);
+    }
   }
   if (run.hookFailed) return kExitBadUse;
   if (reports && !reports->Finish(error)) return Fail(kExitBadUse, error);
