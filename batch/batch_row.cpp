@@ -98,7 +98,7 @@ CellFault SetDesignNumber(RowDesignSettings& settings, DesignNumber which, std::
   }
   switch (which) {
     case DesignNumber::SupportFactor: settings.supportFactor = v; break;
-    case DesignNumber::RegionFactor: settings.regionFactor = v; break;
+    case DesignNumber::RegionFactor: settings.regionFactor = settings.channelRegionFactor = v; break;
     case DesignNumber::OuterAlpha: settings.outerAlpha = v; break;
     case DesignNumber::Compaction: settings.compaction = v; break;
     case DesignNumber::PipeLength:
@@ -152,6 +152,7 @@ std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, 
         break;
       }
       case ColumnKind::NormBase:
+        if (cell.empty()) break;
         if (const std::optional<NormBase> base = NormBaseOfCell(cell)) {
           row.settings.base = *base;
         } else {
@@ -166,11 +167,11 @@ std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, 
         break;
       case ColumnKind::EqualLayers:
         if (!cell.empty() && cell != "0" && cell != "1") return refuse(FaultOf(Refusal::FlagCell));
-        row.settings.equalLayers = cell == "1";
+        if (!cell.empty()) row.settings.equalLayers = cell == "1";
         break;
       case ColumnKind::StockList:
         if (cell.empty()) {
-          row.settings.stockMm.clear();
+          break;
         } else if (HasAmbiguousStockComma(cell)) {
           return refuse(FaultOf(Refusal::StockReadsTwoWays));
         } else if (std::optional<std::vector<double>> stock = ReadStockThicknesses(cell, nullptr)) {
@@ -245,7 +246,7 @@ void ApplyNormBase(const RowDesignSettings& settings, const Sp61Norms* sp61Table
                        settings.regionFactor};
   } else if (auto* channel = std::get_if<ChannelInputs>(&inputs)) {
     channel->norms = {settings.base, sp61Tables,   settings.supportFactor,
-                      std::nullopt,  std::nullopt, settings.regionFactor};
+                      std::nullopt,  std::nullopt, settings.channelRegionFactor};
   }
 }
 
@@ -341,17 +342,12 @@ bool IsBlankRow(const InputRecord& record) {
 }
 
 void CalculateRow(const BatchHeader& header, const InputRecord& record, const Sp61Norms* sp61Tables,
-                  RowCalculation& into) {
+                  RowCalculation& into, const RowDesignSettings& basis) {
   for (const ResultColumn& column : kResultColumns) (into.results.*(column.cell)).clear();
   into.errorColumn.reset();
   into.given.clear();
   into.mode = 0;
-  into.settings.base = NormBase::SnipBuiltIn;
-  into.settings.supportFactor = into.settings.regionFactor = into.settings.outerAlpha = std::nullopt;
-  into.settings.compaction = kDefaultCompaction;
-  into.settings.stockMm.clear();
-  into.settings.equalLayers = false;
-  into.settings.pipeLength = into.settings.surfaceArea = std::nullopt;
+  into.settings = basis;
   into.errorRussian.clear();
   if (record.problem.empty()) {
     into.error = UnderstandRow(header, record, into);

@@ -64,13 +64,19 @@ struct RowDesignSettings {
   NormBase base = NormBase::SnipBuiltIn;
   std::optional<double> supportFactor;
   std::optional<double> regionFactor;
+  std::optional<double> channelRegionFactor;  // a row's k_region gives both
   std::optional<double> outerAlpha;
   double compaction = kDefaultCompaction;
   std::vector<double> stockMm;  // empty: the default stock
   bool equalLayers = false;     // every layer of one stock thickness
   std::optional<double> pipeLength;   // m, for a pipe
   std::optional<double> surfaceArea;  // m², for a flat surface
+
+  bool operator==(const RowDesignSettings&) const = default;
 };
+
+// What a row's empty design cells mean to lavior-calc: the built-in norms and product.
+inline const RowDesignSettings kBuiltInDesign{};
 
 struct RowCalculation {
   std::string error;                        // why the row was not computed, or ""
@@ -93,9 +99,10 @@ bool IsFlat(const CalcInputs& inputs);
 
 // Understands and calculates one data row; `into` is reused from row to row so a long list
 // allocates nothing once its longest row has been seen. sp61Tables: the tables loaded at start,
-// for rows that choose SP 61 (without them such a row is refused by its calculation).
+// for rows that choose SP 61 (without them such a row is refused by its calculation). basis: what
+// the row's empty design cells stand for.
 void CalculateRow(const BatchHeader& header, const InputRecord& record, const Sp61Norms* sp61Tables,
-                  RowCalculation& into);
+                  RowCalculation& into, const RowDesignSettings& basis = kBuiltInDesign);
 
 // The value of a cell that is one whole number text in the window's reading, or none.
 std::optional<double> CellNumber(std::string_view cell);

@@ -5,68 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "fields/byte_words.h"
-
 namespace {
-
-// Whether the cell holds a byte that writing it must take care of: the separator, a quote, a
-// line end or a NUL. Eight bytes are tested at a time, as nearly every cell has none of them.
-bool HoldsSpecial(std::string_view cell, char separator) {
-  using namespace byte_words;
-  std::size_t i = 0;
-  for (; i + 8 <= cell.size(); i += 8) {
-    // Every byte below 14 is looked at again one by one: CR, LF and NUL are among them.
-    const std::uint64_t word = Load(cell.data() + i);
-    if (Has(word, static_cast<unsigned char>(separator)) || Has(word, '"') || HasBelow(word, '\r' + 1)) break;
-  }
-  for (; i < cell.size(); ++i) {
-    const char c = cell[i];
-    if (c == separator || c == '"' || c == '\r' || c == '\n' || c == '\0') return true;
-  }
-  return false;
-}
-
-// Where the run of plain characters from `from` ends: at the next separator or quote, or the
-// line's end.
-std::size_t PlainRunEnd(std::string_view line, std::size_t from, char separator) {
-  using namespace byte_words;
-  std::size_t end = from;
-  for (; end + 8 <= line.size(); end += 8) {
-    const std::uint64_t word = Load(line.data() + end);
-    if (const std::uint64_t bits = BitsOf(word, static_cast<unsigned char>(separator)) | BitsOf(word, '"')) {
-      return end + FirstMarked(bits);
-    }
-  }
-  while (end < line.size() && line[end] != separator && line[end] != '"') ++end;
-  return end;
-}
-
-// Calls take(where) for each separator of a line, in order; eight bytes are tested at a time,
-// the last few through a word padded with zeros, which no separator is.
-template <typename Take>
-void ForEachSeparator(std::string_view line, char separator, Take take) {
-  using namespace byte_words;
-  const auto takeMarked = [&take](std::size_t base, std::uint64_t bits) {
-    for (; bits != 0; bits &= bits - 1) take(base + FirstMarked(bits));
-  };
-  std::size_t base = 0;
-  for (; base + 8 <= line.size(); base += 8) {
-    takeMarked(base, ExactBitsOf(Load(line.data() + base), static_cast<unsigned char>(separator)));
-  }
-  if (base < line.size()) {
-    std::uint64_t last = 0;
-    std::memcpy(&last, line.data() + base, line.size() - base);
-    takeMarked(base, ExactBitsOf(last, static_cast<unsigned char>(separator)));
-  }
-}
 
 bool Holds(std::string_view text, char c) {
   return std::memchr(text.data(), c, text.size()) != nullptr;
-}
-
-bool NeedsQuotes(std::string_view cell, char separator) {
-  return std::any_of(cell.begin(), cell.end(),
-                     [separator](char c) { return c == separator || c == '"' || c == '\r' || c == '\n'; });
 }
 
 // A NUL in a cell is no text any reader expects: the row is not computed, and the cell is
@@ -79,6 +21,100 @@ void NoteNul(InputRecord& record) {
       return;
     }
   }
+}
+
+// The cells of a record filled one after another. Those of the last row are written over,
+// keeping their room; the surplus goes at the end.
+class RecordCells {
+ public:
+  explicit RecordCells(InputRecord& record) : record_(record) {}
+
+  std::string& Next() {
+    if (used_ == record_.cells.size()) record_.cells.emplace_back();
+    InputCell& cell = record_.cells[used_++];
+    cell.text.clear();
+    cell.isNumber = false;
+    return cell.text;
+  }
+  void Finish() { record_.cells.resize(used_); }
+
+ private:
+  InputRecord& record_;
+  std::size_t used_ = 0;
+};
+
+// A line without quotes, nearly every line: cut at its separators alone.
+void ReadPlainLine(std::string_view line, char separator, InputRecord& record) {
+  RecordCells cells(record);
+  std::size_t start = 0;
+  for (std::size_t at = line.find(separator); at != std::string_view::npos;
+       at = line.find(separator, start)) {
+    cells.Next().assign(line.substr(start, at - start));
+    start = at + 1;
+  }
+  cells.Next().assign(line.substr(start));
+  cells.Finish();
+  if (Holds(line, '\0')) NoteNul(record);
+}
+
+// Where a record with quotes stands while its lines are read.
+struct QuotedScan {
+  std::string* cell;
+  bool quoted = false;
+  std::int64_t quoteLine = 0;  // where the open quote was opened
+};
+
+// Takes the line from `from` inside quotes up to the quote that closes them, or the whole rest;
+// returns where reading goes on. "" inside quotes is one quote.
+std::size_t ScanQuoted(std::string_view line, std::size_t from, QuotedScan& scan) {
+  const std::size_t quote = line.find('"', from);
+  if (quote == std::string_view::npos) {
+    scan.cell->append(line.substr(from));
+    return line.size();
+  }
+  scan.cell->append(line.substr(from, quote - from));
+  if (quote + 1 < line.size() && line[quote + 1] == '"') {
+    *scan.cell += '"';
+    return quote + 2;
+  }
+  scan.quoted = false;
+  return quote + 1;
+}
+
+// Where the run of plain characters from `from` ends: at the next separator or quote, or the
+// line's end.
+std::size_t PlainRunEnd(std::string_view line, std::size_t from, char separator) {
+  const auto stop = std::find_if(line.begin() + static_cast<std::ptrdiff_t>(from), line.end(),
+                                 [separator](char c) { return c == separator || c == '"'; });
+  return static_cast<std::size_t>(stop - line.begin());
+}
+
+// Takes one line of a record with quotes into its cells.
+void ScanLine(std::string_view line, std::int64_t lineNumber, char separator, RecordCells& cells,
+              QuotedScan& scan) {
+  for (std::size_t i = 0; i < line.size();) {
+    if (scan.quoted) {
+      i = ScanQuoted(line, i, scan);
+      continue;
+    }
+    // Plain characters up to the next separator or quote go in as one run.
+    const std::size_t end = PlainRunEnd(line, i, separator);
+    scan.cell->append(line.substr(i, end - i));
+    if (end == line.size()) return;
+    if (line[end] == '"') {
+      scan.quoted = true;
+      scan.quoteLine = lineNumber;
+    } else {
+      scan.cell = &cells.Next();
+    }
+    i = end + 1;
+  }
+}
+
+Fault UnclosedQuote(std::int64_t line) {
+  const std::string number = std::to_string(line);
+  return {"line " + number + ": a quote opened in this line is never closed",
+          "строка " + number + ": кавычка, открытая в этой строке, не закрыта"};
 }
 
 }  // namespace
@@ -115,135 +151,37 @@ bool CsvReader::Next(InputRecord& record) {
     note_ = "note: the input is not UTF-8; it is read as Windows-1251";
     sawNote_ = true;
   }
-
   record.line = lines_.LineNumber();
-  verbatim_ = {};
   record.problem.clear();
   record.problemRussian.clear();
-  // The cells of the last row are written over, keeping their room; the surplus goes at the end.
-  std::size_t used = 0;
-  if (!Holds(line, '"')) {
-    // A line without quotes, nearly every line, is cut at its separators alone.
-    const auto cellUpTo = [&record, &used, line](std::size_t start, std::size_t end) {
-      if (used == record.cells.size()) record.cells.emplace_back();
-      InputCell& cell = record.cells[used++];
-      cell.text.clear();
-      cell.text.append(line.data() + start, end - start);
-      cell.isNumber = false;
-    };
-    std::size_t start = 0;
-    ForEachSeparator(line, separator_, [&](std::size_t at) {
-      cellUpTo(start, at);
-      start = at + 1;
-    });
-    cellUpTo(start, line.size());
-    record.cells.resize(used);
-    const bool nul = Holds(line, '\0');
-    if (nul) NoteNul(record);
-    if (!nul && separator_ == ';' && !Holds(line, '\r')) verbatim_ = line;
-    return true;
-  }
-  const auto nextCell = [&record, &used]() {
-    if (used == record.cells.size()) record.cells.emplace_back();
-    InputCell& next = record.cells[used++];
-    next.text.clear();
-    next.isNumber = false;
-    return &next.text;
-  };
-  std::string* cell = nextCell();
+  verbatim_ = {};
+  // A quoted record is never copied as it stands: its cells are written back without the quotes
+  // that made them.
+  if (Holds(line, '"')) return ReadQuoted(line, record);
+  ReadPlainLine(line, separator_, record);
+  // The problem is a NUL, which a written cell mends, as it does a carriage return.
+  if (record.problem.empty() && separator_ == ';' && !Holds(line, '\r')) verbatim_ = line;
+  return true;
+}
+
+bool CsvReader::ReadQuoted(std::string_view line, InputRecord& record) {
+  RecordCells cells(record);
+  QuotedScan scan{&cells.Next(), false, 0};
   std::size_t recordSize = 0;
-  bool quoted = false;
-  std::int64_t quoteLine = 0;
   for (;;) {
-    std::size_t i = 0;
-    while (i < line.size()) {
-      if (!quoted) {
-        // Plain characters up to the next separator or quote go in as one run.
-        const std::size_t end = PlainRunEnd(line, i, separator_);
-        cell->append(line.substr(i, end - i));
-        i = end;
-        if (i >= line.size()) break;
-        if (line[i] == '"') {
-          quoted = true;
-          quoteLine = lines_.LineNumber();
-        } else {
-          cell = nextCell();
-        }
-        ++i;
-      } else {
-        const std::size_t quote = line.find('"', i);
-        if (quote == std::string_view::npos) {
-          cell->append(line.substr(i));
-          i = line.size();
-        } else {
-          cell->append(line.substr(i, quote - i));
-          if (quote + 1 < line.size() && line[quote + 1] == '"') {
-            *cell += '"';
-            i = quote + 2;
-          } else {
-            quoted = false;
-            i = quote + 1;
-          }
-        }
-      }
-    }
-    if (!quoted) {
-      record.cells.resize(used);
-      // A record of one line holds a NUL only where the line does. A quoted record is never
-      // copied as it stands: its cells are written back without the quotes that made them.
+    ScanLine(line, lines_.LineNumber(), separator_, cells, scan);
+    if (!scan.quoted) {
+      cells.Finish();
+      // A record of one line holds a NUL only where the line does.
       if (recordSize != 0 || Holds(line, '\0')) NoteNul(record);
       return true;
     }
     // The quoted cell goes on in the next line, with the line break as part of it.
     recordSize += line.size() + 1;
     if (recordSize > kLongestRecord || !lines_.Next(line)) {
-      if (!lines_.Error().Empty()) {
-        error_ = lines_.Error();
-      } else {
-        const std::string line = std::to_string(quoteLine);
-        error_ = {"line " + line + ": a quote opened in this line is never closed",
-                  "строка " + line + ": кавычка, открытая в этой строке, не закрыта"};
-      }
+      error_ = lines_.Error().Empty() ? UnclosedQuote(scan.quoteLine) : lines_.Error();
       return false;
     }
-    *cell += '\n';
+    *scan.cell += '\n';
   }
-}
-
-char* PutCsvCell(char* out, std::string_view cell, char separator) {
-  // Nearly every cell is plain text: one pass finds out, and it is copied whole.
-  if (!HoldsSpecial(cell, separator)) {
-    std::memcpy(out, cell.data(), cell.size());
-    return out + cell.size();
-  }
-  const bool quoted = NeedsQuotes(cell, separator);
-  if (quoted) *out++ = '"';
-  for (char c : cell) {
-    if (c == '"' && quoted) {
-      *out++ = '"';
-      *out++ = '"';
-    } else if (c == '\0') {
-      // A NUL would end the text for many readers: written as U+FFFD, the row's error says why.
-      constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-      out = std::copy(kReplacement.begin(), kReplacement.end(), out);
-    } else {
-      *out++ = c;
-    }
-  }
-  if (quoted) *out++ = '"';
-  return out;
-}
-
-void AppendCsvCell(std::string& out, std::string_view cell, char separator) {
-  const std::size_t start = out.size();
-  out.resize(start + CsvCellRoom(cell));
-  out.resize(static_cast<std::size_t>(PutCsvCell(out.data() + start, cell, separator) - out.data()));
-}
-
-void AppendCsvLine(std::string& out, const std::vector<std::string>& cells) {
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) out += ';';
-    AppendCsvCell(out, cells[i]);
-  }
-  out += '\n';
 }

@@ -27,6 +27,9 @@ class CsvReader : public RecordSource {
   std::string_view Verbatim() const override { return verbatim_; }
 
  private:
+  // A record whose quoted cells may go on over the lines after its first.
+  bool ReadQuoted(std::string_view line, InputRecord& record);
+
   LineReader& lines_;
   char separator_ = 0;  // found from the first line
   bool sawNote_ = false;
@@ -35,16 +38,3 @@ class CsvReader : public RecordSource {
 
 // The separator the line uses most outside quotes, ";" when it has none.
 char DetectSeparator(std::string_view headerLine);
-
-// Appends one cell, quoted where it holds a separator, a quote or a line break.
-void AppendCsvCell(std::string& out, std::string_view cell, char separator = ';');
-
-// The most bytes a cell can take written: each byte doubled, or a NUL's three, and two quotes.
-inline std::size_t CsvCellRoom(std::string_view cell) { return 3 * cell.size() + 2; }
-
-// Writes one cell as AppendCsvCell does at out, which has CsvCellRoom(cell) bytes of room;
-// returns where the cell ends.
-char* PutCsvCell(char* out, std::string_view cell, char separator = ';');
-
-// Appends the cells as one ";"-separated line ending in LF.
-void AppendCsvLine(std::string& out, const std::vector<std::string>& cells);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "csv.h"
+#include "text/csv_cell.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/design.h"
 #include "fields/calc_record_json.h"
-#include "fields/json_string.h"
+#include "text/json_string.h"
 
 namespace {
 

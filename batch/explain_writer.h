@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "fields/text_buffer.h"
+#include "text/text_buffer.h"
 #include "result_writer.h"
 
 struct Design;

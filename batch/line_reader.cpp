@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "engine/utf8_text.h"
-#include "fields/byte_words.h"
 #include "input_signature.h"
 #include "text_encoding.h"
 
@@ -16,14 +15,7 @@ namespace {
 constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 
 bool HasHighBytes(std::string_view text) {
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    if (byte_words::HasHigh(byte_words::Load(text.data() + i))) return true;
-  }
-  for (; i < text.size(); ++i) {
-    if (static_cast<unsigned char>(text[i]) >= 0x80) return true;
-  }
-  return false;
+  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 Fault TooLong(std::int64_t line) {

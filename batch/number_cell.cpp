@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "fields/field_text.h"
-#include "fields/number_format.h"
+#include "text/number_format.h"
 
 namespace {
 

@@ -3,16 +3,10 @@
 #include <cstdint>
 
 #include "engine/utf8_text.h"
-#include "fields/byte_words.h"
 
 bool IsValidUtf8(std::string_view bytes) {
   std::size_t i = 0;
   while (i < bytes.size()) {
-    // Runs of ASCII are passed eight bytes at a time.
-    if (i + 8 <= bytes.size() && !byte_words::HasHigh(byte_words::Load(bytes.data() + i))) {
-      i += 8;
-      continue;
-    }
     const auto c = static_cast<unsigned char>(bytes[i]);
     if (c < 0x80) {
       ++i;

@@ -78,6 +78,87 @@ std::optional<std::uint64_t> WholeNumber(std::string_view text) {
 
 constexpr std::string_view kOpenDocumentType = "application/vnd.oasis.opendocument";
 
+// The archive read through a copy of the descriptor, or null.
+zip_t* OpenArchive(int descriptor) {
+  const int copy = ::dup(descriptor);
+  int zipError = 0;
+  zip_t* archive = copy < 0 ? nullptr : zip_fdopen(copy, ZIP_RDONLY, &zipError);
+  if (archive == nullptr && copy >= 0) ::close(copy);
+  return archive;
+}
+
+bool IsOpenDocument(ArchiveParts& parts, Fault& error) {
+  std::string type;
+  return parts.Has("mimetype") && parts.Read("mimetype", type, error) && type.starts_with(kOpenDocumentType);
+}
+
+// The parts of a workbook that its first sheet is read with ("" for those it has not got), and
+// the sheetId the workbook gives that sheet.
+struct WorkbookParts {
+  std::string sheet;
+  std::string sheetId;
+  std::string sharedStrings;
+  std::string calcChain;
+};
+
+// The parts the workbook's relationships name: the sheet of the relationship id given, the
+// first table of shared strings (a workbook naming one again must not be read again) and the
+// first calculation chain.
+void TakeRelationships(const pugi::xml_document& relationships, std::string_view sheetRelation,
+                       WorkbookParts& found) {
+  for (pugi::xml_node relation : Child(relationships, "Relationships").children()) {
+    const std::string path = PartName(Attribute(relation, "Target").value());
+    if (!sheetRelation.empty() && Attribute(relation, "Id").value() == sheetRelation) found.sheet = path;
+    const std::string_view type = Attribute(relation, "Type").value();
+    if (found.sharedStrings.empty() && type.ends_with("/sharedStrings")) found.sharedStrings = path;
+    if (found.calcChain.empty() && type.ends_with("/calcChain")) found.calcChain = path;
+  }
+}
+
+// The first sheet in the workbook's order, found through the workbook's relationships.
+bool FindWorkbookParts(ArchiveParts& parts, WorkbookParts& found, Fault& error) {
+  std::string text;
+  std::string relationshipsText;
+  if (!parts.Read("xl/workbook.xml", text, error) ||
+      !parts.Read("xl/_rels/workbook.xml.rels", relationshipsText, error)) {
+    error = {"not a readable XLSX workbook (" + error.english + ")",
+             "файл не читается как книга XLSX (" + error.russian + ")"};
+    return false;
+  }
+  pugi::xml_document workbook;
+  pugi::xml_document relationships;
+  if (!workbook.load_buffer(text.data(), text.size()) ||
+      !relationships.load_buffer(relationshipsText.data(), relationshipsText.size())) {
+    error = {"not a readable XLSX workbook (its list of sheets cannot be read)",
+             "файл не читается как книга XLSX (не читается список её листов)"};
+    return false;
+  }
+  const pugi::xml_node first = Child(Child(Child(workbook, "workbook"), "sheets"), "sheet");
+  found.sheetId = Attribute(first, "sheetId").value();
+  TakeRelationships(relationships, Attribute(first, "id").value(), found);
+  if (found.sheet.empty()) {
+    error = {"not a readable XLSX workbook (no first worksheet)",
+             "файл не читается как книга XLSX (в ней нет первого листа)"};
+    return false;
+  }
+  return true;
+}
+
+bool ReadSharedStrings(ArchiveParts& parts, const std::string& part, SharedStrings& strings, Fault& error) {
+  PartStream text;
+  if (!parts.Open(part, text, error)) return false;
+  XmlStream stream(text, strings);
+  strings.stream = &stream;
+  while (stream.Run() == XmlStream::Status::Suspended) {
+  }
+  strings.stream = nullptr;
+  if (stream.Error().Empty()) return true;
+  error = stream.Unreadable()
+              ? Because("the shared strings cannot be read", "не читаются общие строки книги", stream.Error())
+              : stream.Error();
+  return false;
+}
+
 }  // namespace
 
 // The first worksheet, read as it streams: the rows of its first <sheetData>, one a call, each
@@ -315,78 +396,35 @@ bool LooksLikeXlsx(int descriptor) {
 bool XlsxReader::Open(int descriptor, Fault& error) {
   sheet_.reset();
   place_ = {};
-  const int copy = ::dup(descriptor);
-  int zipError = 0;
-  zip_t* archive = copy < 0 ? nullptr : zip_fdopen(copy, ZIP_RDONLY, &zipError);
+  zip_t* archive = OpenArchive(descriptor);
   if (archive == nullptr) {
-    if (copy >= 0) ::close(copy);
     error = {"not a readable XLSX workbook", "файл не читается как книга XLSX"};
     return false;
   }
   // From here the sheet owns the archive, and closes it however the opening ends.
   auto sheet = std::make_unique<Sheet>(archive, note_);
   ArchiveParts& parts = sheet->parts;
-  std::string text;
-  if (parts.Has("mimetype") && parts.Read("mimetype", text, error) && text.starts_with(kOpenDocumentType)) {
+  if (IsOpenDocument(parts, error)) {
     error = {"an OpenDocument spreadsheet (.ods) is not read; save it as .xlsx or CSV",
              "таблица OpenDocument (.ods) не читается; сохраните её как .xlsx или CSV"};
     return false;
   }
-  // The first sheet in the workbook's order, found through the workbook's relationships.
-  pugi::xml_document workbook;
-  pugi::xml_document relationships;
-  std::string relationshipsText;
-  if (!parts.Read("xl/workbook.xml", text, error) ||
-      !parts.Read("xl/_rels/workbook.xml.rels", relationshipsText, error)) {
-    error = {"not a readable XLSX workbook (" + error.english + ")",
-             "файл не читается как книга XLSX (" + error.russian + ")"};
+  WorkbookParts found;
+  if (!FindWorkbookParts(parts, found, error)) return false;
+  if (!found.sharedStrings.empty() && parts.Has(found.sharedStrings) &&
+      !ReadSharedStrings(parts, found.sharedStrings, sheet->sharedStrings, error)) {
     return false;
   }
-  if (!workbook.load_buffer(text.data(), text.size()) ||
-      !relationships.load_buffer(relationshipsText.data(), relationshipsText.size())) {
-    error = {"not a readable XLSX workbook (its list of sheets cannot be read)",
-             "файл не читается как книга XLSX (не читается список её листов)"};
-    return false;
-  }
-  const pugi::xml_node first = Child(Child(Child(workbook, "workbook"), "sheets"), "sheet");
-  const std::string id = Attribute(first, "id").value();
-  std::string sheetPart;
-  std::string stringsPart;
-  std::string calcChainPart;
-  for (pugi::xml_node relation : Child(relationships, "Relationships").children()) {
-    const std::string path = PartName(Attribute(relation, "Target").value());
-    if (!id.empty() && Attribute(relation, "Id").value() == id) sheetPart = path;
-    // One table of shared strings: a workbook naming it again must not be read again.
-    const std::string_view type = Attribute(relation, "Type").value();
-    if (stringsPart.empty() && type.ends_with("/sharedStrings")) stringsPart = path;
-    if (calcChainPart.empty() && type.ends_with("/calcChain")) calcChainPart = path;
-  }
-  if (sheetPart.empty()) {
-    error = {"not a readable XLSX workbook (no first worksheet)",
-             "файл не читается как книга XLSX (в ней нет первого листа)"};
-    return false;
-  }
-  if (!stringsPart.empty() && parts.Has(stringsPart)) {
-    PartStream strings;
-    if (!parts.Open(stringsPart, strings, error)) return false;
-    XmlStream stream(strings, sheet->sharedStrings);
-    sheet->sharedStrings.stream = &stream;
-    while (stream.Run() == XmlStream::Status::Suspended) {
-    }
-    sheet->sharedStrings.stream = nullptr;
-    if (!stream.Error().Empty()) {
-      error = stream.Unreadable() ? Because("the shared strings cannot be read",
-                                            "не читаются общие строки книги", stream.Error())
-                                  : stream.Error();
-      return false;
-    }
-  }
-  place_ = {sheetPart, Attribute(first, "sheetId").value(), calcChainPart};
+  place_ = {found.sheet, found.sheetId, found.calcChain};
   sheet->part = std::make_unique<PartStream>();
-  if (!parts.Open(sheetPart, *sheet->part, error)) return false;
+  if (!parts.Open(place_.part, *sheet->part, error)) return false;
   sheet->xml = std::make_unique<XmlStream>(*sheet->part, *sheet);
-  // The first row is read now, so a sheet that is no XML at all is found unreadable on opening.
   sheet_ = std::move(sheet);
+  return ReadFirstRow(error);
+}
+
+// The first row is read on opening, so a sheet that is no XML at all is found unreadable then.
+bool XlsxReader::ReadFirstRow(Fault& error) {
   if (!Next(sheet_->first)) {
     if (!error_.Empty()) {
       error = error_;

@@ -51,6 +51,7 @@ class XlsxReader : public RecordSource {
 
  private:
   struct Sheet;
+  bool ReadFirstRow(Fault& error);
   std::unique_ptr<Sheet> sheet_;
   SheetPlace place_;
 };

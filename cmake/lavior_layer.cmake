@@ -1,4 +1,4 @@
-# The layers of the program, bottom to top: engine, fields, toolkit, report, ui, app, with batch
+# The layers of the program, bottom to top: text, engine, fields, toolkit, report, ui, app, with batch
 # over report and pipelist (the pipe-list window) over batch, under ui. Each layer's folder is reachable only as "<folder>/x.h" through an include root
 # that holds that folder alone; a target sees the roots of the layers it links and nothing else,
 # so an include of a layer above does not compile.

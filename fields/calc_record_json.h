@@ -5,7 +5,7 @@
 #include "engine/calc_outcome.h"
 #include "engine/installed_check.h"
 #include "engine/product_order.h"
-#include "text_buffer.h"
+#include "text/text_buffer.h"
 
 // The calculation's record, with the outcome's status, thickness and message boxes, as one
 // JSON object on one line. Numbers are JSON numbers in their

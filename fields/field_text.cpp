@@ -10,7 +10,7 @@
 
 #include "fields/calc_engine.h"
 #include "mode_rules.h"
-#include "number_format.h"
+#include "text/number_format.h"
 
 namespace {
 

@@ -76,6 +76,8 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
   const QModelIndex source = proxy_.mapToSource(index);
   if (line == nullptr || !source.isValid() || model_.IsResultColumn(source.column())) return editor;
   line->setObjectName(QStringLiteral("CellEditor"));
+  // A frame that shows where typing goes: dark blue on white is 7:1.
+  line->setStyleSheet(QStringLiteral("QLineEdit#CellEditor { border: 2px solid #1a4f9c; }"));
   const HeaderColumn& column = model_.Header().columns[static_cast<std::size_t>(source.column())];
   const QStringList items = Completions(column, model_.States()[static_cast<std::size_t>(source.row())].mode);
   if (!items.isEmpty()) {

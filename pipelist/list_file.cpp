@@ -14,6 +14,7 @@
 #include "batch/output_file.h"
 #include "batch/output_row.h"
 #include "batch/workbook_sheet_writer.h"
+#include "pipelist/list_basis.h"
 #include "pipelist/pipe_list_model.h"
 
 namespace {
@@ -108,12 +109,19 @@ bool ReadListFile(const std::string& path, ListFileContents& contents, Fault& er
 namespace {
 
 // The header and every row that is not blank, each with its results.
+// A basis other than lavior-calc's own goes into the rows' empty design cells, so that the file
+// computes as the window does.
 bool WriteRows(const PipeListModel& model, ResultWriter& writer) {
-  OutputRowAssembler assembler(model.Header(), writer.WantsNumbers());
+  std::vector<int> modes;
+  modes.reserve(model.States().size());
+  for (const RowState& state : model.States()) modes.push_back(state.mode);
+  ListWithBasis withBasis;
+  const bool basisWritten = WriteBasisIntoCells(model.HeaderRecord(), model.Records(), modes, model.Basis(), withBasis);
+  OutputRowAssembler assembler(basisWritten ? withBasis.header : model.Header(), writer.WantsNumbers());
   bool written = writer.WriteRow(assembler.HeaderRow());
   RowResults results;
   const std::span<const ResultColumn> columns = ResultColumns();
-  const std::vector<InputRecord>& records = model.Records();
+  const std::vector<InputRecord>& records = basisWritten ? withBasis.rows : model.Records();
   for (std::size_t i = 0; written && i < records.size(); ++i) {
     const RowState& state = model.States()[i];
     if (state.blank) continue;

@@ -7,6 +7,17 @@ namespace {
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kJoulesPerGigajoule = 1e9;
 
+// A number of the totals with its thousands apart, as an engineer writes them: «500 414,8». The
+// space does not break.
+std::string Grouped(const char* format, double value) {
+  std::string text = FormatValue(format, value);
+  const std::size_t digitsStart = text.front() == '-' ? 1 : 0;
+  std::size_t end = text.find(',');
+  if (end == std::string::npos) end = text.size();
+  for (std::size_t at = end; at > digitsStart + 3; at -= 3) text.insert(at - 3, "\u00A0");
+  return text;
+}
+
 }  // namespace
 
 ListTotals TotalsOf(const std::vector<RowState>& rows) {
@@ -38,7 +49,7 @@ const char* const kYearlyLossNote =
     "обеих труб канала; приток тепла к холодным объектам не вычитается.";
 
 std::vector<std::string> TotalsLines(const ListTotals& totals) {
-  const auto number = [](const char* format, double value) { return FormatValue(format, value); };
+  const auto number = Grouped;
   std::string material = "Материал к заказу: ";
   if (totals.materialByStockMm.empty()) {
     material += "нет";

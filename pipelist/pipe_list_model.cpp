@@ -5,13 +5,16 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFont>
 #include <QStringList>
 
 #include "batch/batch_columns.h"
 #include "batch/batch_row.h"
 #include "engine/quoted_excerpt.h"
 #include "fields/field_table.h"
+#include "pipelist/cell_defaults.h"
 #include "pipelist/column_use.h"
+#include "pipelist/list_basis.h"
 #include "pipelist/list_edits.h"
 #include "pipelist/result_captions.h"
 
@@ -21,6 +24,7 @@ constexpr const char* kNameColumn = "наименование";
 const QColor kFaultColour(255, 205, 205);   // the cell at fault, the error of a refused row
 const QColor kUnusedColour(232, 232, 232);  // a cell the row's mode does not read
 const QColor kResultColour(244, 248, 255);  // computed, read-only
+const QColor kDefaultTextColour(112, 112, 112);  // an empty cell's default: 4.9:1 on white
 
 QString Text(const std::string& text) {
   return QString::fromStdString(text);
@@ -69,23 +73,38 @@ QString ColumnHint(const HeaderColumn& column) {
 
 PipeListModel::PipeListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+void PipeListModel::SetDesign(const Sp61Norms* tables, const RowDesignSettings& userBasis) {
+  tables_ = tables;
+  userBasis_ = userBasis;
+  if (basisIsUsers_) basis_ = userBasis;
+}
+
 void PipeListModel::NewList() {
   InputRecord header;
   header.cells.push_back({kNameColumn, false});
   for (const BatchColumn& column : BatchColumns()) header.cells.push_back({column.russianName, false});
   Fault error;
-  Load(std::move(header), {}, error);
+  Load(std::move(header), {}, error, true);
 }
 
 bool PipeListModel::Load(InputRecord header, std::vector<InputRecord> rows, Fault& error) {
+  return Load(std::move(header), std::move(rows), error, false);
+}
+
+bool PipeListModel::Load(InputRecord header, std::vector<InputRecord> rows, Fault& error, bool newList) {
   BatchHeader parsed;
   error = ReadBatchHeader(header, "", parsed);
   if (!error.Empty()) return false;
+  // A file that names design columns reads them as lavior-calc does; any other list is the user's.
+  const bool usersBasis = newList || !NamesDesignBasis(parsed);
+  const RowDesignSettings basis = usersBasis ? userBasis_ : kBuiltInDesign;
   // Computed before anything changes: a list too large for memory leaves the model as it was.
   std::vector<RowState> states;
   states.reserve(rows.size());
-  for (const InputRecord& record : rows) states.push_back(ComputeRowState(parsed, record));
+  for (const InputRecord& record : rows) states.push_back(ComputeRowState(parsed, record, tables_, basis));
   beginResetModel();
+  basis_ = basis;
+  basisIsUsers_ = usersBasis;
   headerRecord_ = std::move(header);
   header_ = std::move(parsed);
   records_ = std::move(rows);
@@ -107,6 +126,32 @@ std::string PipeListModel::CellText(int row, int column) const {
   const InputRecord& record = records_[r];
   const auto c = static_cast<std::size_t>(column);
   return c < record.cells.size() ? record.cells[c].text : std::string();
+}
+
+QString PipeListModel::DefaultTip(const BatchColumn& column, const std::string& text) const {
+  QString tip = QStringLiteral("Пусто — по умолчанию: %1").arg(Text(text));
+  if (IsDesignBasisColumn(column)) tip += QStringLiteral("\n") + Text(BasisLine(basis_));
+  return tip;
+}
+
+bool PipeListModel::IsOverride(int row, int column) const {
+  if (IsResultColumn(column)) return false;
+  const BatchColumn* input = header_.columns[static_cast<std::size_t>(column)].input;
+  if (input == nullptr || !IsDesignBasisColumn(*input) || !basisIsUsers_) return false;
+  const std::string& text = records_[static_cast<std::size_t>(row)].cells.size() > static_cast<std::size_t>(column)
+                                ? records_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].text
+                                : std::string();
+  return text.find_first_not_of(" \t") != std::string::npos;
+}
+
+std::string PipeListModel::DefaultText(int row, int column) const {
+  const auto r = static_cast<std::size_t>(row);
+  const BatchColumn* input = header_.columns[static_cast<std::size_t>(column)].input;
+  if (input == nullptr || states_[r].blank || !CellUsed(row, column)) return {};
+  const std::vector<InputCell>& cells = records_[r].cells;
+  const auto c = static_cast<std::size_t>(column);
+  if (c < cells.size() && cells[c].text.find_first_not_of(" \t") != std::string::npos) return {};
+  return DefaultCellText(*input, states_[r].mode, basis_);
 }
 
 bool PipeListModel::CellUsed(int row, int column) const {
@@ -137,10 +182,15 @@ QVariant PipeListModel::data(const QModelIndex& index, int role) const {
   const bool reasonShown = resultName == "result" && !state.error.empty();
   const bool errorCell =
       reasonShown || (state.Refused() && resultName == (state.error.empty() ? "messages" : "error"));
+  const std::string defaultText = result ? std::string() : DefaultText(row, column);
   switch (role) {
     case Qt::DisplayRole:
       if (reasonShown) return QStringLiteral("Не рассчитана: ") + Shown(state.error);
+      if (!defaultText.empty()) return Shown(defaultText);
       return Shown(CellText(row, column));
+    case Qt::ForegroundRole:
+      if (!defaultText.empty()) return QBrush(kDefaultTextColour);
+      return {};
     case Qt::EditRole: return Text(CellText(row, column));
     case kSortRole: {
       const bool numeric = result ? ResultColumns()[static_cast<std::size_t>(column - InputColumnCount())].numeric
@@ -160,6 +210,17 @@ QVariant PipeListModel::data(const QModelIndex& index, int role) const {
           return QStringLiteral("Не используется для плоской поверхности");
         }
         return QStringLiteral("Не используется в режиме %1").arg(state.mode);
+      }
+      if (!defaultText.empty()) return DefaultTip(*header_.columns[static_cast<std::size_t>(column)].input, defaultText);
+      if (IsOverride(row, column)) {
+        return QStringLiteral("Свое значение строки вместо основы ведомости.\n") + Text(BasisLine(basis_));
+      }
+      return {};
+    case Qt::FontRole:
+      if (IsOverride(row, column)) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
       }
       return {};
     case Qt::AccessibleDescriptionRole:
@@ -290,13 +351,13 @@ void PipeListModel::Paste(const std::vector<int>& rows, int column, const QStrin
 }
 
 void PipeListModel::RecalculateAll() {
-  for (std::size_t i = 0; i < records_.size(); ++i) states_[i] = ComputeRowState(header_, records_[i]);
+  for (std::size_t i = 0; i < records_.size(); ++i) states_[i] = ComputeRowState(header_, records_[i], tables_, basis_);
   if (!records_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
   emit resultsChanged();
 }
 
 void PipeListModel::Recompute(int row) {
-  states_[static_cast<std::size_t>(row)] = ComputeRowState(header_, records_[static_cast<std::size_t>(row)]);
+  states_[static_cast<std::size_t>(row)] = ComputeRowState(header_, records_[static_cast<std::size_t>(row)], tables_, basis_);
 }
 
 void PipeListModel::SetCellTexts(const std::vector<CellChange>& changes, bool after) {
@@ -332,7 +393,7 @@ void PipeListModel::PutRecords(const std::vector<std::pair<int, InputRecord>>& r
     for (std::size_t k = i; k < end; ++k) {
       const auto place = static_cast<std::ptrdiff_t>(records[k].first);
       records_.insert(records_.begin() + place, records[k].second);
-      states_.insert(states_.begin() + place, ComputeRowState(header_, records[k].second));
+      states_.insert(states_.begin() + place, ComputeRowState(header_, records[k].second, tables_, basis_));
     }
     endInsertRows();
     i = end;

@@ -7,6 +7,7 @@
 #include <QUndoStack>
 
 #include "batch/batch_header.h"
+#include "batch/batch_row.h"
 #include "batch/input_record.h"
 #include "pipelist/row_state.h"
 
@@ -31,6 +32,15 @@ class PipeListModel : public QAbstractTableModel {
   static constexpr int kSortRole = Qt::UserRole;
 
   explicit PipeListModel(QObject* parent = nullptr);
+
+  // The norm tables rows under SP 61 are sized to (none: such rows are refused), and the user's
+  // design basis, which a new list and a list whose file names no design column take
+  // (list_basis.h). Rows computed after this use them.
+  void SetDesign(const Sp61Norms* tables, const RowDesignSettings& userBasis);
+  const Sp61Norms* Tables() const { return tables_; }
+  // What the rows' empty design cells stand for, and whether it is the user's (else lavior-calc's).
+  const RowDesignSettings& Basis() const { return basis_; }
+  bool BasisIsUsers() const { return basisIsUsers_; }
 
   // A new list: the name column and every input lavior-calc reads, under their Russian names,
   // and no rows.
@@ -82,13 +92,23 @@ class PipeListModel : public QAbstractTableModel {
   void resultsChanged();
 
  private:
+  bool Load(InputRecord header, std::vector<InputRecord> rows, Fault& error, bool newList);
   InputRecord BlankRecord() const;
   void Recompute(int row);
   bool CellUsed(int row, int column) const;
+  // What an empty input cell the row reads stands for, shown in grey; "" for a cell with text.
+  std::string DefaultText(int row, int column) const;
+  QString DefaultTip(const BatchColumn& column, const std::string& text) const;
+  // A design cell of the row's own in a list on the user's basis: it overrides the basis.
+  bool IsOverride(int row, int column) const;
 
   InputRecord headerRecord_;
   BatchHeader header_;
   std::vector<InputRecord> records_;
   std::vector<RowState> states_;
   QUndoStack undo_;
+  const Sp61Norms* tables_ = nullptr;
+  RowDesignSettings userBasis_;
+  RowDesignSettings basis_;
+  bool basisIsUsers_ = false;
 };

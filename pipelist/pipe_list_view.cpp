@@ -1,6 +1,8 @@
 #include "pipelist/pipe_list_view.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 PipeListView::PipeListView(QWidget* parent) : QTableView(parent) {
   setObjectName(QStringLiteral("ListTable"));
@@ -35,4 +37,36 @@ QModelIndex PipeListView::moveCursor(CursorAction action, Qt::KeyboardModifiers 
     if (list->flags(index) & Qt::ItemIsEditable) return index;
   }
   return current;
+}
+
+void PipeListView::GoDown() {
+  const QModelIndex current = currentIndex();
+  if (!current.isValid() || current.row() + 1 >= model()->rowCount()) return;
+  setCurrentIndex(model()->index(current.row() + 1, current.column()));
+}
+
+void PipeListView::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && event->modifiers() == Qt::NoModifier && state() != EditingState) {
+    GoDown();
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void PipeListView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && !selectionModel()->isSelected(index)) {
+      selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    }
+  }
+  QTableView::mousePressEvent(event);
+}
+
+void PipeListView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  QTableView::closeEditor(editor, hint);
+  // Enter in the editor commits it with this hint; Tab and Esc come with their own.
+  if (hint == QAbstractItemDelegate::SubmitModelCache) GoDown();
 }

@@ -1,20 +1,21 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include <QMainWindow>
 #include <QString>
 
-#include "pipelist/file_stamp.h"
+#include "pipelist/list_document.h"
 #include "pipelist/pipe_list_model.h"
+#include "pipelist/table_selection.h"
 
-class AutosaveCopy;
 class PipeListView;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QSortFilterProxyModel;
+class NameFilter;
+class TotalsText;
 class QTimer;
 struct RecoverableList;
 
@@ -33,79 +34,54 @@ class PipeListWindow : public QMainWindow {
   ~PipeListWindow() override;
 
   // Opens the file into this window; false (with a message box) when it cannot be read.
-  bool OpenFile(const QString& path);
+  bool OpenFile(const QString& path) { return document_->Open(path); }
   // Takes the list back from an autosave copy: shown as changed, to be saved under its own name.
-  bool Recover(const RecoverableList& list);
+  bool Recover(const RecoverableList& list) { return document_->Recover(list); }
   // Saves to the file; false (with a message box) when it could not be written.
-  bool SaveTo(const QString& path);
+  bool SaveTo(const QString& path) { return document_->SaveTo(path); }
 
-  const QString& FilePath() const { return path_; }
+  const QString& FilePath() const { return document_->FilePath(); }
   PipeListModel& Model() { return *model_; }
   PipeListView& View() { return *view_; }
   // Writes the autosave copy now, if there are unsaved changes; says once why it cannot.
-  void AutosaveNow();
+  void AutosaveNow() { document_->AutosaveNow(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
-  void BuildMenus();
+  void BuildTable(QWidget* central);
+  void BuildFileMenu();
+  void BuildEditMenu();
+  void BuildViewMenus();
   void BuildColumnsMenu();
-  void UpdateTitle();
-  void UpdateTotals();
-  void RestoreColumnWidths();
-  void SaveColumnWidths() const;
-  void RememberRecent(const QString& path);
   void FillRecentMenu();
+  void UpdateTitle();
+  void UpdateBasisLine();
+  void UpdateTotals();
+  // A name or note column widens to what is typed into it.
+  void FitNameColumns(const QModelIndex& topLeft, const QModelIndex& bottomRight);
 
-  // Asks about unsaved changes; false when the user cancels.
-  bool ConfirmDiscard();
-  // Before the list's own file is written over: true when it is as the window last saw it, or
-  // when the user agrees to replace what another window or program wrote there since.
-  bool ConfirmOverwriteChanged(const QString& path);
-  // The workbook the list came from, when saving to path is to keep its other sheets: the list's
-  // own file, if it is a workbook, saved over or as another workbook. "" otherwise.
-  QString WorkbookToKeep(const QString& path) const;
-  // Writes the list to path, into a copy of its workbook where it has one; false with the reason.
-  // Where the workbook cannot be carried over and saving would write over it, asks first:
-  // answered is then true unless the user chose to write over it all the same.
-  bool WriteTo(const QString& path, Fault& error, bool& answered);
-
-  void NewList();
   void Open();
-  bool Save();
-  bool SaveAs();
   void Print();
-  void Copy();
-  void Paste();
-  void ClearSelected();
   void AddRow();
   void InsertRow();
-  void DuplicateRows();
-  void DeleteRows();
   void ToggleFilter(bool shown);
   void ShowRowMenu(const QPoint& where);
-  void PrintRowReport(int row);
-  void ShowRowRecord(int row);
-
-  // Rows of the model under the selection, ascending.
-  std::vector<int> SelectedRows() const;
-  int CurrentRow() const;
-  QString RowName(int row) const;
 
   PipeListModel* model_ = nullptr;
-  QSortFilterProxyModel* proxy_ = nullptr;
+  ListDocument* document_ = nullptr;
+  NameFilter* proxy_ = nullptr;
   PipeListView* view_ = nullptr;
+  std::unique_ptr<TableSelection> selection_;
   QLineEdit* filter_ = nullptr;
-  QLabel* totals_ = nullptr;
+  QLabel* basis_ = nullptr;
+  TotalsText* totals_ = nullptr;
+  QAction* findAction_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   QMenu* columnsMenu_ = nullptr;
   QTimer* autosaveTimer_ = nullptr;
-  std::unique_ptr<AutosaveCopy> autosave_;
-  bool autosaved_ = true;  // the copy aside holds the latest change
-  bool autosaveFailureTold_ = false;  // the user knows the copy cannot be written now
-  QString path_;
-  std::optional<FileStamp> stamp_;  // of path_ when last read or written
 };

@@ -1,9 +1,9 @@
 #include "pipelist/row_state.h"
 
 #include "batch/batch_row.h"
-#include "fields/norms_location.h"
 #include "batch/number_cell.h"
 #include "fields/input_slots.h"
+#include "fields/no_insulation.h"
 
 namespace {
 
@@ -36,11 +36,12 @@ bool LongService(const BatchHeader& header, const InputRecord& record, const Cal
 
 }  // namespace
 
-RowState ComputeRowState(const BatchHeader& header, const InputRecord& record) {
+RowState ComputeRowState(const BatchHeader& header, const InputRecord& record, const Sp61Norms* tables,
+                         const RowDesignSettings& basis) {
   RowState state;
   state.blank = IsBlankRow(record);
   RowCalculation row;
-  CalculateRow(header, record, &ProgramNormTables(), row);
+  CalculateRow(header, record, tables, row, basis);
   if (state.blank) {
     // An empty row, as lavior-calc passes it over: nothing to show, nothing refused.
     return state;
@@ -55,7 +56,10 @@ RowState ComputeRowState(const BatchHeader& header, const InputRecord& record) {
   if (!row.error.empty()) return state;
   state.flat = IsFlat(row.inputs);
   const Design& design = row.design;
-  if (design.outcome.Refused() && design.outcome.refusal != nullptr) state.refusal = design.outcome.refusal;
+  // A surface that needs no insulation (mode 2 without condensation) is an answer, not a refusal.
+  if (design.outcome.Refused() && design.outcome.refusal != nullptr && !NoInsulationNeeded(design.outcome.refusal)) {
+    state.refusal = design.outcome.refusal;
+  }
   state.longService = LongService(header, record, row.inputs);
   if (design.order.Ordered()) {
     state.ordered = true;

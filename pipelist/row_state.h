@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "batch/batch_header.h"
+#include "batch/batch_row.h"
 #include "batch/input_record.h"
 #include "engine/product_order.h"
 #include "pipelist/packed_texts.h"
@@ -37,5 +38,6 @@ struct RowState {
   std::string Why() const { return error.empty() ? refusal : error; }
 };
 
-// The row computed as lavior-calc computes it.
-RowState ComputeRowState(const BatchHeader& header, const InputRecord& record);
+// The row computed as lavior-calc computes it, its empty design cells standing for the basis.
+RowState ComputeRowState(const BatchHeader& header, const InputRecord& record, const Sp61Norms* tables,
+                         const RowDesignSettings& basis);

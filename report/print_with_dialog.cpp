@@ -23,12 +23,13 @@ QWidget* ProgramWindow(QWidget* parent) {
 }
 
 // A new name for every printout (to the second), so that a second report does not overwrite the
-// first one, in the folder chosen last.
-QString DefaultFilePath(const QString& stem, const QWidget* window) {
+// first one, in the folder chosen last, else the job's own.
+QString DefaultFilePath(const PrintJob& job, const QWidget* window) {
   const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-  const QString last = window != nullptr ? window->property(kLastPdfFolder).toString() : QString();
-  return QDir(last.isEmpty() ? DefaultPrintFolder() : last)
-      .filePath(stem + QLatin1Char('-') + time + QStringLiteral(".pdf"));
+  QString folder = window != nullptr ? window->property(kLastPdfFolder).toString() : QString();
+  if (folder.isEmpty()) folder = job.folder;
+  if (folder.isEmpty()) folder = DefaultPrintFolder();
+  return QDir(folder).filePath(job.fileNameStem + QLatin1Char('-') + time + QStringLiteral(".pdf"));
 }
 
 // The printout is always one copy (a PDF file has no copies), so the dialog offers none.
@@ -50,7 +51,7 @@ bool PrintWithDialog(QWidget* parent, const PrintJob& job, const PrintDialogRunn
   QPrinter printer(QPrinter::HighResolution);
   ApplyReportPageSetup(printer);
   if (printer.outputFormat() == QPrinter::PdfFormat)
-    printer.setOutputFileName(DefaultFilePath(job.fileNameStem, window));
+    printer.setOutputFileName(DefaultFilePath(job, window));
 
   QPrintDialog dialog(&printer, parent);
   dialog.setObjectName(QStringLiteral("PrintDialog1"));

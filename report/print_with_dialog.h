@@ -20,6 +20,7 @@ struct PrintJob {
   QString fileNameStem;  // "<stem>-<yyyy-MM-dd_HH-mm-ss>.pdf"
   QString failureLine;
   std::function<bool(QPrinter& printer, QString* reason)> print;
+  QString folder;  // where that file goes before one is chosen in the window; "" the default
 };
 
 // Shows the print dialog PrintDialog1 and, if the user confirms, prints the job at once, without a

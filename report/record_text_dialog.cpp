@@ -70,6 +70,6 @@ void RecordTextDialog::RecordPrintClick() {
   const QString text = Text();
   const PrintJob job{printing_.fileNameStem, printing_.failureLine, [&](QPrinter& printer, QString* reason) {
                        return PrintPlainText(printer, text, printing_.font, printing_.sheetCaption, reason);
-                     }};
+                     }, {}};
   PrintWithDialog(this, job, ExecPrintDialog);
 }

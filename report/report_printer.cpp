@@ -12,6 +12,6 @@ bool PrintReportWithDialog(QWidget* parent, const ReportPage& page, int mode,
                            const PrintDialogRunner& runDialog) {
   const PrintJob job{QStringLiteral("Лавиор-отчет-режим%1").arg(mode),
                      QStringLiteral("Не удалось напечатать отчет:"),
-                     [&page](QPrinter& printer, QString* reason) { return page.Print(printer, reason); }};
+                     [&page](QPrinter& printer, QString* reason) { return page.Print(printer, reason); }, {}};
   return PrintWithDialog(parent, job, runDialog);
 }

@@ -22,7 +22,6 @@ namespace {
 constexpr int kTextPixelSize = 13;
 constexpr int kHintPixelSize = 11;
 
-// The rule each default follows, as the code gives it.
 // The rule each default follows, as the code gives it; broken by hand, so that the rows keep
 // their height whatever the dialog's width.
 constexpr const char* kSupportsRule =
@@ -81,19 +80,34 @@ DesignSettingsDialog::DesignSettingsDialog(const DesignSettings& current, const 
   setModal(true);
   setFont(WindowFont(kTextPixelSize, false));
 
-  // Norm base and its coefficients.
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(BuildNormsGroup(placement));
+  layout->addWidget(BuildProductGroup());
+  layout->addWidget(BuildLimitsGroup());
+  layout->addWidget(BuildOrganisationGroup());
+  layout->addWidget(BuildButtons());
+  setMinimumWidth(560);
+
+  Show(current);
+  NormBaseBox->setFocus();
+}
+
+QGroupBox* DesignSettingsDialog::BuildNormsGroup(const NormLossInputs& placement) {
   auto* norms =
       new QGroupBox(QStringLiteral("База норм (расчет по нормам плотности теплового потока)"), this);
   NormBaseBox = new QComboBox(norms);
   NameControl(NormBaseBox, "NormBaseBox");
+  NormBaseBox->setAccessibleName(QStringLiteral("Нормы"));
   NormBaseBox->addItem(QStringLiteral("СНиП 2.04.14-88 (встроенные таблицы)"));
   NormBaseBox->addItem(QStringLiteral("СП 61.13330.2012"));
   auto* normsForm = new QFormLayout(norms);
   normsForm->addRow(QStringLiteral("Нормы:"), NormBaseBox);
+  connect(NormBaseBox, &QComboBox::currentIndexChanged, this, &DesignSettingsDialog::NormBaseChanged);
 
   const Sp61Coefficients defaults = ResolveSp61Coefficients(placement, placement.surface == Surface::Pipe);
   struct RowText {
     const char* caption;
+    const char* spokenName;  // what a screen reader calls the field
     const char* checkName;
     const char* editName;
     const char* rule;
@@ -101,20 +115,24 @@ DesignSettingsDialog::DesignSettingsDialog(const DesignSettings& current, const 
     const SettingRange* range;
   };
   const std::array<RowText, 4> rows = {{
-      {"K, потери через опоры:", "SupportsDefault", "SupportsEdit", kSupportsRule,
+      {"K, потери через опоры:", "K опор", "SupportsDefault", "SupportsEdit", kSupportsRule,
        defaults.supportFactor.value, &kSupportFactorRange},
-      {"α, Вт/(м²·К):", "AlphaDefault", "AlphaEdit", kAlphaRule, defaults.outerAlpha.value,
+      {"α, Вт/(м²·К):", "α", "AlphaDefault", "AlphaEdit", kAlphaRule, defaults.outerAlpha.value,
        &kOuterAlphaRange},
-      {"K рег, район:", "RegionDefault", "RegionEdit", kRegionRule, defaults.regionFactor.value,
+      {"K рег, район:", "K рег", "RegionDefault", "RegionEdit", kRegionRule, defaults.regionFactor.value,
        &kRegionFactorRange},
-      {"K рег, канал:", "ChannelRegionDefault", "ChannelRegionEdit", kChannelRegionRule,
+      {"K рег, канал:", "K рег канала", "ChannelRegionDefault", "ChannelRegionEdit", kChannelRegionRule,
        defaults.regionFactor.value, &kRegionFactorRange},
   }};
   for (std::size_t i = 0; i < rows.size(); ++i) {
     CoefficientRow& row = coefficients_[i];
+    const QString spoken = QString::fromUtf8(rows[i].spokenName);
     row.byDefault = new QCheckBox(QStringLiteral("по умолчанию"), norms);
     NameControl(row.byDefault, rows[i].checkName);
+    row.byDefault->setAccessibleName(QStringLiteral("по умолчанию для ") + spoken);
     row.value = MakeEdit(norms, rows[i].editName);
+    row.value->setAccessibleName(spoken);
+    row.value->setAccessibleDescription(QString::fromUtf8(rows[i].rule));
     row.defaultValue = rows[i].defaultValue;
     row.range = rows[i].range;
     auto* line = new QHBoxLayout;
@@ -122,11 +140,12 @@ DesignSettingsDialog::DesignSettingsDialog(const DesignSettings& current, const 
     line->addWidget(row.byDefault);
     normsForm->addRow(QString::fromUtf8(rows[i].caption), line);
     normsForm->addRow(MakeHint(norms, rows[i].rule));
-    row.value->setAccessibleDescription(QString::fromUtf8(rows[i].rule));
     connect(row.byDefault, &QCheckBox::toggled, this, [this, &row] { CoefficientToggled(row); });
   }
+  return norms;
+}
 
-  // The product the layer is ordered in.
+QGroupBox* DesignSettingsDialog::BuildProductGroup() {
   auto* product = new QGroupBox(QStringLiteral("Изделие"), this);
   CompactionEdit = MakeEdit(product, "CompactionEdit");
   StockEdit = MakeEdit(product, "StockEdit");
@@ -139,8 +158,10 @@ DesignSettingsDialog::DesignSettingsDialog(const DesignSettings& current, const 
       "Иначе слои подбираются из разных толщин с наименьшей суммой (более толстые — снаружи)"));
   productForm->addRow(QStringLiteral("Слои:"), EqualLayersBox);
   productForm->addRow(MakeHint(product, kProductNote));
+  return product;
+}
 
-  // The surface limits the checks of modes 1 and 3 hold to.
+QGroupBox* DesignSettingsDialog::BuildLimitsGroup() {
   auto* limits = new QGroupBox(QStringLiteral("Допустимая температура поверхности изоляции, °C"), this);
   auto* limitsGrid = new QGridLayout(limits);
   const std::array<std::pair<const char*, const char*>, 4> limitRows = {{
@@ -159,8 +180,10 @@ DesignSettingsDialog::DesignSettingsDialog(const DesignSettings& current, const 
     limitsGrid->addWidget(limitEdits_[i], row, column + 1);
   }
   limitsGrid->addWidget(MakeHint(limits, SurfaceLimitNote().c_str()), 2, 0, 1, 4);
+  return limits;
+}
 
-  // The organisation.
+QGroupBox* DesignSettingsDialog::BuildOrganisationGroup() {
   auto* organisation = new QGroupBox(QStringLiteral("Организация (для печати)"), this);
   OrganisationEdit = MakeEdit(organisation, "OrganisationEdit");
   AddressEdit = MakeEdit(organisation, "AddressEdit");
@@ -171,7 +194,10 @@ DesignSettingsDialog::DesignSettingsDialog(const DesignSettings& current, const 
   organisationForm->addRow(QStringLiteral("Адрес:"), AddressEdit);
   organisationForm->addRow(QStringLiteral("Инженер:"), EngineerEdit);
   organisationForm->addRow(QStringLiteral("Проект:"), ProjectEdit);
+  return organisation;
+}
 
+QDialogButtonBox* DesignSettingsDialog::BuildButtons() {
   auto* buttons = new QDialogButtonBox(
       QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
@@ -188,18 +214,7 @@ DesignSettingsDialog::DesignSettingsDialog(const DesignSettings& current, const 
   connect(buttons, &QDialogButtonBox::accepted, this, &DesignSettingsDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &DesignSettingsDialog::reject);
   connect(defaultsButton, &QPushButton::clicked, this, &DesignSettingsDialog::DefaultsClick);
-  connect(NormBaseBox, &QComboBox::currentIndexChanged, this, &DesignSettingsDialog::NormBaseChanged);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(norms);
-  layout->addWidget(product);
-  layout->addWidget(limits);
-  layout->addWidget(organisation);
-  layout->addWidget(buttons);
-  setMinimumWidth(560);
-
-  Show(current);
-  NormBaseBox->setFocus();
+  return buttons;
 }
 
 void DesignSettingsDialog::Show(const DesignSettings& settings) {

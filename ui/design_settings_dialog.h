@@ -9,6 +9,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 
@@ -40,6 +42,11 @@ class DesignSettingsDialog : public QDialog {
     const SettingRange* range = nullptr;
   };
 
+  QGroupBox* BuildNormsGroup(const NormLossInputs& placement);
+  QGroupBox* BuildProductGroup();
+  QGroupBox* BuildLimitsGroup();
+  QGroupBox* BuildOrganisationGroup();
+  QDialogButtonBox* BuildButtons();
   void Show(const DesignSettings& settings);
   void ShowCoefficient(CoefficientRow& row, const std::optional<double>& value);
   void DefaultsClick();

@@ -43,5 +43,17 @@ if tables:
     fine = table.getAccessibleAt(0, headers.index("section"))
     check("не рассчитана" not in fine.description, "a computed row's cell carries no refusal")
 
+# The totals are text a screen reader reads: a text object named «Итоги» whose text holds them.
+totals = read_tree.find(app, name="Итоги")
+check(len(totals) == 1, f"one object named «Итоги» ({len(totals)})")
+if totals:
+    try:
+        text = totals[0].queryText()
+        said = text.getText(0, text.characterCount)
+    except NotImplementedError:
+        said = ""
+    check(totals[0].getRoleName() in ("text", "paragraph"), f"the totals are text ({totals[0].getRoleName()!r})")
+    check("Материал" in said or "м³" in said, f"the totals' text is read ({said[:80]!r})")
+
 print(f"{len(failures)} failure(s)")
 sys.exit(1 if failures else 0)

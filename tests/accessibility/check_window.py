@@ -134,6 +134,33 @@ def check_screen(app, mode):
     check(result is not None, "the result line is read as its text")
 
 
+def check_settings_dialog(app):
+    """«Параметры»: every coefficient field and its check box has a name of its own, and the norm
+    box is named for what it chooses, not by its value."""
+    button = read_tree.find_one(app, "Параметры", "push button", showing_only=True)
+    check(button is not None and read_tree.do_action(button, "press"), "pressing «Параметры»")
+    dialogs = []
+    read_tree.wait_for(lambda: dialogs.extend(read_tree.find(app, name="Параметры", role="dialog")) or dialogs,
+                       timeout=10)
+    check(len(dialogs) == 1, "the «Параметры» dialog opens")
+    if not dialogs:
+        return
+    dialog = dialogs[0]
+    fields = [a.name for a in read_tree.find(dialog, role="text")]
+    for name in ("K опор", "α", "K рег", "K рег канала"):
+        check(fields.count(name) == 1, f"one field named «{name}»: {fields}")
+    boxes = [a.name for a in read_tree.find(dialog, role="check box")]
+    for name in ("по умолчанию для K опор", "по умолчанию для α", "по умолчанию для K рег"):
+        check(boxes.count(name) == 1, f"one check box named «{name}»: {boxes}")
+    # Qt on Linux names a combo box by its value and reads its label through the relation.
+    combos = read_tree.find(dialog, role="combo box")
+    labels = [read_tree.relation_names(c).get("labelled by", []) for c in combos]
+    check(any(("label", "Нормы:") in found for found in labels), f"the norm box is labelled «Нормы»: {labels}")
+    subprocess.run(["xdotool", "key", "Escape"], timeout=10, check=False)
+    check(read_tree.wait_for(lambda: not read_tree.find(app, name="Параметры", role="dialog"), timeout=10),
+          "Esc closes «Параметры»")
+
+
 def main():
     app = read_tree.find_application(read_tree.DEFAULT_APPLICATION, timeout=30)
     # The pictures appear when the title screen has gone, 8 s after the window first shows.
@@ -191,6 +218,8 @@ def main():
     check(read_tree.wait_for(lambda: (expected, "showing", 1) in announced.changes),
           f"the announcement showed as the result came: {announced.changes}")
     announced.close()
+
+    check_settings_dialog(app)
 
     print(f"{len(failures)} failed" if failures else "all checks passed")
     return 1 if failures else 0

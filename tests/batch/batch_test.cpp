@@ -19,6 +19,7 @@
 #include "fields/input_slots.h"
 #include "fields/mode_rules.h"
 #include "fields/report_values.h"
+#include "text/csv_cell.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "batch/csv.h"
 #include "batch/line_reader.h"
 #include "batch/text_encoding.h"
+#include "text/csv_cell.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ TEST(CsvReaderVerbatim, OnlyARowThatWritesBackAsItselfIsHandedOutWhole) {
 
 namespace {
 
-// The scans test eight bytes at a time: a byte that needs care must be found wherever it
-// stands in the word, in the tail after the last whole word, and in texts shorter than a word.
+// A byte that needs care must be found wherever it stands: first, last, alone, in texts of any
+// length.
 TEST(CsvByteScans, ASpecialByteIsFoundAtEveryPlace) {
   for (std::size_t size = 1; size <= 19; ++size) {
     for (std::size_t at = 0; at < size; ++at) {
@@ -95,9 +96,8 @@ TEST(CsvByteScans, ASpecialByteIsFoundAtEveryPlace) {
   }
 }
 
-// A line is cut at all the separators a word holds at once. The texts between them are chosen
-// so that a test that marks bytes by a borrow would mark them too: ':' and '<' stand next to ';'
-// in the code table, and a zero-padded tail must mark nothing.
+// A line is cut at all its separators, one after another or between other texts: ':' and '<'
+// stand next to ';' in the code table, and Cyrillic letters are two bytes each.
 TEST(CsvByteScans, EverySeparatorInAWordCutsACell) {
   const std::string fillers[] = {"a", ":", "<", "Ж", ":<"};
   for (std::size_t size = 1; size <= 19; ++size) {
@@ -121,8 +121,7 @@ TEST(CsvByteScans, EverySeparatorInAWordCutsACell) {
 }
 
 // The validity of a sequence must not depend on the way the check takes to it: after any run of
-// ASCII (eight bytes at a time, then byte by byte), and for the two-byte letters it passes
-// quickly as much as for the rest.
+// ASCII, and for the two-byte letters it passes quickly as much as for the rest.
 TEST(Utf8Validity, EverySequenceRuleWhereverTheSequenceStands) {
   struct Case {
     const char* bytes;

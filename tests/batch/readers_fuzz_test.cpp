@@ -15,6 +15,7 @@
 #include "batch/line_reader.h"
 #include "batch/text_encoding.h"
 #include "batch/xlsx_reader.h"
+#include "text/csv_cell.h"
 #include "workbook_fixture.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "batch_test_support.h"
 #include "fields/field_table.h"
 #include "fields/field_text.h"
+#include "text/csv_cell.h"
 #include "worked_cases.h"
 
 namespace {

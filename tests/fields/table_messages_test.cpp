@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/tables.h"
-#include "fields/number_format.h"
+#include "text/number_format.h"
 
 namespace {
 

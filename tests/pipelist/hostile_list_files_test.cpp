@@ -71,8 +71,9 @@ TEST(HostileListFiles, AHeaderCellOfAMebibyteIsShownByItsExcerpt) {
   EXPECT_EQ(model.headerData(3, Qt::Horizontal).toString(), excerpt);
   auto* columns = window->findChild<QMenu*>(QStringLiteral("ListColumns"));
   ASSERT_NE(columns, nullptr);
-  ASSERT_GT(columns->actions().size(), 3);
-  EXPECT_EQ(columns->actions()[3]->text(), excerpt);
+  // The menu opens with «Все столбцы» and a separator, then a line for each column.
+  ASSERT_GT(columns->actions().size(), 5);
+  EXPECT_EQ(columns->actions()[5]->text(), excerpt);
   // The cell itself is kept whole for the file.
   EXPECT_EQ(model.Header().columns[3].name, huge);
   window->close();

@@ -271,4 +271,24 @@ TEST(ListTotals, MaterialByStockThicknessAndTheYearsLoss) {
   EXPECT_NEAR(totals.yearlyHeatLoss, expectedGj, 1e-12);
 }
 
+// A surface warmer than the air (mode 2, 25 °C medium in air of 20 °C) needs no insulation
+// against condensation: that is an answer, counted among the computed rows, not a refusal.
+TEST(ListTotals, ASurfaceThatNeedsNoInsulationIsNotCountedAsRefused) {
+  PipeListModel model;
+  LoadLines(model, {"section;mode;air_temp;coolant_temp;humidity", "F;2;20;25;50", "G;9;;;"});
+  const ListTotals totals = TotalsOf(model.States());
+  EXPECT_EQ(totals.rows, 2);
+  EXPECT_EQ(totals.refused, 1) << "only the row of mode 9";
+}
+
+// The totals write thousands apart with a space that does not break, as «500 414,8 Вт».
+TEST(ListTotals, ThousandsStandApart) {
+  ListTotals totals;
+  totals.heatLoss = 500414.8;
+  totals.cladding = 1234.5;
+  const std::vector<std::string> lines = TotalsLines(totals);
+  EXPECT_NE(lines[2].find("500\u00A0414,8 Вт"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[1].find("1\u00A0234,50 м²"), std::string::npos) << lines[1];
+}
+
 }  // namespace

@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -195,7 +197,7 @@ TEST_F(PipeListWindowTest, CopyAndPasteCellRangesAsTabSeparatedText) {
 
 TEST_F(PipeListWindowTest, RowCommandsByTheirShortcuts) {
   GoTo(0, "section");
-  Key(Qt::Key_D, Qt::ControlModifier);
+  Key(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(Model().rowCount(), 4);
   EXPECT_EQ(Cell(Model(), 1, "section"), "A-1");
   Key(Qt::Key_Return, Qt::ControlModifier);
@@ -207,6 +209,39 @@ TEST_F(PipeListWindowTest, RowCommandsByTheirShortcuts) {
   GoTo(0, "section");
   Key(Qt::Key_Delete);
   EXPECT_EQ(Cell(Model(), 0, "section"), "");
+}
+
+// A spreadsheet user's keys: Ctrl+D fills the selection down from its top row (one undo step),
+// Enter ends an edit one row down, Ctrl+F finds in names and notes, and the totals say they count
+// every row while some are hidden; Esc ends the search.
+TEST_F(PipeListWindowTest, SpreadsheetKeys) {
+  GoTo(0, "air_temp");
+  Type(QStringLiteral("-5"));
+  EXPECT_EQ(View().currentIndex().row(), 1) << "Enter went one row down";
+  EXPECT_EQ(CurrentColumnName(), QStringLiteral("air_temp"));
+  GoTo(0, "air_temp");
+  Key(Qt::Key_Down, Qt::ShiftModifier);
+  Key(Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(Cell(Model(), 1, "air_temp"), "-5");
+  EXPECT_EQ(Cell(Model(), 2, "air_temp"), "") << "only the selected rows are filled";
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Cell(Model(), 1, "air_temp"), "20");
+
+  auto* totals = window_->findChild<QPlainTextEdit*>(QStringLiteral("ListTotals"));
+  ASSERT_NE(totals, nullptr);
+  const QString allRows = totals->toPlainText();
+  Key(Qt::Key_F, Qt::ControlModifier);
+  auto* find = window_->findChild<QLineEdit*>(QStringLiteral("ListFilter"));
+  ASSERT_NE(find, nullptr);
+  ASSERT_TRUE(find->isVisible());
+  QTest::keyClicks(find, QStringLiteral("b-2"));
+  EXPECT_EQ(View().model()->rowCount(), 1);
+  EXPECT_TRUE(totals->toPlainText().startsWith(QStringLiteral("Показано 1 из 3; итоги по всем\n")));
+  EXPECT_TRUE(totals->toPlainText().endsWith(allRows)) << "the totals are of every row";
+  QTest::keyClick(find, Qt::Key_Escape);
+  EXPECT_FALSE(find->isVisible());
+  EXPECT_EQ(View().model()->rowCount(), 3);
+  EXPECT_EQ(totals->toPlainText(), allRows);
 }
 
 TEST_F(PipeListWindowTest, SavesWithCtrlSAndReopens) {

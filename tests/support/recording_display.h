@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fields/calc_display.h"
-#include "fields/number_format.h"
+#include "text/number_format.h"
 
 // Stands in for the window: logs every display call in order, "box:<text>" or
 // "mm:<thickness in mm, %3.1f>", and keeps the texts and thicknesses shown.

@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "fields/json_string.h"
-#include "fields/text_buffer.h"
+#include "text/json_string.h"
+#include "text/text_buffer.h"
 
 namespace {
 
-// Each byte on its own: what the escaper that tests eight bytes at a time must give.
+// Each byte on its own: what the escaper, which copies plain runs whole, must give.
 std::string EscapedByteByByte(std::string_view value) {
   std::string out = "\"";
   for (const char c : value) {

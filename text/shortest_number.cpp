@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include <dragonbox/dragonbox.h>
 
@@ -83,43 +82,6 @@ char* WriteShortest(char* at, double value) {
   return at + plainLength;
 }
 
-// The texts last made, by the number's bits. A calculation record repeats many of its numbers
-// from row to row (inputs, table cells, coefficients, λ at the same temperature), and finding a
-// text here costs less than making it again.
-class RecentTexts {
- public:
-  RecentTexts() : entries_(kEntries) {}
-
-  char* Write(char* at, double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    Entry& entry = entries_[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kIndexBits)];
-    if (entry.bits == bits) {
-      // The whole room at once: a copy of a fixed size is a few moves, one of the text's length
-      // a loop.
-      std::memcpy(at, entry.text.data(), kShortestNumberRoom);
-      return at + entry.length;
-    }
-    char* end = WriteShortest(at, value);
-    entry.bits = bits;
-    entry.length = static_cast<std::uint8_t>(end - at);
-    std::memcpy(entry.text.data(), at, kShortestNumberRoom);
-    return end;
-  }
-
- private:
-  static constexpr int kIndexBits = 14;
-  static constexpr std::size_t kEntries = std::size_t{1} << kIndexBits;
-  // No finite double has these bits, so an entry not yet used matches nothing asked for.
-  static constexpr std::uint64_t kNoNumber = 0x7FF8000000000001ULL;
-
-  struct Entry {
-    std::uint64_t bits = kNoNumber;
-    std::uint8_t length = 0;
-    std::array<char, kShortestNumberRoom> text;
-  };
-  std::vector<Entry> entries_;
-};
-
 }  // namespace
 
 char* WriteShortestNumber(char* at, double value) {
@@ -129,9 +91,7 @@ char* WriteShortestNumber(char* at, double value) {
   if (std::fabs(value) < 1e5 && static_cast<int>(value) == value && !(value == 0.0 && std::signbit(value))) {
     return std::to_chars(at, at + kShortestNumberRoom, static_cast<int>(value)).ptr;
   }
-  // Not kept: the table marks its empty places with a NaN.
+  // nan and inf as to_chars writes them: the table marks its empty places with a NaN.
   if (!std::isfinite(value)) return WriteAsToChars(at, value);
-  // One table a thread: the window and a list may write records at the same time.
-  thread_local RecentTexts recent;
-  return recent.Write(at, value);
+  return WriteShortest(at, value);
 }

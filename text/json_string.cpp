@@ -1,26 +1,19 @@
 #include "json_string.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <cstring>
-
-#include "byte_words.h"
 
 namespace {
 
 // The first character at or after from that JSON must escape (a control character, a quote, a
-// backslash), or value.size(). Eight bytes are tested at a time: the explain file writes some
-// kilobytes of labels a row, and almost none of them needs an escape.
+// backslash), or value.size().
 std::size_t FirstToEscape(std::string_view value, std::size_t from) {
-  std::size_t i = from;
-  for (; i + 8 <= value.size(); i += 8) {
-    const std::uint64_t word = byte_words::Load(value.data() + i);
-    if (byte_words::HasBelow(word, 0x20) || byte_words::Has(word, '"') || byte_words::Has(word, '\\')) break;
-  }
-  for (; i < value.size(); ++i) {
-    const auto c = static_cast<unsigned char>(value[i]);
-    if (c < 0x20 || c == '"' || c == '\\') return i;
-  }
-  return value.size();
+  const auto needsEscape = [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
+  };
+  return static_cast<std::size_t>(
+      std::find_if(value.begin() + static_cast<std::ptrdiff_t>(from), value.end(), needsEscape) -
+      value.begin());
 }
 
 }  // namespace

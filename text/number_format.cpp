@@ -30,7 +30,7 @@ bool AppendModerate(std::string& out, double value, int width, int precision, ch
   const auto whole = static_cast<std::uint64_t>(scaled);
   const double fraction = scaled - static_cast<double>(whole);
   if (std::fabs(fraction - 0.5) <= kTieMargin) return false;
-  std::uint64_t rounded = whole + (fraction > 0.5 ? 1 : 0);
+  const std::uint64_t rounded = whole + (fraction > 0.5 ? 1 : 0);
   // The text's length first, then its characters from the last, each in its place in `out`:
   // digits made in a scratch buffer and copied on at once would be loaded again while their
   // stores are still under way, and wait for them.
@@ -42,29 +42,16 @@ bool AppendModerate(std::string& out, double value, int width, int precision, ch
       (negative ? 1 : 0) + std::max(digits, decimals + 1) + (decimals > 0 ? 1 : 0);
   if (width > 0 && static_cast<std::size_t>(width) > length) out.append(static_cast<std::size_t>(width) - length, ' ');
   out.resize(out.size() + length);
-  char* at = out.data() + out.size();
-  // Two digits a step: each division waits for the one before it. Not PutLastDigits: here the
-  // whole part goes by its value, with no count of its digits, which saves a few instructions a
-  // cell (about 1 % of a list row's).
-  const auto putPair = [&at, &rounded]() {
-    at -= 2;
-    std::memcpy(at, &decimal_digits::kPairs[2 * (rounded % 100)], 2);
-    rounded /= 100;
-  };
-  std::size_t decimalsLeft = decimals;
-  for (; decimalsLeft >= 2; decimalsLeft -= 2) putPair();
-  if (decimalsLeft == 1) {
-    *--at = static_cast<char>('0' + rounded % 10);
-    rounded /= 10;
+  char* end = out.data() + out.size();
+  std::uint64_t wholePart = rounded;
+  if (decimals > 0) {
+    wholePart = PutLastDigits(end, rounded, static_cast<int>(decimals));
+    end -= decimals;
+    *--end = point;
   }
-  if (decimals > 0) *--at = point;
-  while (rounded >= 100) putPair();
-  if (rounded >= 10) {
-    putPair();
-  } else {
-    *--at = static_cast<char>('0' + rounded);
-  }
-  if (negative) *--at = '-';
+  const std::size_t wholeDigits = digits > decimals ? digits - decimals : 1;
+  PutLastDigits(end, wholePart, static_cast<int>(wholeDigits));
+  if (negative) end[-static_cast<std::ptrdiff_t>(wholeDigits) - 1] = '-';
   return true;
 }
 

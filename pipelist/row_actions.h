@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class PipeListModel;
+class QWidget;
+
+// What can be done with one computed row: its report page printed, its calculation record shown.
+// Both compute the row again (the table keeps no records), under the list's own design basis.
+
+// The row as the user names it: its name cell as typed, or «строка N».
+QString RowName(const PipeListModel& model, int row);
+
+void PrintRowReport(QWidget& parent, const PipeListModel& model, int row);
+void ShowRowRecord(QWidget& parent, const PipeListModel& model, int row);
