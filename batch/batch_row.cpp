@@ -8,6 +8,7 @@
 
 #include "column_aliases.h"
 #include "engine/norm_documents.h"
+#include "engine/refusals.h"
 #include "fields/check_verdict.h"
 #include "fields/design_settings.h"
 #include "fields/field_table.h"
@@ -85,20 +86,22 @@ struct CellFault {
   bool None() const { return english.empty(); }
 };
 
-// The most metres of pipe or square metres of surface a row may count material for: a thousand
-// kilometres, or a square kilometre. Beyond it the value is a typo, and near the largest double
-// the material and cladding would be numbers of hundreds of digits or no number at all.
-constexpr double kLargestRun = 1e6;
+// The refusal's two texts, with the row's own limits or the ones given.
+CellFault FaultOf(Refusal refusal, std::initializer_list<double> limits) {
+  return {RefusalText(refusal, Language::English, limits), RefusalText(refusal, Language::Russian, limits)};
+}
+CellFault FaultOf(Refusal refusal) {
+  const RefusalRow& row = RefusalRowOf(refusal);
+  return FaultOf(refusal, {row.limits[0], row.limits[1]});
+}
 
 // Sets a design number; returns why the value cannot be taken, or none. A list keeps the ranges
 // the window's settings keep.
 CellFault SetDesignNumber(RowDesignSettings& settings, DesignNumber which, std::optional<double> value) {
-  if (!value) return {" is not a number", " — не число"};
+  if (!value) return FaultOf(Refusal::NotANumber);
   const double v = *value;
   if (const SettingRange* range = RangeOf(which); range != nullptr && !(v >= range->lowest && v <= range->highest)) {
-    const std::string low = SettingNumberText(range->lowest);
-    const std::string high = SettingNumberText(range->highest);
-    return {" is outside " + low + " to " + high, " — вне пределов от " + low + " до " + high};
+    return FaultOf(Refusal::SettingOutOfRange, {range->lowest, range->highest});
   }
   switch (which) {
     case DesignNumber::SupportFactor: settings.supportFactor = v; break;
@@ -107,12 +110,8 @@ CellFault SetDesignNumber(RowDesignSettings& settings, DesignNumber which, std::
     case DesignNumber::Compaction: settings.compaction = v; break;
     case DesignNumber::PipeLength:
     case DesignNumber::SurfaceArea:
-      if (!(v >= 0.0)) return {" is below 0", " — меньше 0"};
-      if (v > kLargestRun) {
-        const std::string most = std::to_string(static_cast<long long>(kLargestRun));
-        return {" is above " + most + ", more than a row of a list is",
-                " — больше " + most + ", такой строки списка не бывает"};
-      }
+      if (!(v >= LowestAllowed(Refusal::RunBelowZero))) return FaultOf(Refusal::RunBelowZero);
+      if (v > HighestAllowed(Refusal::RunBeyondARow)) return FaultOf(Refusal::RunBeyondARow);
       (which == DesignNumber::PipeLength ? settings.pipeLength : settings.surfaceArea) = v;
       break;
     case DesignNumber::None: break;
@@ -140,21 +139,19 @@ std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, 
     const auto refuse = [&](const CellFault& why) { return refuseCell(i, cell, why); };
     switch (column->kind) {
       case ColumnKind::Mode:
-        if (cell.size() != 1 || cell[0] < '1' || cell[0] > '5') {
-          return refuse({" is not 1..5", " — не режим 1–5"});
+        if (cell.size() != 1 || cell[0] < '0' + kFirstMode || cell[0] > '0' + kLastMode) {
+          return refuse(FaultOf(Refusal::ModeCell));
         }
         row.mode = cell[0] - '0';
         break;
       case ColumnKind::Flag:
-        if (!cell.empty() && cell != "0" && cell != "1") {
-          return refuse({" is not 0 or 1", " — не 0 и не 1"});
-        }
+        if (!cell.empty() && cell != "0" && cell != "1") return refuse(FaultOf(Refusal::FlagCell));
         if (!cell.empty()) row.given.push_back({column, cell});
         break;
       case ColumnKind::Field: {
         if (cell.empty()) break;
         const std::optional<double> number = ReadWholeFieldNumber(cell);
-        if (!number) return refuse({" is not a number", " — не число"});
+        if (!number) return refuse(FaultOf(Refusal::NotANumber));
         GivenCell& given = row.given.emplace_back();
         given.column = column;
         given.text = cell;
@@ -166,7 +163,7 @@ std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, 
         if (const std::optional<NormBase> base = NormBaseOfCell(cell)) {
           row.settings.base = *base;
         } else {
-          return refuse({" is not snip or sp61", " — не snip и не sp61"});
+          return refuse(FaultOf(Refusal::NormBaseCell));
         }
         break;
       case ColumnKind::DesignNumber:
@@ -176,28 +173,20 @@ std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, 
         }
         break;
       case ColumnKind::EqualLayers:
-        if (!cell.empty() && cell != "0" && cell != "1") {
-          return refuse({" is not 0 or 1", " — не 0 и не 1"});
-        }
+        if (!cell.empty() && cell != "0" && cell != "1") return refuse(FaultOf(Refusal::FlagCell));
         if (!cell.empty()) row.settings.equalLayers = cell == "1";
         break;
       case ColumnKind::StockList:
         if (cell.empty()) {
           break;
         } else if (HasAmbiguousStockComma(cell)) {
-          return refuse(
-              {" reads two ways: write thicknesses between blanks (40 50), a fraction with a point (40.5)",
-               " — читается двояко: толщины пишутся через пробел (40 50), дробная — с точкой (40.5)"});
+          return refuse(FaultOf(Refusal::StockReadsTwoWays));
         } else if (std::optional<std::vector<double>> stock = ReadStockThicknesses(cell, nullptr)) {
           row.settings.stockMm = std::move(*stock);
         } else {
-          static const CellFault why = {
-              " is not 1 to " + std::to_string(kMaxStockThicknesses) + " rising thicknesses of " +
-                  SettingNumberText(kStockRange.lowest) + " to " + SettingNumberText(kStockRange.highest) +
-                  " mm between blanks",
-              " — не от 1 до " + std::to_string(kMaxStockThicknesses) + " возрастающих толщин от " +
-                  SettingNumberText(kStockRange.lowest) + " до " + SettingNumberText(kStockRange.highest) +
-                  " мм через пробел"};
+          static const CellFault why = FaultOf(
+              Refusal::StockListInvalid,
+              {1.0, static_cast<double>(kMaxStockThicknesses), kStockRange.lowest, kStockRange.highest});
           return refuse(why);
         }
         break;
@@ -212,9 +201,7 @@ std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, 
       if (column == nullptr || column->kind != ColumnKind::DesignNumber || cell.empty()) continue;
       if (column->design == DesignNumber::SupportFactor || column->design == DesignNumber::RegionFactor ||
           column->design == DesignNumber::OuterAlpha) {
-        return refuseCell(i, cell,
-                          {" counts with norms sp61 only, and the row is sized to snip",
-                           " — учитывается только с нормами sp61, а строка считается по snip"});
+        return refuseCell(i, cell, FaultOf(Refusal::Sp61CoefficientUnderSnip));
       }
     }
   }

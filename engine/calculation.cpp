@@ -31,10 +31,6 @@ void Calculation::RefuseAfterMessage(const char* message) {
   outcome_.thickness = 0.0;
 }
 
-void Calculation::Warn(const char* message) {
-  Message(message, MessagePlace::BeforeResultLine);
-}
-
 void Calculation::Finish(double thickness) {
   if (thickness < 0.0) record_.Note(RecordNote::NegativeThickness);
   outcome_.status = CalcStatus::Result;

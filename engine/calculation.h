@@ -3,6 +3,7 @@
 #include "calc_inputs.h"
 #include "calc_outcome.h"
 #include "keyed_table.h"
+#include "refusals.h"
 
 // One calculation under way: the mode routine writes its outcome and record through it, in the
 // order it computes.
@@ -22,11 +23,13 @@ class Calculation {
   void ObjectAndAir(Surface surface, Covering covering, double airTemp, double pipeDiameter);
 
   // The common refusal: the result line drops to zero, then the message is shown.
+  void Refuse(Refusal refusal) { Refuse(RefusalText(refusal)); }
   void Refuse(const char* message);
   // A refusal whose message is shown while the old result is still on the line.
+  void RefuseAfterMessage(Refusal refusal) { RefuseAfterMessage(RefusalText(refusal)); }
   void RefuseAfterMessage(const char* message);
   // A message shown before the result line that does not stop the calculation.
-  void Warn(const char* message);
+  void Warn(Refusal warning) { Message(RefusalText(warning), MessagePlace::BeforeResultLine); }
   // The thickness found.
   void Finish(double thickness);
 

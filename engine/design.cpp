@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "calculate.h"
-#include "messages.h"
+#include "refusals.h"
 
 namespace {
 
@@ -60,8 +60,8 @@ Design DesignFor(const CalcInputs& inputs, const ProductSettings& product, doubl
     design.order = ProductOrder();
     design.order.surface = placement.surface;
     design.order.pipes = placement.pipes;
-    design.order.message = messages::DesignRefusedNothingToOrder;
-    design.check = NotChecked(messages::DesignRefused, 0.0);
+    design.order.message = RefusalText(Refusal::DesignRefusedNothingToOrder);
+    design.check = NotChecked(RefusalText(Refusal::DesignRefused), 0.0);
     return design;
   }
   design.order = OrderProduct(OrderedLayer(inputs, design.outcome), placement.surface, placement.pipeDiameter,

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "messages.h"
 #include "quantity_names.h"
+#include "refusals.h"
 
 void FinishFixedSurfaceLayer(Calculation& calc, const FixedSurface& s) {
   double thickness = 0.0;
@@ -15,7 +15,8 @@ void FinishFixedSurfaceLayer(Calculation& calc, const FixedSurface& s) {
     // 2πλ(t_m − t_s)/ln(D/d) = απD(t_s − t_a) per metre of pipe.
     const double d = s.pipeDiameter;
     const double a = std::log(d);
-    const double b = -2.0 * s.lambda * (s.mediumTemp - s.surfaceTemp) / ((s.surfaceTemp - s.airTemp) * s.alpha);
+    const double b =
+        -2.0 * s.lambda * (s.mediumTemp - s.surfaceTemp) / ((s.surfaceTemp - s.airTemp) * s.alpha);
     calc.Value(quantity::SolverA, a);
     calc.Value(quantity::SolverB, b);
     outer = calc.SolveOuterDiameter(d, a, b);
@@ -24,7 +25,7 @@ void FinishFixedSurfaceLayer(Calculation& calc, const FixedSurface& s) {
   calc.Result(quantity::Thickness, thickness);
   if (s.pipe) calc.Result(quantity::OuterDiameter, outer);
   if (!Calculation::IsShowableThickness(thickness)) {
-    calc.Refuse(messages::Infeasible);
+    calc.Refuse(Refusal::Infeasible);
     return;
   }
   calc.Finish(thickness);

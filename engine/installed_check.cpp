@@ -8,8 +8,8 @@
 #include "channel_ground.h"
 #include "freezing_terms.h"
 #include "heat_transfer.h"
-#include "messages.h"
 #include "physical_constants.h"
+#include "refusals.h"
 #include "rounded_pi.h"
 
 namespace {
@@ -43,11 +43,11 @@ Resistances ResistancesOf(const LayerShape& layer, double lambda, double alpha) 
 bool Checkable(InstalledCheck& check, const CalcOutcome& design, double thickness) {
   check.installedThickness = thickness;
   if (design.Refused()) {
-    check.reason = messages::DesignRefused;
+    check.reason = RefusalText(Refusal::DesignRefused);
     return false;
   }
   if (!(thickness >= 0.0) || !std::isfinite(thickness)) {
-    check.reason = messages::InstalledNotALength;
+    check.reason = RefusalText(Refusal::InstalledNotALength);
     return false;
   }
   return true;

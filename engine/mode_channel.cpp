@@ -8,10 +8,10 @@
 #include "channel_ground.h"
 #include "heat_transfer.h"
 #include "iteration_limits.h"
-#include "messages.h"
 #include "norm_documents.h"
 #include "physical_constants.h"
 #include "quantity_names.h"
+#include "refusals.h"
 #include "rounded_pi.h"
 #include "sp61_coefficients.h"
 #include "sp61_norms.h"
@@ -33,11 +33,11 @@ void FinishPair(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in
   calc.Result(quantity::ReturnLoss, returnLoss);
   // A thickness too large to show is no more a result than one that is not a number.
   if (!(thickness >= 0.0 && Calculation::IsShowableThickness(thickness))) {
-    calc.RefuseAfterMessage(messages::ChannelMismatch);
+    calc.RefuseAfterMessage(Refusal::ChannelMismatch);
     return;
   }
-  if (2.0 * outer + physics::kChannelWidthClearance > in.channelWidth) calc.Warn(messages::ChannelTooNarrow);
-  if (outer + physics::kChannelHeightClearance > in.channelHeight) calc.Warn(messages::ChannelTooLow);
+  if (2.0 * outer + physics::kChannelWidthClearance > in.channelWidth) calc.Warn(Refusal::ChannelTooNarrow);
+  if (outer + physics::kChannelHeightClearance > in.channelHeight) calc.Warn(Refusal::ChannelTooLow);
   calc.Finish(thickness);
 }
 
@@ -161,7 +161,7 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in
   const Sp61Norms* norms = in.norms.sp61Tables;
   const Sp61Table* table = norms != nullptr ? &norms->Channel(in.service) : nullptr;
   if (table == nullptr || !table->Loaded()) {
-    calc.Refuse(messages::Sp61ChannelTableMissing);
+    calc.Refuse(Refusal::Sp61ChannelTableMissing);
     return;
   }
   const Sp61Coefficients coefficients = ResolveSp61ChannelCoefficients(in, alpha);
@@ -172,7 +172,7 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in
   outcome.regionFactor = regionFactor;
   for (double coefficient : {supportFactor, regionFactor}) {
     if (!(coefficient > 0.0 && std::isfinite(coefficient))) {
-      calc.Refuse(messages::CoefficientNotPositive);
+      calc.Refuse(Refusal::CoefficientNotPositive);
       return;
     }
   }
@@ -185,7 +185,7 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in
   }
   // As in mode 1: a norm of zero or below would size no layer as if none were needed.
   if (!(norm.value > 0.0)) {
-    calc.Refuse(messages::Sp61NormNotPositive);
+    calc.Refuse(Refusal::Sp61NormNotPositive);
     return;
   }
   calc.NoteNormInterpolation();
@@ -258,7 +258,7 @@ CalcOutcome Calculate(const ChannelInputs& in) {
   calc.Value(quantity::ChannelAlpha, alpha);
 
   if (0.5 * in.channelHeight >= in.channelDepth) {
-    calc.RefuseAfterMessage(messages::ChannelAtSurface);
+    calc.RefuseAfterMessage(Refusal::ChannelAtSurface);
     return outcome;
   }
   if (in.norms.base == NormBase::Sp61) {

@@ -1,9 +1,9 @@
 #include "calculate.h"
 #include "calculation.h"
 #include "fixed_surface_layer.h"
-#include "messages.h"
 #include "physical_constants.h"
 #include "quantity_names.h"
+#include "refusals.h"
 #include "tables.h"
 
 CalcOutcome Calculate(const CondensationInputs& in) {
@@ -17,20 +17,20 @@ CalcOutcome Calculate(const CondensationInputs& in) {
   calc.Input(quantity::MediumTemp, mediumTemp);
   calc.Input(quantity::Humidity, humidity);
   if (airTemp < mediumTemp) {
-    calc.Refuse(messages::NoCondensation);
+    calc.Refuse(Refusal::NoCondensation);
     return outcome;
   }
-  if (airTemp < physics::kLowestAirTemp || airTemp > physics::kHighestAirTemp) {
-    calc.Refuse(messages::AirTempRange);
+  if (airTemp < LowestAllowed(Refusal::AirTempRange) || airTemp > HighestAllowed(Refusal::AirTempRange)) {
+    calc.Refuse(Refusal::AirTempRange);
     return outcome;
   }
-  if (humidity < physics::kLowestHumidity || humidity > physics::kHighestHumidity) {
-    calc.Refuse(messages::HumidityRange);
+  if (humidity < LowestAllowed(Refusal::HumidityRange) || humidity > HighestAllowed(Refusal::HumidityRange)) {
+    calc.Refuse(Refusal::HumidityRange);
     return outcome;
   }
   const double d = in.pipeDiameter;
   if (pipe && !(d > 0.0)) {
-    calc.Refuse(messages::DiameterNotPositive);
+    calc.Refuse(Refusal::DiameterNotPositive);
     return outcome;
   }
   const double alpha =
@@ -46,7 +46,7 @@ CalcOutcome Calculate(const CondensationInputs& in) {
   const TableLookup dew = calc.Lookup(DewPointTable, 1.0, partialPressure, quantity::DewPoint);
   // Very cold dry air has its dew point below the table.
   if (!dew.Found()) {
-    calc.Refuse(messages::DewPointBelowTable);
+    calc.Refuse(Refusal::DewPointBelowTable);
     return outcome;
   }
   const double dewPoint = dew.value;

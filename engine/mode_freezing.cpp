@@ -3,9 +3,9 @@
 #include "calculate.h"
 #include "calculation.h"
 #include "freezing_terms.h"
-#include "messages.h"
 #include "physical_constants.h"
 #include "quantity_names.h"
+#include "refusals.h"
 #include "rounded_pi.h"
 
 FreezingTerms FreezingTermsOf(const FreezingInputs& in) {
@@ -36,28 +36,28 @@ CalcOutcome Calculate(const FreezingInputs& in) {
   calc.Input(quantity::WaterTemp, in.waterTemp);
   calc.Input(quantity::StopHours, in.stopHours);
   if (airTemp >= physics::kFreezingTemp) {
-    calc.Refuse(messages::NoFreezing);
+    calc.Refuse(Refusal::NoFreezing);
     return outcome;
   }
   const double d = in.pipeDiameter;
   const double wallMm = in.wallThicknessMm;
   const double waterTemp = in.waterTemp;
   if (!(d > 0.0)) {
-    calc.Refuse(messages::DiameterNotPositive);
+    calc.Refuse(Refusal::DiameterNotPositive);
     return outcome;
   }
-  if (waterTemp < physics::kFreezingTemp) {
-    calc.Refuse(messages::WaterBelowZero);
+  if (waterTemp < LowestAllowed(Refusal::WaterBelowZero)) {
+    calc.Refuse(Refusal::WaterBelowZero);
     return outcome;
   }
   // A wall that fills the pipe, and a mean cooling difference of zero, would divide by zero below.
   if (!(2.0 * wallMm * 0.001 < d)) {
-    calc.Refuse(messages::WallTooThick);
+    calc.Refuse(Refusal::WallTooThick);
     return outcome;
   }
   const double meanDifferenceTwice = (waterTemp + physics::kFreezingTemp) - 2.0 * airTemp;
   if (meanDifferenceTwice == 0.0) {
-    calc.Refuse(messages::NoCoolingDifference);
+    calc.Refuse(Refusal::NoCoolingDifference);
     return outcome;
   }
   const double alpha = physics::kSurfaceAlpha.outdoors;
@@ -88,7 +88,7 @@ CalcOutcome Calculate(const FreezingInputs& in) {
   calc.Result(quantity::OuterDiameter, outer);
   if (!(thickness >= 0.0 && thickness <= physics::kLargestThicknessInDiameters * d &&
         Calculation::IsShowableThickness(thickness))) {
-    calc.RefuseAfterMessage(messages::Infeasible);
+    calc.RefuseAfterMessage(Refusal::Infeasible);
     return outcome;
   }
   calc.Finish(thickness);

@@ -6,10 +6,10 @@
 #include "calculation.h"
 #include "heat_transfer.h"
 #include "iteration_limits.h"
-#include "messages.h"
 #include "norm_documents.h"
 #include "physical_constants.h"
 #include "quantity_names.h"
+#include "refusals.h"
 #include "rounded_pi.h"
 #include "sp61_coefficients.h"
 #include "sp61_norms.h"
@@ -109,7 +109,7 @@ void SizeLayer(Calculation& calc, CalcOutcome& outcome, bool pipe, double d, dou
   calc.Result(quantity::Thickness, thickness);
   if (pipe) calc.Result(quantity::OuterDiameter, outer);
   if (!Calculation::IsShowableThickness(thickness)) {
-    calc.Refuse(messages::Infeasible);
+    calc.Refuse(Refusal::Infeasible);
     return;
   }
   calc.Finish(thickness);
@@ -136,7 +136,7 @@ void SizeToBuiltInNorms(Calculation& calc, CalcOutcome& outcome, const NormLossI
   // a flat surface.
   if (pipe && d > kLargestNormPipe) {
     outcome.normFlux = 0.0;
-    calc.RefuseAfterMessage(messages::PipeBeyondNorms);
+    calc.RefuseAfterMessage(Refusal::PipeBeyondNorms);
     return;
   }
   calc.NoteNormInterpolation();
@@ -173,7 +173,7 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const NormLossInputs& i
   const Sp61Norms* norms = in.norms.sp61Tables;
   const Sp61Table* table = norms != nullptr ? &norms->For(in.location, in.service) : nullptr;
   if (table == nullptr || !table->Loaded()) {
-    calc.Refuse(messages::Sp61TableMissing);
+    calc.Refuse(Refusal::Sp61TableMissing);
     return;
   }
   const Sp61Coefficients coefficients = ResolveSp61Coefficients(in, pipe);
@@ -187,7 +187,7 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const NormLossInputs& i
   calc.Value(quantity::Alpha, alpha);
   for (double coefficient : {supportFactor, alpha, regionFactor}) {
     if (!(coefficient > 0.0 && std::isfinite(coefficient))) {
-      calc.Refuse(messages::CoefficientNotPositive);
+      calc.Refuse(Refusal::CoefficientNotPositive);
       return;
     }
   }
@@ -207,7 +207,7 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const NormLossInputs& i
   // The loader refuses a table with such a cell; a norm of zero or below, however it came, would
   // size a layer of no or negative thickness as if insulation were not needed.
   if (!(norm.value > 0.0)) {
-    calc.Refuse(messages::Sp61NormNotPositive);
+    calc.Refuse(Refusal::Sp61NormNotPositive);
     return;
   }
   calc.NoteNormInterpolation();
@@ -239,7 +239,7 @@ CalcOutcome Calculate(const NormLossInputs& in) {
   record.longService = in.service == Service::Over5000Hours ? 1 : 0;
   calc.Input(quantity::CoolantTemp, in.coolantTemp);
   if (in.airTemp >= in.coolantTemp) {
-    calc.Refuse(messages::NoHeatLoss);
+    calc.Refuse(Refusal::NoHeatLoss);
     return outcome;
   }
   if (in.norms.base == NormBase::Sp61) {

@@ -2,9 +2,9 @@
 #include "calculation.h"
 #include "fixed_surface_layer.h"
 #include "heat_transfer.h"
-#include "messages.h"
 #include "physical_constants.h"
 #include "quantity_names.h"
+#include "refusals.h"
 #include "surface_limits.h"
 
 CalcOutcome Calculate(const SurfaceTempInputs& in) {
@@ -18,17 +18,17 @@ CalcOutcome Calculate(const SurfaceTempInputs& in) {
   calc.Input(quantity::CoolantTemp, coolantTemp);
   calc.Input(quantity::GivenSurfaceTemp, surfaceTemp);
   if (airTemp >= surfaceTemp) {
-    calc.Refuse(messages::SurfaceBelowAir);
+    calc.Refuse(Refusal::SurfaceBelowAir);
     return outcome;
   }
   if (coolantTemp <= surfaceTemp) {
-    calc.Refuse(messages::InsulationNotNeeded);
+    calc.Refuse(Refusal::InsulationNotNeeded);
     return outcome;
   }
   const double d = in.pipeDiameter;
   // ln d of a diameter that is not positive gives no meaningful pipe.
   if (pipe && !(d > 0.0)) {
-    calc.Refuse(messages::DiameterNotPositive);
+    calc.Refuse(Refusal::DiameterNotPositive);
     return outcome;
   }
   const double alpha = in.covering == Covering::Metal ? physics::kSurfaceAlpha.indoorsMetal

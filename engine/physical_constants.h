@@ -35,10 +35,4 @@ inline constexpr double kChannelLossMargin = 1.15;       // on the heat that rea
 inline constexpr double kChannelWidthClearance = 0.3;    // m beside two insulated pipes
 inline constexpr double kChannelHeightClearance = 0.15;  // m above and below one insulated pipe
 
-// Mode 2 reads the dew point only for air from -40 to 50 °C and humidity from 10 to 95 %.
-inline constexpr double kLowestAirTemp = -40.0;
-inline constexpr double kHighestAirTemp = 50.0;
-inline constexpr double kLowestHumidity = 10.0;
-inline constexpr double kHighestHumidity = 95.0;
-
 }  // namespace physics

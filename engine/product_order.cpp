@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "messages.h"
+#include "refusals.h"
 #include "rounded_pi.h"
 
 namespace {
@@ -79,20 +79,20 @@ ProductOrder OrderProduct(double thickness, Surface surface, double pipeDiameter
   order.compaction = settings.compaction;
   order.surface = surface;
   order.run = run;
-  // Mats spring back when fitted: a K_c below 1 would fit thicker than delivered.
-  if (!(settings.compaction >= 1.0) || !std::isfinite(settings.compaction)) {
+  if (!(settings.compaction >= LowestAllowed(Refusal::CompactionBelowOne)) ||
+      !std::isfinite(settings.compaction)) {
     order.status = OrderStatus::Refused;
-    order.message = messages::CompactionBelowOne;
+    order.message = RefusalText(Refusal::CompactionBelowOne);
     return order;
   }
   if (!UsableStock(settings.stockThicknessesMm)) {
     order.status = OrderStatus::Refused;
-    order.message = messages::StockNotRising;
+    order.message = RefusalText(Refusal::StockNotRising);
     return order;
   }
   if (!(run >= 0.0) || !std::isfinite(run)) {
     order.status = OrderStatus::Refused;
-    order.message = messages::RunNegative;
+    order.message = RefusalText(Refusal::RunNegative);
     return order;
   }
   order.thicknessMm = thickness * kMillimetresPerMetre;
@@ -102,7 +102,7 @@ ProductOrder OrderProduct(double thickness, Surface surface, double pipeDiameter
   order.roundedMm = std::round(order.requiredMm * 10.0) / 10.0;
   if (!(order.roundedMm > 0.0) || !std::isfinite(order.roundedMm)) {
     order.status = OrderStatus::NothingToOrder;
-    order.message = messages::NothingToOrder;
+    order.message = RefusalText(Refusal::NothingToOrder);
     order.roundedMm = 0.0;
     return order;
   }
@@ -110,7 +110,7 @@ ProductOrder OrderProduct(double thickness, Surface surface, double pipeDiameter
   const std::span<const double> stock = settings.stockThicknessesMm;
   if (!(order.roundedMm <= kMaxLayers * stock.back())) {
     order.status = OrderStatus::Refused;
-    order.message = messages::TooManyLayers;
+    order.message = RefusalText(Refusal::TooManyLayers);
     return order;
   }
   order.status = OrderStatus::Ordered;

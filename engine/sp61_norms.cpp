@@ -8,7 +8,7 @@
 #include <optional>
 #include <sstream>
 
-#include "messages.h"
+#include "refusals.h"
 
 const std::array<Sp61TableFile, 4> kSp61TableFiles = {{
     {"sp61_outdoor_gt5000.csv", "таблица 2", Location::Outdoors, Service::Over5000Hours, "Sp61OutdoorLong",
@@ -111,14 +111,15 @@ void ReadCellsToCheck(const std::string& path, std::array<Sp61Table, 4>& tables,
 
 KeyedTable Sp61Table::Pipes() const {
   if (file.flatTableName == nullptr) {
-    return data.Pipes(file.pipeTableName, messages::Sp61ChannelTemperatureRange,
-                      messages::Sp61ChannelDiameterRange);
+    return data.Pipes(file.pipeTableName, RefusalText(Refusal::Sp61ChannelTemperatureRange),
+                      RefusalText(Refusal::Sp61ChannelDiameterRange));
   }
-  return data.Pipes(file.pipeTableName, messages::Sp61TemperatureRange, messages::Sp61DiameterRange);
+  return data.Pipes(file.pipeTableName, RefusalText(Refusal::Sp61TemperatureRange),
+                    RefusalText(Refusal::Sp61DiameterRange));
 }
 
 KeyedTable Sp61Table::Flat() const {
-  return data.Flat(file.flatTableName, messages::Sp61TemperatureRange);
+  return data.Flat(file.flatTableName, RefusalText(Refusal::Sp61TemperatureRange));
 }
 
 bool Sp61Table::IsToCheck(bool flatRow, int row, int column) const {

@@ -1,6 +1,9 @@
 #include "tables.h"
 
 #include <array>
+#include <span>
+
+#include "refusals.h"
 
 // Built-in tables as published, whole numbers. Row 0 holds the column keys, column 0 the row keys.
 
@@ -201,9 +204,11 @@ constexpr double kVapourPressureTable[] = {
        92.51, 97.01,
 };
 
+constexpr int kVapourColumns = 93;
+
 // dew point over saturation vapour pressure: the pairs above with keys and values swapped.
 constexpr auto kDewPointTable = [] {
-  constexpr int kColumns = 93;
+  constexpr int kColumns = kVapourColumns;
   std::array<double, 2 * kColumns> swapped{};
   swapped[kColumns] = 1;  // row key of the data row
   for (int j = 1; j < kColumns; ++j) {
@@ -213,31 +218,47 @@ constexpr auto kDewPointTable = [] {
   return swapped;
 }();
 
-// The range messages each table carries: they name its limits (printf's %1.0f and %5.3f with a
-// decimal point), and always speak of the coolant temperature and the pipe diameter.
-constexpr const char* kNormColumnRange = "Температура теплоносителя\nдолжна быть от 20C до 600C";
-constexpr const char* kNormRowRange = "Диаметр трубы должен быть от 0.018м до 1.420м";
-constexpr const char* kChannelColumnRange = "Температура теплоносителя\nдолжна быть от 65C до 110C";
-constexpr const char* kChannelRowRange = "Диаметр трубы должен быть от 0.032м до 1.420м";
+// The range messages each table carries name its own first and last keys, and always speak of
+// the coolant temperature and the pipe diameter.
+struct RangeMessages {
+  RefusalTextBuffer column;
+  RefusalTextBuffer row;
+};
+constexpr RangeMessages RangeMessagesOf(std::span<const double> cells, int columns) {
+  const auto width = static_cast<std::size_t>(columns);
+  const auto at = [&](std::size_t row, std::size_t column) { return cells[row * width + column]; };
+  const std::size_t lastRow = cells.size() / width - 1;
+  return {RefusalTextWith(Refusal::TableTemperatureRange, {at(0, 1), at(0, width - 1)}),
+          RefusalTextWith(Refusal::TableDiameterRange, {at(1, 0), at(lastRow, 0)})};
+}
+
+constexpr int kNormColumns = 14;
+constexpr int kChannelColumns = 4;
+constexpr RangeMessages kNormOutdoorLongRanges = RangeMessagesOf(kNormOutdoorLong, kNormColumns);
+constexpr RangeMessages kNormOutdoorShortRanges = RangeMessagesOf(kNormOutdoorShort, kNormColumns);
+constexpr RangeMessages kNormIndoorLongRanges = RangeMessagesOf(kNormIndoorLong, kNormColumns);
+constexpr RangeMessages kNormIndoorShortRanges = RangeMessagesOf(kNormIndoorShort, kNormColumns);
+constexpr RangeMessages kChannelOver5000Ranges = RangeMessagesOf(kChannelNormOver5000, kChannelColumns);
+constexpr RangeMessages kChannelUpTo5000Ranges = RangeMessagesOf(kChannelNormUpTo5000, kChannelColumns);
+constexpr RangeMessages kVapourPressureRanges = RangeMessagesOf(kVapourPressureTable, kVapourColumns);
+constexpr RangeMessages kDewPointRanges = RangeMessagesOf(kDewPointTable, kVapourColumns);
 
 }  // namespace
 
-const KeyedTable NormOutdoorLong{"NormOutdoorLong", "normative heat flux, outdoors, more than 5000 h a year", "m", "°C", "W/m, W/m² in the flat-surface row 1.42", 24, 14, kNormOutdoorLong,
-    kNormColumnRange, kNormRowRange};
-const KeyedTable NormOutdoorShort{"NormOutdoorShort", "normative heat flux, outdoors, not more than 5000 h a year", "m", "°C", "W/m, W/m² in the flat-surface row 1.42", 24, 14, kNormOutdoorShort,
-    kNormColumnRange, kNormRowRange};
-const KeyedTable NormIndoorLong{"NormIndoorLong", "normative heat flux, indoors, more than 5000 h a year", "m", "°C", "W/m, W/m² in the flat-surface row 1.42", 24, 14, kNormIndoorLong,
-    kNormColumnRange, kNormRowRange};
-const KeyedTable NormIndoorShort{"NormIndoorShort", "normative heat flux, indoors, not more than 5000 h a year", "m", "°C", "W/m, W/m² in the flat-surface row 1.42", 24, 14, kNormIndoorShort,
-    kNormColumnRange, kNormRowRange};
-const KeyedTable ChannelNormOver5000{"ChannelNormOver5000", "supply-pipe heat loss in a channel, more than 5000 h a year", "m", "°C", "W/m", 24, 4, kChannelNormOver5000,
-    kChannelColumnRange, kChannelRowRange};
-const KeyedTable ChannelNormUpTo5000{"ChannelNormUpTo5000", "supply-pipe heat loss in a channel, not more than 5000 h a year", "m", "°C", "W/m", 24, 4, kChannelNormUpTo5000,
-    kChannelColumnRange, kChannelRowRange};
-const KeyedTable VapourPressureTable{"VapourPressureTable", "saturation vapour pressure of water over temperature", "-", "°C", "mm Hg", 2, 93, kVapourPressureTable,
-    "Температура теплоносителя\nдолжна быть от -40C до 51C",
-    "Диаметр трубы должен быть от 1.000м до 1.000м"};
-const KeyedTable DewPointTable{"DewPointTable", "dew point over saturation vapour pressure (the same pairs swapped)", "-", "mm Hg", "°C", 2, 93, kDewPointTable,
-    "Температура теплоносителя\nдолжна быть от 0C до 97C",
-    "Диаметр трубы должен быть от 1.000м до 1.000м"};
+const KeyedTable NormOutdoorLong{"NormOutdoorLong", "normative heat flux, outdoors, more than 5000 h a year", "m", "°C", "W/m, W/m² in the flat-surface row 1.42", 24, kNormColumns, kNormOutdoorLong,
+    kNormOutdoorLongRanges.column.Text(), kNormOutdoorLongRanges.row.Text()};
+const KeyedTable NormOutdoorShort{"NormOutdoorShort", "normative heat flux, outdoors, not more than 5000 h a year", "m", "°C", "W/m, W/m² in the flat-surface row 1.42", 24, kNormColumns, kNormOutdoorShort,
+    kNormOutdoorShortRanges.column.Text(), kNormOutdoorShortRanges.row.Text()};
+const KeyedTable NormIndoorLong{"NormIndoorLong", "normative heat flux, indoors, more than 5000 h a year", "m", "°C", "W/m, W/m² in the flat-surface row 1.42", 24, kNormColumns, kNormIndoorLong,
+    kNormIndoorLongRanges.column.Text(), kNormIndoorLongRanges.row.Text()};
+const KeyedTable NormIndoorShort{"NormIndoorShort", "normative heat flux, indoors, not more than 5000 h a year", "m", "°C", "W/m, W/m² in the flat-surface row 1.42", 24, kNormColumns, kNormIndoorShort,
+    kNormIndoorShortRanges.column.Text(), kNormIndoorShortRanges.row.Text()};
+const KeyedTable ChannelNormOver5000{"ChannelNormOver5000", "supply-pipe heat loss in a channel, more than 5000 h a year", "m", "°C", "W/m", 24, kChannelColumns, kChannelNormOver5000,
+    kChannelOver5000Ranges.column.Text(), kChannelOver5000Ranges.row.Text()};
+const KeyedTable ChannelNormUpTo5000{"ChannelNormUpTo5000", "supply-pipe heat loss in a channel, not more than 5000 h a year", "m", "°C", "W/m", 24, kChannelColumns, kChannelNormUpTo5000,
+    kChannelUpTo5000Ranges.column.Text(), kChannelUpTo5000Ranges.row.Text()};
+const KeyedTable VapourPressureTable{"VapourPressureTable", "saturation vapour pressure of water over temperature", "-", "°C", "mm Hg", 2, kVapourColumns, kVapourPressureTable,
+    kVapourPressureRanges.column.Text(), kVapourPressureRanges.row.Text()};
+const KeyedTable DewPointTable{"DewPointTable", "dew point over saturation vapour pressure (the same pairs swapped)", "-", "mm Hg", "°C", 2, kVapourColumns, kDewPointTable,
+    kDewPointRanges.column.Text(), kDewPointRanges.row.Text()};
 // clang-format on

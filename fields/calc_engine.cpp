@@ -82,8 +82,7 @@ void CalcEngine::RunModeCalculation(int calculation) {
 }
 
 void CalcEngine::Apply(int calculation, const CalcOutcome& outcome) {
-  if (CurMode >= kFirstMode && CurMode <= kLastMode)
-    outcomes_[static_cast<std::size_t>(CurMode)] = outcome;
+  if (CurMode >= kFirstMode && CurMode <= kLastMode) outcomes_[static_cast<std::size_t>(CurMode)] = outcome;
   WriteOutcomeToSet(calculation, outcome, ParamSet[static_cast<std::size_t>(CurMode)]);
   if (outcome.lambda) Lambda = *outcome.lambda;
 

@@ -269,7 +269,8 @@ std::string RecordText(const CalcOutcome& outcome, int mode, bool passesListed) 
   text += ThicknessLine(outcome.thickness) + "\n";
   if (!outcome.messages.empty()) text += "Сообщения:\n";
   for (const OutcomeMessage& box : outcome.messages) text += "  «" + OneLine(box.text) + "»\n";
-  if (refused) text += NoInsulationNeeded(outcome.refusal) ? "Изоляция не требуется.\n" : "Расчет отклонен.\n";
+  if (refused)
+    text += NoInsulationNeeded(outcome.refusal) ? "Изоляция не требуется.\n" : "Расчет отклонен.\n";
   if (!record.notes.empty()) text += "Примечания:\n";
   for (RecordNote note : record.notes) text += std::string("  ") + NoteText(note) + "\n";
   return text;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/messages.h"
+#include "engine/refusals.h"
 #include "fields/field_text.h"
 #include "fields/freezing_time_text.h"
 #include "fields/no_insulation.h"
@@ -149,9 +149,9 @@ std::string DesignLine(const Design& design, int mode) {
   }
   switch (design.order.status) {
     case OrderStatus::Refused:
-      return lead + (IsMessage(design.order.message, messages::TooManyLayers)
-                         ? "нет — больше 100 слоев изделия"
-                         : "нет — проверьте параметры изделия");
+      return lead + (IsMessage(design.order.message, RefusalText(Refusal::TooManyLayers))
+                         ? "нет — больше " + std::to_string(kMaxLayers) + " слоев изделия"
+                         : std::string("нет — проверьте параметры изделия"));
     case OrderStatus::NothingToOrder: return lead + "ничего — изоляция не нужна";
     case OrderStatus::Ordered: break;
   }

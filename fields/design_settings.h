@@ -8,6 +8,7 @@
 #include "engine/calc_inputs.h"
 #include "engine/norm_documents.h"
 #include "engine/product_order.h"
+#include "engine/refusals.h"
 
 // What a user sets once for every calculation, and the window keeps between runs: the norm base
 // of mode 1 with its coefficients, the product the layer is ordered in, and the organisation
@@ -75,7 +76,8 @@ struct SettingRange {
 inline constexpr SettingRange kSupportFactorRange{"K (потери через опоры)", 1.0, 2.0};
 inline constexpr SettingRange kOuterAlphaRange{"α (теплоотдача наружной поверхности)", 1.0, 100.0};
 inline constexpr SettingRange kRegionFactorRange{"K рег (район строительства)", 0.5, 2.0};
-inline constexpr SettingRange kCompactionRange{"K c (коэффициент уплотнения)", 1.0, 3.0};
+inline constexpr SettingRange kCompactionRange{"K c (коэффициент уплотнения)",
+                                               LowestAllowed(Refusal::CompactionBelowOne), 3.0};
 inline constexpr SettingRange kStockRange{"толщина изделия", 5.0, 500.0};
 inline constexpr SettingRange kSurfaceLimitRange{"допустимая температура поверхности", 20.0, 100.0};
 inline constexpr std::size_t kMaxStockThicknesses = 30;

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "engine/messages.h"
+#include "engine/refusals.h"
 
 bool NoInsulationNeeded(const char* refusal) {
   // Compared by text: the same literal need not have one address in every translation unit.
-  return refusal != nullptr && std::string_view(refusal) == messages::NoCondensation;
+  return refusal != nullptr && std::string_view(refusal) == RefusalText(Refusal::NoCondensation);
 }

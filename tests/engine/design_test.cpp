@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/design.h"
-#include "engine/messages.h"
+#include "engine/refusals.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST(Design, TheChannelIsMeasuredWithTheInstalledLayer) {
   const Design tight = DesignFor(in);
   ASSERT_FALSE(tight.outcome.Refused());
   for (const OutcomeMessage& message : tight.outcome.messages) {
-    EXPECT_STRNE(message.text, messages::ChannelTooNarrow);
+    EXPECT_STRNE(message.text, RefusalText(Refusal::ChannelTooNarrow));
   }
   EXPECT_TRUE(tight.check.channelTooNarrow);
   EXPECT_FALSE(tight.check.channelTooLow);
@@ -90,9 +90,9 @@ TEST(Design, ARefusedDesignOrdersNothingAndIsNotChecked) {
   const Design design = DesignFor(in);
   ASSERT_TRUE(design.outcome.Refused());
   EXPECT_EQ(design.order.status, OrderStatus::NothingToOrder);
-  EXPECT_STREQ(design.order.message, messages::DesignRefusedNothingToOrder);
+  EXPECT_STREQ(design.order.message, RefusalText(Refusal::DesignRefusedNothingToOrder));
   EXPECT_EQ(design.check.status, CheckStatus::NotChecked);
-  EXPECT_STREQ(design.check.reason, messages::DesignRefused);
+  EXPECT_STREQ(design.check.reason, RefusalText(Refusal::DesignRefused));
 }
 
 TEST(Design, RefusedProductSettingsLeaveTheDesignUncheckedWithTheirReason) {
@@ -102,7 +102,7 @@ TEST(Design, RefusedProductSettingsLeaveTheDesignUncheckedWithTheirReason) {
   ASSERT_FALSE(design.outcome.Refused());
   EXPECT_EQ(design.order.status, OrderStatus::Refused);
   EXPECT_EQ(design.check.status, CheckStatus::NotChecked);
-  EXPECT_STREQ(design.check.reason, messages::CompactionBelowOne);
+  EXPECT_STREQ(design.check.reason, RefusalText(Refusal::CompactionBelowOne));
 }
 
 }  // namespace

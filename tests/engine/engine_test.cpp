@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "fields/calc_engine.h"
 #include "engine/heat_transfer.h"
-#include "engine/messages.h"
+#include "engine/refusals.h"
 #include "engine/tables.h"
+#include "fields/calc_engine.h"
 #include "fields/field_text.h"
 #include "recording_display.h"
 #include "worked_cases.h"
@@ -233,8 +233,6 @@ INSTANTIATE_TEST_SUITE_P(AllModes, WorkedCaseTest,
                          ::testing::ValuesIn(WorkedCases().begin(), WorkedCases().end()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using namespace messages;
-
 std::string Box(const char* text) {
   return std::string("box:") + text;
 }
@@ -264,7 +262,7 @@ TEST_F(EngineTest, ChannelTopAtTheSurfaceIsRejectedAndJustBelowPasses) {
   engine.S(slot::Thickness) = 0.5;
   engine.S(slot::ChannelDepth) = 0.2775;
   engine.RunCalculation();
-  EXPECT_EQ(display.calls, (std::vector<std::string>{Box(ChannelAtSurface), "mm:0.0"}));
+  EXPECT_EQ(display.calls, (std::vector<std::string>{Box(RefusalText(Refusal::ChannelAtSurface)), "mm:0.0"}));
   EXPECT_EQ(engine.S(slot::ChannelAlpha), 11.0);
   EXPECT_EQ(engine.S(slot::SupplyLoss), 0.0);  // untouched
 
@@ -281,7 +279,7 @@ TEST_F(EngineTest, ChannelPoorGroundGivesNegativeThicknessAndTheThirdMessage) {
   for (const auto& [slot, value] : Channel(0.108, 65, 0.555, 0.555)) engine.S(slot) = value;
   engine.S(slot::GroundLambda) = 0.2;
   engine.RunCalculation();
-  EXPECT_EQ(display.calls, (std::vector<std::string>{Box(ChannelMismatch), "mm:0.0"}));
+  EXPECT_EQ(display.calls, (std::vector<std::string>{Box(RefusalText(Refusal::ChannelMismatch)), "mm:0.0"}));
   EXPECT_LT(engine.S(slot::SupplyThickness), 0.0);
   EXPECT_EQ(engine.S(slot::Thickness), 0.0);
   EXPECT_EQ(engine.S(slot::SupplyLoss), 28.0);
@@ -291,7 +289,7 @@ TEST_F(EngineTest, ChannelOfZeroWidthEndsInTheThirdMessage) {
   engine.CurMode = 5;
   for (const auto& [slot, value] : Channel(0.108, 65, 0.555, 0.0)) engine.S(slot) = value;
   engine.RunCalculation();
-  EXPECT_EQ(display.calls, (std::vector<std::string>{Box(ChannelMismatch), "mm:0.0"}));
+  EXPECT_EQ(display.calls, (std::vector<std::string>{Box(RefusalText(Refusal::ChannelMismatch)), "mm:0.0"}));
 }
 
 TEST_F(EngineTest, NormLossBalance) {
@@ -329,7 +327,7 @@ TEST_F(EngineTest, FreezingSetsPipeEvenWhenItRejects) {
   engine.CurMode = 4;
   engine.RunCalculation();  // air 0 °C
   EXPECT_EQ(engine.IsPipe[4], 1);
-  EXPECT_EQ(display.boxes, std::vector<std::string>{NoFreezing});
+  EXPECT_EQ(display.boxes, std::vector<std::string>{RefusalText(Refusal::NoFreezing)});
 }
 
 TEST_F(EngineTest, FreezingTimeFactorScalesTheResistance) {
@@ -368,7 +366,7 @@ TEST_F(EngineTest, NonFiniteThicknessIsRejectedNotShown) {
     engine.S(slot) = value;
   }
   engine.RunCalculation();
-  EXPECT_EQ(display.calls, (std::vector<std::string>{"mm:0.0", Box(Infeasible)}));
+  EXPECT_EQ(display.calls, (std::vector<std::string>{"mm:0.0", Box(RefusalText(Refusal::Infeasible))}));
   EXPECT_EQ(engine.S(slot::Thickness), 0.0);
 }
 

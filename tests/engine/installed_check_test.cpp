@@ -8,8 +8,8 @@
 
 #include "engine/calculate.h"
 #include "engine/installed_check.h"
-#include "engine/messages.h"
 #include "engine/product_order.h"
+#include "engine/refusals.h"
 #include "engine/sp61_norms.h"
 
 namespace {
@@ -193,14 +193,14 @@ TEST(CheckNotMade, RefusedDesignOrNoLength) {
   const NormLossInputs noLoss{.airTemp = 20, .coolantTemp = 20};
   const InstalledCheck refused = CheckInstalled(noLoss, Calculate(noLoss), 0.05);
   EXPECT_EQ(refused.status, CheckStatus::NotChecked);
-  EXPECT_STREQ(refused.reason, messages::DesignRefused);
+  EXPECT_STREQ(refused.reason, RefusalText(Refusal::DesignRefused));
   EXPECT_FALSE(refused.heatFlux);
 
   const CalcOutcome design = Calculate(kSurface45);
   for (double thickness : {-0.01, std::nan("")}) {
     const InstalledCheck negative = CheckInstalled(kSurface45, design, thickness);
     EXPECT_EQ(negative.status, CheckStatus::NotChecked);
-    EXPECT_STREQ(negative.reason, messages::InstalledNotALength);
+    EXPECT_STREQ(negative.reason, RefusalText(Refusal::InstalledNotALength));
   }
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/calculate.h"
-#include "engine/messages.h"
+#include "engine/refusals.h"
 
 namespace {
 
@@ -25,18 +25,42 @@ struct OutcomeCase {
 const OutcomeCase kCases[] = {
     {"NormLossResult",
      NormLossInputs{.airTemp = 20, .pipeDiameter = 0.108, .coolantTemp = 350, .surface = Surface::Pipe},
-     CalcStatus::Result, nullptr, {}, 93.7},
-    {"NormLossAirNotBelowCoolant", NormLossInputs{.airTemp = 20, .coolantTemp = 20}, CalcStatus::Refused,
-     messages::NoHeatLoss, {MessagePlace::AfterResultLine}, 0.0},
-    {"NormLossCoolantBeyondTable", NormLossInputs{.airTemp = 20, .coolantTemp = 700}, CalcStatus::Refused,
-     nullptr /* the table's own message */, {MessagePlace::BeforeResultLine}, 0.0},
+     CalcStatus::Result,
+     nullptr,
+     {},
+     93.7},
+    {"NormLossAirNotBelowCoolant",
+     NormLossInputs{.airTemp = 20, .coolantTemp = 20},
+     CalcStatus::Refused,
+     RefusalText(Refusal::NoHeatLoss),
+     {MessagePlace::AfterResultLine},
+     0.0},
+    {"NormLossCoolantBeyondTable",
+     NormLossInputs{.airTemp = 20, .coolantTemp = 700},
+     CalcStatus::Refused,
+     nullptr /* the table's own message */,
+     {MessagePlace::BeforeResultLine},
+     0.0},
     {"FreezingInfeasible",
-     FreezingInputs{.airTemp = -40, .pipeDiameter = 0.018, .wallThicknessMm = 2, .waterTemp = 1, .stopHours = 1000},
-     CalcStatus::Refused, messages::Infeasible, {MessagePlace::BeforeResultLine}, 0.0},
+     FreezingInputs{
+         .airTemp = -40, .pipeDiameter = 0.018, .wallThicknessMm = 2, .waterTemp = 1, .stopHours = 1000},
+     CalcStatus::Refused,
+     RefusalText(Refusal::Infeasible),
+     {MessagePlace::BeforeResultLine},
+     0.0},
     {"ChannelWarnsBeforeItsResult",
-     ChannelInputs{.groundTemp = 5, .groundLambda = 1.8, .channelDepth = 2.0, .channelHeight = 0.555,
-                   .channelWidth = 0.555, .pipeDiameter = 0.53, .supplyTemp = 110, .returnTemp = 50},
-     CalcStatus::Result, nullptr, {MessagePlace::BeforeResultLine, MessagePlace::BeforeResultLine}, 35.0},
+     ChannelInputs{.groundTemp = 5,
+                   .groundLambda = 1.8,
+                   .channelDepth = 2.0,
+                   .channelHeight = 0.555,
+                   .channelWidth = 0.555,
+                   .pipeDiameter = 0.53,
+                   .supplyTemp = 110,
+                   .returnTemp = 50},
+     CalcStatus::Result,
+     nullptr,
+     {MessagePlace::BeforeResultLine, MessagePlace::BeforeResultLine},
+     35.0},
 };
 
 class OutcomeTest : public testing::TestWithParam<OutcomeCase> {};

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "engine/messages.h"
 #include "engine/product_order.h"
+#include "engine/refusals.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ TEST(OrderNothing, ZeroNegativeOrNoNumber) {
     SCOPED_TRACE(thickness);
     const ProductOrder order = OrderProduct(thickness, Surface::Pipe, 0.108, 25.0);
     EXPECT_EQ(order.status, OrderStatus::NothingToOrder);
-    EXPECT_STREQ(order.message, messages::NothingToOrder);
+    EXPECT_STREQ(order.message, RefusalText(Refusal::NothingToOrder));
     EXPECT_EQ(order.layers, 0);
     EXPECT_EQ(order.orderedMm, 0.0);
     EXPECT_EQ(order.material, 0.0);
@@ -133,19 +133,19 @@ TEST(OrderNothing, ZeroNegativeOrNoNumber) {
 TEST(OrderRefused, SettingsThatCannotBeUsed) {
   const std::array<double, 3> notRising = {40, 60, 50};
   const std::array<double, 2> withZero = {0, 60};
-  struct Refusal {
+  struct RefusedCase {
     ProductSettings settings;
     double run;
     const char* message;
   };
-  const Refusal refusals[] = {
-      {{0.9, kDefaultStockThicknessesMm}, 1.0, messages::CompactionBelowOne},
-      {{1.2, notRising}, 1.0, messages::StockNotRising},
-      {{1.2, withZero}, 1.0, messages::StockNotRising},
-      {{1.2, {}}, 1.0, messages::StockNotRising},
-      {{}, -3.0, messages::RunNegative},
+  const RefusedCase refusals[] = {
+      {{0.9, kDefaultStockThicknessesMm}, 1.0, RefusalText(Refusal::CompactionBelowOne)},
+      {{1.2, notRising}, 1.0, RefusalText(Refusal::StockNotRising)},
+      {{1.2, withZero}, 1.0, RefusalText(Refusal::StockNotRising)},
+      {{1.2, {}}, 1.0, RefusalText(Refusal::StockNotRising)},
+      {{}, -3.0, RefusalText(Refusal::RunNegative)},
   };
-  for (const Refusal& refusal : refusals) {
+  for (const RefusedCase& refusal : refusals) {
     SCOPED_TRACE(refusal.message);
     const ProductOrder order = OrderProduct(0.05, Surface::Pipe, 0.108, refusal.run, refusal.settings);
     EXPECT_EQ(order.status, OrderStatus::Refused);
@@ -167,7 +167,7 @@ TEST(OrderRefused, MoreLayersThanTheBound) {
     SCOPED_TRACE(thickness);
     const ProductOrder order = OrderProduct(thickness, Surface::Pipe, 0.108, 1.0);
     EXPECT_EQ(order.status, OrderStatus::Refused);
-    EXPECT_STREQ(order.message, messages::TooManyLayers);
+    EXPECT_STREQ(order.message, RefusalText(Refusal::TooManyLayers));
     EXPECT_EQ(order.layers, 0);
   }
 }

@@ -6,7 +6,7 @@
 
 #include "engine/calculate.h"
 #include "engine/design.h"
-#include "engine/messages.h"
+#include "engine/refusals.h"
 #include "engine/sp61_norms.h"
 
 namespace {
@@ -144,23 +144,25 @@ TEST(Sp61ChannelRecord, NamesTheTableAndTheCoefficients) {
 // What the channel's tables do not cover is refused with its reason; without the tables nothing is
 // made up.
 TEST(Sp61ChannelRefused, OutsideTheTablesOrWithoutThem) {
-  struct Refusal {
+  struct RefusedCase {
     const char* name;
     ChannelInputs inputs;
     const char* message;
   };
   ChannelInputs noTables = Channel(0.108, 90, Service::UpTo5000Hours);
   noTables.norms.sp61Tables = nullptr;
-  const Refusal refusals[] = {
+  const RefusedCase refusals[] = {
       {"supply above 110 °C", Channel(0.108, 130, Service::UpTo5000Hours),
-       messages::Sp61ChannelTemperatureRange},
+       RefusalText(Refusal::Sp61ChannelTemperatureRange)},
       {"supply below 65 °C", Channel(0.108, 60, Service::UpTo5000Hours),
-       messages::Sp61ChannelTemperatureRange},
-      {"pipe above 1420 mm", Channel(1.6, 90, Service::UpTo5000Hours), messages::Sp61ChannelDiameterRange},
-      {"pipe below 32 mm", Channel(0.025, 90, Service::UpTo5000Hours), messages::Sp61ChannelDiameterRange},
-      {"no tables", noTables, messages::Sp61ChannelTableMissing},
+       RefusalText(Refusal::Sp61ChannelTemperatureRange)},
+      {"pipe above 1420 mm", Channel(1.6, 90, Service::UpTo5000Hours),
+       RefusalText(Refusal::Sp61ChannelDiameterRange)},
+      {"pipe below 32 mm", Channel(0.025, 90, Service::UpTo5000Hours),
+       RefusalText(Refusal::Sp61ChannelDiameterRange)},
+      {"no tables", noTables, RefusalText(Refusal::Sp61ChannelTableMissing)},
   };
-  for (const Refusal& refusal : refusals) {
+  for (const RefusedCase& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
     const CalcOutcome outcome = Calculate(refusal.inputs);
     EXPECT_TRUE(outcome.Refused());

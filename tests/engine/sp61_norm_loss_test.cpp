@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/calculate.h"
-#include "engine/messages.h"
+#include "engine/refusals.h"
 #include "engine/sp61_norms.h"
 #include "engine/tables.h"
 
@@ -205,20 +205,20 @@ struct Sp61Refusal {
 };
 
 const Sp61Refusal kRefusals[] = {
-    {"NoTables", {.airTemp = 20, .coolantTemp = 100}, false, messages::Sp61TableMissing},
+    {"NoTables", {.airTemp = 20, .coolantTemp = 100}, false, RefusalText(Refusal::Sp61TableMissing)},
     {"IndoorsBelowTheTable",
      {.airTemp = 20, .coolantTemp = 40, .location = Location::Indoors},
      true,
-     messages::Sp61TemperatureRange},
+     RefusalText(Refusal::Sp61TemperatureRange)},
     {"PipeBelowTheTable",
      {.airTemp = 20, .pipeDiameter = 0.012, .coolantTemp = 100, .surface = Surface::Pipe},
      true,
-     messages::Sp61DiameterRange},
+     RefusalText(Refusal::Sp61DiameterRange)},
     {"SupportFactorZero",
      {.airTemp = 20, .coolantTemp = 100, .norms = {.supportFactor = 0.0}},
      true,
-     messages::CoefficientNotPositive},
-    {"AirNotBelowCoolant", {.airTemp = 100, .coolantTemp = 100}, true, messages::NoHeatLoss},
+     RefusalText(Refusal::CoefficientNotPositive)},
+    {"AirNotBelowCoolant", {.airTemp = 100, .coolantTemp = 100}, true, RefusalText(Refusal::NoHeatLoss)},
 };
 
 class Sp61Refused : public testing::TestWithParam<Sp61Refusal> {};
@@ -311,7 +311,7 @@ TEST(Sp61NormLossMethod, ANormNotAboveZeroIsRefused) {
                     .regionFactor = 1.0};
     const CalcOutcome outcome = Calculate(inputs);
     EXPECT_TRUE(outcome.Refused());
-    EXPECT_STREQ(outcome.refusal, messages::Sp61NormNotPositive);
+    EXPECT_STREQ(outcome.refusal, RefusalText(Refusal::Sp61NormNotPositive));
   }
 }
 

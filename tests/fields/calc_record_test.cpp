@@ -271,7 +271,8 @@ TEST(RecordJson, ParsesAndRoundTripsEveryNumber) {
     EXPECT_TRUE(json["calculated"]);
     EXPECT_EQ(json["refused"], outcome.Refused());
     ASSERT_EQ(json["boxes"].size(), static_cast<std::size_t>(outcome.messages.count));
-    for (int i = 0; i < outcome.messages.count; ++i) EXPECT_EQ(json["boxes"][i], outcome.messages.items[i].text);
+    for (int i = 0; i < outcome.messages.count; ++i)
+      EXPECT_EQ(json["boxes"][i], outcome.messages.items[i].text);
     for (int i = 0; i < r.results.count; ++i) {
       const double value = r.results.items[i].value;
       if (std::isfinite(value)) {

@@ -2,7 +2,7 @@
 // window shows, and why a design was not checked.
 #include <gtest/gtest.h>
 
-#include "engine/messages.h"
+#include "engine/refusals.h"
 #include "fields/check_verdict.h"
 
 namespace {
@@ -49,8 +49,8 @@ TEST(CheckVerdict, HoldsOrFailsWithTheFiguresOfEachMode) {
 
 TEST(CheckVerdict, NotCheckedGivesTheReason) {
   InstalledCheck check;
-  check.reason = messages::DesignRefused;
-  EXPECT_EQ(CheckVerdict(check, 1), std::string("не проверяется: ") + messages::DesignRefused);
+  check.reason = RefusalText(Refusal::DesignRefused);
+  EXPECT_EQ(CheckVerdict(check, 1), std::string("не проверяется: ") + RefusalText(Refusal::DesignRefused));
 }
 
 }  // namespace

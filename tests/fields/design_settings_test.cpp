@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/design.h"
-#include "engine/messages.h"
+#include "engine/refusals.h"
 #include "engine/sp61_norms.h"
 #include "fields/calc_engine.h"
 #include "fields/design_line.h"
@@ -204,7 +204,7 @@ Design OrderWith(OrderStatus status) {
 
 Design TooManyLayers() {
   Design design = OrderWith(OrderStatus::Refused);
-  design.order.message = messages::TooManyLayers;
+  design.order.message = RefusalText(Refusal::TooManyLayers);
   return design;
 }
 
@@ -287,7 +287,7 @@ const std::vector<LineCase>& LineCases() {
       {"no condensation",
        [] {
          Design design = RefusedCalculation();
-         design.outcome.refusal = messages::NoCondensation;
+         design.outcome.refusal = RefusalText(Refusal::NoCondensation);
          return design;
        }(),
        2, "К заказу: ничего — изоляция не требуется"},
