@@ -70,7 +70,7 @@ BatchRun RunBatch(RecordSource& input, ResultWriter& output, const BatchOptions&
         return stop(BatchStop::Output, options.explain->Error().english);
       }
     }
-    if (!output.WriteRow(assembler.Row(record, row.results, input.Verbatim())))
+    if (!output.WriteRow(assembler.Row(record, row.results)))
       return stop(BatchStop::Output, output.Error().english);
     ++run.rows;
   }

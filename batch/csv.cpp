@@ -154,13 +154,8 @@ bool CsvReader::Next(InputRecord& record) {
   record.line = lines_.LineNumber();
   record.problem.clear();
   record.problemRussian.clear();
-  verbatim_ = {};
-  // A quoted record is never copied as it stands: its cells are written back without the quotes
-  // that made them.
   if (Holds(line, '"')) return ReadQuoted(line, record);
   ReadPlainLine(line, separator_, record);
-  // The problem is a NUL, which a written cell mends, as it does a carriage return.
-  if (record.problem.empty() && separator_ == ';' && !Holds(line, '\r')) verbatim_ = line;
   return true;
 }
 

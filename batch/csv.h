@@ -22,10 +22,6 @@ class CsvReader : public RecordSource {
 
   char Separator() const { return separator_; }
 
-  // A line with ";" between its cells, no quote and nothing a written cell would mend (a NUL or
-  // a carriage return) reads back as itself.
-  std::string_view Verbatim() const override { return verbatim_; }
-
  private:
   // A record whose quoted cells may go on over the lines after its first.
   bool ReadQuoted(std::string_view line, InputRecord& record);
@@ -33,7 +29,6 @@ class CsvReader : public RecordSource {
   LineReader& lines_;
   char separator_ = 0;  // found from the first line
   bool sawNote_ = false;
-  std::string_view verbatim_;
 };
 
 // The separator the line uses most outside quotes, ";" when it has none.

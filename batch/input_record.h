@@ -39,10 +39,6 @@ class RecordSource {
   // A remark about the input as a whole, handed out once (then "").
   std::string TakeNote() { return std::exchange(note_, std::string()); }
 
-  // The last row's own text where writing its cells back as ";"-separated values gives exactly
-  // that text, so it can be copied as it stands; empty otherwise. Valid until the next row.
-  virtual std::string_view Verbatim() const { return {}; }
-
  protected:
   Fault error_;
   std::string note_;

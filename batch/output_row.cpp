@@ -9,18 +9,12 @@ std::vector<OutputCell>& OutputRowAssembler::HeaderRow() {
   return cells_;
 }
 
-std::vector<OutputCell>& OutputRowAssembler::Row(const InputRecord& record, const RowResults& results,
-                                                 std::string_view verbatim) {
+std::vector<OutputCell>& OutputRowAssembler::Row(const InputRecord& record, const RowResults& results) {
   const std::size_t width = header_.columns.size();
   const std::span<const ResultColumn> resultColumns = ResultColumns();
-  // A row of exactly the header's width whose text reads back as itself goes out as that text,
-  // where the writer keeps no numbers apart.
-  const bool whole = !numbers_ && !verbatim.empty() && record.cells.size() == width;
-  const std::size_t inputCells = whole ? 1 : width;
   // Every cell is written in place: the row has the same shape each time.
-  cells_.resize(inputCells + resultColumns.size());
-  if (whole) cells_[0] = {verbatim, std::nullopt, true};
-  for (std::size_t i = 0; !whole && i < width; ++i) {
+  cells_.resize(width + resultColumns.size());
+  for (std::size_t i = 0; i < width; ++i) {
     OutputCell& out = cells_[i];
     out.number.reset();
     out.plain = false;
@@ -42,7 +36,7 @@ std::vector<OutputCell>& OutputRowAssembler::Row(const InputRecord& record, cons
   for (std::size_t k = 0; k < resultColumns.size(); ++k) {
     const std::string& text = results.*(resultColumns[k].cell);
     const bool numeric = resultColumns[k].numeric;
-    OutputCell& cell = cells_[inputCells + k];
+    OutputCell& cell = cells_[width + k];
     cell.text = text;
     cell.number = numeric && numbers_ ? CellNumber(text) : std::nullopt;
     cell.plain = numeric;

@@ -18,11 +18,8 @@ class OutputRowAssembler {
   std::vector<OutputCell>& HeaderRow();
 
   // The input part has exactly the header's width: a short row is padded, the surplus cells of
-  // a long row are kept, joined, in its last cell. verbatim: the row's text as its source read
-  // it, where writing its cells back gives that very text (RecordSource::Verbatim); a writer of
-  // separated values then copies it as one run.
-  std::vector<OutputCell>& Row(const InputRecord& record, const RowResults& results,
-                               std::string_view verbatim = {});
+  // a long row are kept, joined, in its last cell.
+  std::vector<OutputCell>& Row(const InputRecord& record, const RowResults& results);
 
  private:
   bool SurplusIsEmpty(const InputRecord& record) const;

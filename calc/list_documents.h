@@ -26,7 +26,6 @@ class KeptRecords : public RecordSource {
   explicit KeptRecords(RecordSource& source) : source_(source) {}
 
   bool Next(InputRecord& record) override;
-  std::string_view Verbatim() const override { return source_.Verbatim(); }
 
   std::vector<InputRecord>& Records() { return records_; }
 

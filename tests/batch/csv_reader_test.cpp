@@ -1,5 +1,5 @@
-// When a row may be copied out as its own text: only when writing its cells back would give
-// those very bytes.
+// The bytes a CSV line is cut at and a written cell takes care of, and the UTF-8 check, wherever
+// they stand.
 
 #include <gtest/gtest.h>
 
@@ -13,56 +13,16 @@
 
 namespace {
 
-// The second record of a text, the first being its header: its cells, and the text the reader
-// hands out whole for it.
-struct SecondRecord {
-  bool read = false;
-  std::vector<std::string> cells;
-  std::string verbatim;
-};
-
-SecondRecord ReadSecondRecord(const std::string& text) {
+// The cells of a text's second record, the first being its header; none when it has no second.
+std::vector<std::string> SecondRecordCells(const std::string& text) {
   LineReader lines(text);
   CsvReader reader(lines);
   InputRecord record;
-  SecondRecord second;
-  if (!reader.Next(record) || !reader.Next(record)) return second;
-  second.read = true;
-  for (const InputCell& cell : record.cells) second.cells.push_back(cell.text);
-  second.verbatim = reader.Verbatim();
-  return second;
+  std::vector<std::string> cells;
+  if (!reader.Next(record) || !reader.Next(record)) return cells;
+  for (const InputCell& cell : record.cells) cells.push_back(cell.text);
+  return cells;
 }
-
-struct VerbatimCase {
-  const char* why;
-  std::string text;  // a header line, then the one row looked at
-  std::string verbatim;
-};
-
-TEST(CsvReaderVerbatim, OnlyARowThatWritesBackAsItselfIsHandedOutWhole) {
-  const VerbatimCase cases[] = {
-      {"plain cells between semicolons", "a;b;c\n1;108;Цех 4\n", "1;108;Цех 4"},
-      {"a Windows line end is not part of the row", "a;b\r\n1;2\r\n", "1;2"},
-      {"empty cells", "a;b;c\n;;x\n", ";;x"},
-      {"a quoted cell is written back without its quotes", "a;b\n\"1\";2\n", ""},
-      {"a quote inside a cell", "a;b\n1;2\"3\"\n", ""},
-      {"a carriage return inside a line is quoted when written", "a;b\n1\r2;3\n", ""},
-      {"a NUL is written as U+FFFD", std::string("a;b\n1\0;3\n", 9), ""},
-      {"commas separate: a semicolon in a cell is quoted when written", "a,b\n1;2,3\n", ""},
-      {"tabs separate", "a\tb\n1\t2\n", ""},
-      {"a cell that spans lines", "a;b\n\"1\n2\";3\n", ""},
-  };
-  for (const VerbatimCase& c : cases) {
-    SCOPED_TRACE(c.why);
-    const SecondRecord second = ReadSecondRecord(c.text);
-    ASSERT_TRUE(second.read);
-    EXPECT_EQ(second.verbatim, c.verbatim);
-  }
-}
-
-}  // namespace
-
-namespace {
 
 // A byte that needs care must be found wherever it stands: first, last, alone, in texts of any
 // length.
@@ -79,9 +39,9 @@ TEST(CsvByteScans, ASpecialByteIsFoundAtEveryPlace) {
       }
       std::string line(size, 'a');
       line[at] = ';';
-      const SecondRecord second = ReadSecondRecord("h\n" + line + "\n");
-      ASSERT_EQ(second.cells.size(), 2u);
-      EXPECT_EQ(second.cells[0].size(), at);
+      const std::vector<std::string> cells = SecondRecordCells("h\n" + line + "\n");
+      ASSERT_EQ(cells.size(), 2u);
+      EXPECT_EQ(cells[0].size(), at);
 
       std::string text(size, 'a');
       text[at] = '\xFF';
@@ -114,7 +74,7 @@ TEST(CsvByteScans, EverySeparatorInAWordCutsACell) {
             expected.back() += c;
           }
         }
-        EXPECT_EQ(ReadSecondRecord("h\n" + line + "\n").cells, expected);
+        EXPECT_EQ(SecondRecordCells("h\n" + line + "\n"), expected);
       }
     }
   }

@@ -15,7 +15,6 @@
 #include "batch/line_reader.h"
 #include "batch/text_encoding.h"
 #include "batch/xlsx_reader.h"
-#include "text/csv_cell.h"
 #include "workbook_fixture.h"
 
 namespace {
@@ -92,15 +91,6 @@ void ExpectRowsKeepTheirPromises(RecordSource& reader, std::int64_t mostLine) {
     EXPECT_LE(record.line, mostLine);
     EXPECT_LE(record.cells.size(), static_cast<std::size_t>(XlsxReader::kMostColumns));
     for (const InputCell& cell : record.cells) EXPECT_TRUE(IsValidUtf8(cell.text)) << record.line;
-    // A row handed out as its own text must be exactly what writing its cells back gives.
-    if (const std::string_view verbatim = reader.Verbatim(); !verbatim.empty()) {
-      std::string written;
-      for (std::size_t i = 0; i < record.cells.size(); ++i) {
-        if (i > 0) written += ';';
-        AppendCsvCell(written, record.cells[i].text);
-      }
-      EXPECT_EQ(written, verbatim) << record.line;
-    }
   }
   // A reading that stopped says why in both languages: the list window shows the Russian.
   EXPECT_EQ(reader.Error().english.empty(), reader.Error().russian.empty()) << reader.Error().english;

@@ -22,8 +22,8 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
-// Most numbers are rounded on a shorter way than printf's: the texts must still be printf's, for
-// values of every size, on and beside the ties of each precision, with and without a width.
+// The texts must be printf's for values of every size, on and beside the ties of each precision,
+// with and without a width.
 TEST(FormatFixed, AgreesWithPrintfEverywhere) {
   std::mt19937_64 random(20261217);
   std::uniform_real_distribution<double> exponent(-8.0, 13.0);
