@@ -165,7 +165,8 @@ QString PipeListModel::DefaultWords(int row, int column) const {
 std::string PipeListModel::DefaultText(int row, int column) const {
   const auto r = static_cast<std::size_t>(row);
   const BatchColumn* input = header_.columns[static_cast<std::size_t>(column)].input;
-  if (input == nullptr || states_[r].blank || !CellUsed(row, column)) return {};
+  // A row whose mode is not understood reads nothing yet: its empty cells stand for nothing.
+  if (input == nullptr || states_[r].blank || states_[r].mode == 0 || !CellUsed(row, column)) return {};
   const std::vector<InputCell>& cells = records_[r].cells;
   const auto c = static_cast<std::size_t>(column);
   if (c < cells.size() && cells[c].text.find_first_not_of(" \t") != std::string::npos) return {};
@@ -202,8 +203,10 @@ PipeListModel::CellFlags PipeListModel::FlagsOf(int row, int column) const {
 }
 
 bool PipeListModel::IsNumericColumn(int column) const {
-  return IsResultColumn(column) ? ResultColumns()[static_cast<std::size_t>(column - InputColumnCount())].numeric
-                                : header_.columns[static_cast<std::size_t>(column)].input != nullptr;
+  if (IsResultColumn(column)) return ResultColumns()[static_cast<std::size_t>(column - InputColumnCount())].numeric;
+  // A column of named choices reads as words, and sorts by its values' texts.
+  const BatchColumn* input = header_.columns[static_cast<std::size_t>(column)].input;
+  return input != nullptr && ChoicesOf(*input).empty();
 }
 
 QVariant PipeListModel::ToolTip(int row, int column, const CellFlags& flags) const {

@@ -512,7 +512,9 @@ TEST(PrintedSchedule, NumbersPrintWholeWhenEveryColumnIsPrinted) {
                                         << ": " << cell.toStdString();
     }
   }
-  EXPECT_GT(numbers, 100);  // the results are there to be printed
+  // The results are there to be printed: five rows of at least twenty number cells (the mode and
+  // the options read as words, not numbers).
+  EXPECT_GE(numbers, 100);
 }
 
 // A list of very many columns cannot keep its numbers whole on one sheet at any size: its columns
