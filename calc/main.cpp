@@ -226,6 +226,76 @@ int OpenInput(const std::string& name, std::string& error) {
   return descriptor;
 }
 
+// The results file and the explanation: opened before the run, named when it is complete.
+struct RunOutputs {
+  std::unique_ptr<OutputFile> output;
+  std::unique_ptr<ResultWriter> writer;
+  std::unique_ptr<OutputFile> explainFile;
+  std::unique_ptr<ExplainWriter> explain;
+
+  // A reader of a pipe that stopped reading (`| head`) ends the run quietly: nothing is wrong
+  // that a message could help with, but the run did not finish.
+  bool ReaderLeft() const { return output->ReaderLeft() || (explainFile && explainFile->ReaderLeft()); }
+};
+
+bool OpenOutputs(const Arguments& arguments, RunOutputs& outputs, Fault& fault) {
+  const bool toStandardOutput = arguments.output == "-";
+  outputs.output = toStandardOutput ? OutputFile::StandardOutput() : OutputFile::Create(arguments.output, fault);
+  if (!outputs.output) return false;
+  outputs.writer = ListWriterFor(*outputs.output, toStandardOutput ? std::string() : arguments.output,
+                                 arguments.byteOrderMark && !toStandardOutput, fault);
+  if (!outputs.writer) return false;
+  if (!arguments.explain) return true;
+  outputs.explainFile =
+      *arguments.explain == "-" ? OutputFile::StandardOutput() : OutputFile::Create(*arguments.explain, fault);
+  if (!outputs.explainFile) return false;
+  outputs.explain = std::make_unique<ExplainWriter>(*outputs.explainFile);
+  return true;
+}
+
+// Both files complete on the disk before either takes its name.
+bool CommitOutputs(RunOutputs& outputs, Fault& fault) {
+  OutputFile* explain = outputs.explainFile.get();
+  return outputs.output->Sync(fault) && (explain == nullptr || explain->Sync(fault)) &&
+         outputs.output->Commit(fault) && (explain == nullptr || explain->Commit(fault));
+}
+
+// --help and --version are answered at once; nothing for a run.
+std::optional<int> AnswerInformation(const Arguments& arguments) {
+  if (arguments.help) {
+    std::cout << kUsageText;
+    return 0;
+  }
+  if (arguments.version) {
+    std::cout << "lavior-calc " << LAVIOR_VERSION << "\n";
+    return 0;
+  }
+  return std::nullopt;
+}
+
+// The exit status of a run stopped before its end; nothing for a run that went through.
+std::optional<int> StoppedRun(const BatchRun& run, const RunOutputs& outputs, const std::string& inputName) {
+  switch (run.stop) {
+    case BatchStop::None: return std::nullopt;
+    case BatchStop::Header: return Fail(kExitBadRows, inputName + ": " + run.stopReason);
+    case BatchStop::Input: return Fail(kExitBadRows, inputName + ": " + run.stopReason);
+    case BatchStop::Output: return outputs.ReaderLeft() ? kExitBadUse : Fail(kExitBadUse, run.stopReason);
+  }
+  return std::nullopt;
+}
+
+// The run's options: the tables, the name column and where its remarks go.
+BatchOptions OptionsFor(const Arguments& arguments, const Sp61Norms& tables, const std::string& inputName) {
+  BatchOptions options;
+  options.sp61Tables = &tables;
+  options.nameColumn = arguments.nameColumn;
+  options.diagnostics = [inputName](std::string_view line) {
+    if (line.ends_with('\n')) line.remove_suffix(1);
+    Say(inputName + ": " + std::string(line));
+  };
+  return options;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -238,14 +308,7 @@ int main(int argc, char** argv) {
     std::cerr << "try lavior-calc --help\n";
     return kExitBadUse;
   }
-  if (arguments.help) {
-    std::cout << kUsageText;
-    return 0;
-  }
-  if (arguments.version) {
-    std::cout << "lavior-calc " << LAVIOR_VERSION << "\n";
-    return 0;
-  }
+  if (const std::optional<int> answered = AnswerInformation(arguments)) return *answered;
 
   // Everything that can be checked is checked before any file is touched.
   std::string error;
@@ -266,59 +329,25 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<OffscreenGui> gui;
   if (arguments.reportsFolder || arguments.documents.Any()) gui = std::make_unique<OffscreenGui>();
+  BatchOptions options = OptionsFor(arguments, sp61Tables, inputName);
   std::unique_ptr<ReportSession> reports;
-  BatchOptions options;
-  options.sp61Tables = &sp61Tables;
-  options.nameColumn = arguments.nameColumn;
-  options.diagnostics = [&inputName](std::string_view line) {
-    if (line.ends_with('\n')) line.remove_suffix(1);
-    Say(inputName + ": " + std::string(line));
-  };
   if (arguments.reportsFolder) {
     reports = ReportSession::Open(*arguments.reportsFolder, arguments.overwrite, DetailsOf(arguments).organisation, error);
     if (!reports) return Fail(kExitBadUse, error);
     options.hook = reports->Hook();
   }
-
-  const bool toStandardOutput = arguments.output == "-";
+  RunOutputs outputs;
   Fault fault;
-  std::unique_ptr<OutputFile> output =
-      toStandardOutput ? OutputFile::StandardOutput() : OutputFile::Create(arguments.output, fault);
-  if (!output) return Fail(kExitBadUse, fault.english);
-  std::unique_ptr<ResultWriter> writer =
-      ListWriterFor(*output, toStandardOutput ? std::string() : arguments.output,
-                    arguments.byteOrderMark && !toStandardOutput, fault);
-  if (!writer) return Fail(kExitBadUse, fault.english);
-
-  std::unique_ptr<OutputFile> explainFile;
-  std::unique_ptr<ExplainWriter> explain;
-  if (arguments.explain) {
-    explainFile = *arguments.explain == "-" ? OutputFile::StandardOutput()
-                                            : OutputFile::Create(*arguments.explain, fault);
-    if (!explainFile) return Fail(kExitBadUse, fault.english);
-    explain = std::make_unique<ExplainWriter>(*explainFile);
-    options.explain = explain.get();
-  }
-  // A reader of a pipe that stopped reading (`| head`) ends the run quietly: nothing is wrong
-  // that a message could help with, but the run did not finish.
-  const auto readerLeft = [&] { return output->ReaderLeft() || (explainFile && explainFile->ReaderLeft()); };
+  if (!OpenOutputs(arguments, outputs, fault)) return Fail(kExitBadUse, fault.english);
+  options.explain = outputs.explain.get();
 
   // The documents read the whole list once the run is complete: its rows are kept as they pass.
   KeptRecords kept(*input.records);
   RecordSource& rows = arguments.documents.Any() ? static_cast<RecordSource&>(kept) : *input.records;
-  const BatchRun run = RunBatch(rows, *writer, options);
-  writer.reset();
-  switch (run.stop) {
-    case BatchStop::None: break;
-    case BatchStop::Header: return Fail(kExitBadRows, inputName + ": " + run.stopReason);
-    case BatchStop::Input: return Fail(kExitBadRows, inputName + ": " + run.stopReason);
-    case BatchStop::Output: return readerLeft() ? kExitBadUse : Fail(kExitBadUse, run.stopReason);
-  }
-  // Both files complete on the disk before either takes its name.
-  if (!output->Sync(fault) || (explainFile && !explainFile->Sync(fault)) || !output->Commit(fault) ||
-      (explainFile && !explainFile->Commit(fault))) {
-    return readerLeft() ? kExitBadUse : Fail(kExitBadUse, fault.english);
-  }
+  const BatchRun run = RunBatch(rows, *outputs.writer, options);
+  outputs.writer.reset();
+  if (const std::optional<int> stopped = StoppedRun(run, outputs, inputName)) return *stopped;
+  if (!CommitOutputs(outputs, fault)) return outputs.ReaderLeft() ? kExitBadUse : Fail(kExitBadUse, fault.english);
   if (arguments.documents.Any()) {
     if (const std::string failed =
             WriteListDocuments(std::move(kept.Records()), arguments.nameColumn, arguments.documents, DetailsOf(arguments));
