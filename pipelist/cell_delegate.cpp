@@ -80,7 +80,10 @@ void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 
 void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
   if (auto* box = qobject_cast<ChoiceBox*>(editor)) {
-    model->setData(index, box->Value());
+    // The same value written another way («SP61» for sp61) is left as the file has it.
+    if (box->Value().compare(index.data(Qt::EditRole).toString().trimmed(), Qt::CaseInsensitive) != 0) {
+      model->setData(index, box->Value());
+    }
     return;
   }
   QStyledItemDelegate::setModelData(editor, model, index);

@@ -17,7 +17,14 @@ QString ChoiceBox::Value() const {
 }
 
 void ChoiceBox::SetValue(const QString& value) {
-  const int found = findData(value.trimmed().toLower());
+  const QString typed = value.trimmed();
+  int found = findData(typed.toLower());
+  // A value that is none of the choices (a refused «2», an alias the file wrote) stays a line of
+  // its own, so that opening the cell and leaving it changes nothing.
+  if (found < 0 && !typed.isEmpty()) {
+    addItem(typed, typed);
+    found = count() - 1;
+  }
   setCurrentIndex(found >= 0 ? found : 0);
 }
 

@@ -279,6 +279,17 @@ TEST_F(PipeListWindowTest, OptionsAreChosenByTheirWords) {
   QApplication::processEvents();
   EXPECT_EQ(Cell(Model(), 1, "pipe"), "1");
   EXPECT_EQ(shown(1, "pipe"), QStringLiteral("труба"));
+
+  // A value that is none of the choices is not lost by opening the cell and leaving it.
+  Model().setData(Model().index(1, ColumnNamed(Model(), "pipe")), QStringLiteral("2"));
+  const int steps = Model().UndoStack().count();
+  GoTo(1, "pipe");
+  QTest::keyClick(&View(), Qt::Key_F2);
+  ASSERT_NE(qobject_cast<QComboBox*>(QApplication::focusWidget()), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(Model(), 1, "pipe"), "2");
+  EXPECT_EQ(Model().UndoStack().count(), steps) << "leaving the cell as it was is no edit";
 }
 
 // The header's menu shows and hides columns: the schedule's columns in one step, then every one.
