@@ -14,6 +14,7 @@
 #include "fields/pick_list_items.h"
 #include "pipelist/choice_box.h"
 #include "pipelist/pipe_list_model.h"
+#include "toolkit/accessible_combo_box.h"
 
 namespace {
 
@@ -97,7 +98,8 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     if (column.input != nullptr && !ChoicesOf(*column.input).empty()) {
       auto* box = new ChoiceBox(ChoicesOf(*column.input), model_.DefaultWords(cell.row(), cell.column()), parent);
       box->setStyleSheet(QStringLiteral("QComboBox#CellChoice { border: 2px solid #1a4f9c; }"));
-      box->setAccessibleName(model_.headerData(cell.column(), Qt::Horizontal, Qt::ToolTipRole).toString());
+      NameComboBoxForScreenReaders(box, model_.headerData(cell.column(), Qt::Horizontal).toString());
+      box->setAccessibleDescription(model_.headerData(cell.column(), Qt::Horizontal, Qt::ToolTipRole).toString());
       return box;
     }
   }
@@ -117,6 +119,7 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     line->setCompleter(completer);
     completer->popup()->installEventFilter(new EnterEndsTheEdit(line));
   }
-  line->setAccessibleName(model_.headerData(source.column(), Qt::Horizontal, Qt::ToolTipRole).toString());
+  line->setAccessibleName(model_.headerData(source.column(), Qt::Horizontal).toString());
+  line->setAccessibleDescription(model_.headerData(source.column(), Qt::Horizontal, Qt::ToolTipRole).toString());
   return editor;
 }

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "engine/sp61_coefficients.h"
+#include "toolkit/accessible_combo_box.h"
 #include "toolkit/message_box.h"
 #include "toolkit/user_settings.h"
 #include "ui/window_style.h"
@@ -97,7 +98,7 @@ QGroupBox* DesignSettingsDialog::BuildNormsGroup(const NormLossInputs& placement
       new QGroupBox(QStringLiteral("База норм (расчет по нормам плотности теплового потока)"), this);
   NormBaseBox = new QComboBox(norms);
   NameControl(NormBaseBox, "NormBaseBox");
-  NormBaseBox->setAccessibleName(QStringLiteral("Нормы"));
+  NameComboBoxForScreenReaders(NormBaseBox, QStringLiteral("Нормы"));
   NormBaseBox->addItem(QStringLiteral("СНиП 2.04.14-88 (встроенные таблицы)"));
   NormBaseBox->addItem(QStringLiteral("СП 61.13330.2012"));
   auto* normsForm = new QFormLayout(norms);

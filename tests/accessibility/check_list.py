@@ -5,6 +5,7 @@ list's own names, then the results) and a row header for every row, cells read a
 and every cell of a refused row described with the reason it was refused."""
 
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -47,6 +48,26 @@ if tables:
     check(mode.name == "1 — по нормам теплового потока", f"the mode is read as its name ({mode.name!r})")
     fine = table.getAccessibleAt(0, headers.index("Section"))
     check("не рассчитана" not in fine.description, "a computed row's cell carries no refusal")
+
+    # A cell of named choices is edited in a combo box named by its column, not by its value.
+    # A screen reader meets the editor as the object that takes the focus.
+    focus = read_tree.StateChangeRecorder("object:state-changed:focused")
+    subprocess.run(["xdotool", "key", "ctrl+Home", "Right", "F2"], timeout=10, check=False)
+    editors = lambda: [s for s, c in zip(focus.sources, focus.changes)  # noqa: E731
+                       if c[2] == 1 and s.getRoleName() == "combo box"]
+    read_tree.wait_for(lambda: editors(), timeout=10)
+    names = [e.name for e in editors()]
+    check(names[-1:] == ["Режим"], f"the mode cell's editor is a combo box named «Режим»: {names}")
+    if editors():
+        editor = editors()[-1]
+        items = [a.name for a in read_tree.find(editor.getChildAtIndex(0))]
+        check("1 — по нормам теплового потока" in items, f"its list holds the modes by name: {items}")
+        check("mode" in editor.description, f"its description tells the file's column ({editor.description!r})")
+    focus.close()
+    subprocess.run(["xdotool", "key", "Escape"], timeout=10, check=False)
+    check(read_tree.wait_for(lambda: table.getAccessibleAt(0, headers.index("Режим")).name
+                             == "1 — по нормам теплового потока", timeout=10),
+          "Esc leaves the cell as it was")
 
 # The totals are text a screen reader reads: a text object named «Итоги» whose text holds them.
 totals = read_tree.find(app, name="Итоги")

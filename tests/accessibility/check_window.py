@@ -152,10 +152,24 @@ def check_settings_dialog(app):
     boxes = [a.name for a in read_tree.find(dialog, role="check box")]
     for name in ("по умолчанию для K опор", "по умолчанию для α", "по умолчанию для K рег"):
         check(boxes.count(name) == 1, f"one check box named «{name}»: {boxes}")
-    # Qt on Linux names a combo box by its value and reads its label through the relation.
-    combos = read_tree.find(dialog, role="combo box")
-    labels = [read_tree.relation_names(c).get("labelled by", []) for c in combos]
-    check(any(("label", "Нормы:") in found for found in labels), f"the norm box is labelled «Нормы»: {labels}")
+    # The norm box is named for what it chooses, keeps its label, and drops its list on press.
+    combos = [c.name for c in read_tree.find(dialog, role="combo box")]
+    check(combos == ["Нормы"], f"the norm box is named «Нормы»: {combos}")
+    norms = read_tree.find_one(dialog, "Нормы", "combo box")
+    if norms is not None:
+        labels = read_tree.relation_names(norms).get("labelled by", [])
+        check(("label", "Нормы:") in labels, f"and labelled «Нормы:»: {labels}")
+        states = read_tree.state_names(norms)
+        check("expandable" in states and "expanded" not in states, f"the norm box is closed: {states}")
+        check(read_tree.do_action(norms, "press"), "pressing the norm box")
+        check(read_tree.wait_for(lambda: "expanded" in read_tree.state_names(norms)),
+              f"its list drops down: {read_tree.state_names(norms)}")
+        items = [a.name for a in read_tree.find(norms.getChildAtIndex(0))]
+        check("СП 61.13330.2012" in items and "СНиП 2.04.14-88 (встроенные таблицы)" in items,
+              f"the list holds both norm bases: {items}")
+        subprocess.run(["xdotool", "key", "Escape"], timeout=10, check=False)
+        check(read_tree.wait_for(lambda: "expanded" not in read_tree.state_names(norms)),
+              f"Esc closes the list: {read_tree.state_names(norms)}")
     subprocess.run(["xdotool", "key", "Escape"], timeout=10, check=False)
     check(read_tree.wait_for(lambda: not read_tree.find(app, name="Параметры", role="dialog"), timeout=10),
           "Esc closes «Параметры»")

@@ -131,15 +131,19 @@ def pump_events(seconds):
 
 
 class StateChangeRecorder:
-    """Records the state changes the program sends: (object name, state, new value)."""
+    """Records the state changes the program sends: (object name, state, new value), and the
+    objects that sent them (a cell's editor is reached only so: it is not among the table's
+    children, and a screen reader finds it by its focus)."""
 
     def __init__(self, kind="object:state-changed"):
         self.changes = []
+        self.sources = []
         self._kind = kind
         pyatspi.Registry.registerEventListener(self._record, kind)
 
     def _record(self, event):
         self.changes.append((event.source.name, event.type.minor, event.detail1))
+        self.sources.append(event.source)
 
     def close(self):
         pyatspi.Registry.deregisterEventListener(self._record, self._kind)
