@@ -43,6 +43,18 @@ std::vector<BatchColumn> MakeColumns() {
        ColumnKind::StockList},
       {"equal_layers", "равные_слои", "Равные слои", "Все слои одной толщины изделия (1)",
        ColumnKind::EqualLayers},
+      {"t_limit_indoor_hot", "t_доп_помещ_выше100", "t пов. доп., помещ., >100 °C",
+       "Допустимая температура поверхности изоляции в помещении при среде выше 100 °C, °C",
+       ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::LimitIndoorsHot},
+      {"t_limit_indoor", "t_доп_помещ", "t пов. доп., помещ., °C",
+       "Допустимая температура поверхности изоляции в помещении при среде до 100 °C, °C",
+       ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::LimitIndoors},
+      {"t_limit_outdoor_metal", "t_доп_возд_металл", "t пов. доп., возд., металл, °C",
+       "Допустимая температура поверхности изоляции на воздухе под металлическим покрытием, °C",
+       ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::LimitOutdoorsMetal},
+      {"t_limit_outdoor", "t_доп_возд", "t пов. доп., возд., °C",
+       "Допустимая температура поверхности изоляции на воздухе под иным покрытием, °C",
+       ColumnKind::DesignNumber, 0, ModeOption::Object, DesignNumber::LimitOutdoors},
       {"length_m", "длина_м", "Длина, м", "Длина участка трубопровода, м", ColumnKind::DesignNumber, 0,
        ModeOption::Object, DesignNumber::PipeLength},
       {"area_m2", "площадь_м2", "Площадь, м²", "Площадь плоской поверхности, м²", ColumnKind::DesignNumber, 0,
@@ -61,6 +73,16 @@ const std::vector<BatchColumn>& Columns() {
 
 std::span<const BatchColumn> BatchColumns() {
   return Columns();
+}
+
+double SurfaceLimits::*SurfaceLimitOf(DesignNumber which) {
+  switch (which) {
+    case DesignNumber::LimitIndoorsHot: return &SurfaceLimits::indoorsHotMedium;
+    case DesignNumber::LimitIndoors: return &SurfaceLimits::indoors;
+    case DesignNumber::LimitOutdoorsMetal: return &SurfaceLimits::outdoorsMetal;
+    case DesignNumber::LimitOutdoors: return &SurfaceLimits::outdoors;
+    default: return nullptr;
+  }
 }
 
 const BatchColumn* FindBatchColumn(std::string_view name) {

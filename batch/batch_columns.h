@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/surface_limits.h"
 #include "fields/mode_option.h"
 
 // The columns a batch file may have: the mode, the four option flags, the input fields by the
@@ -12,7 +13,23 @@
 enum class ColumnKind { Mode, Flag, Field, NormBase, DesignNumber, StockList, EqualLayers };
 
 // The design settings a row may give as one number.
-enum class DesignNumber { None, SupportFactor, RegionFactor, OuterAlpha, Compaction, PipeLength, SurfaceArea };
+enum class DesignNumber {
+  None,
+  SupportFactor,
+  RegionFactor,
+  OuterAlpha,
+  Compaction,
+  LimitIndoorsHot,  // the surface limits, as «Параметры» keeps them
+  LimitIndoors,
+  LimitOutdoorsMetal,
+  LimitOutdoors,
+  PipeLength,
+  SurfaceArea
+};
+
+// The surface limit the number gives, or nullptr where it is none (the limits are read by modes
+// 1 and 3 alone).
+double SurfaceLimits::*SurfaceLimitOf(DesignNumber which);
 
 struct BatchColumn {
   const char* name;

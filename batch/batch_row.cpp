@@ -70,6 +70,10 @@ const SettingRange* RangeOf(DesignNumber which) {
     case DesignNumber::RegionFactor: return &kRegionFactorRange;
     case DesignNumber::OuterAlpha: return &kOuterAlphaRange;
     case DesignNumber::Compaction: return &kCompactionRange;
+    case DesignNumber::LimitIndoorsHot:
+    case DesignNumber::LimitIndoors:
+    case DesignNumber::LimitOutdoorsMetal:
+    case DesignNumber::LimitOutdoors: return &kSurfaceLimitRange;
     case DesignNumber::PipeLength:
     case DesignNumber::SurfaceArea:
     case DesignNumber::None: break;
@@ -108,6 +112,10 @@ CellFault SetDesignNumber(RowDesignSettings& settings, DesignNumber which, std::
     case DesignNumber::RegionFactor: settings.regionFactor = settings.channelRegionFactor = v; break;
     case DesignNumber::OuterAlpha: settings.outerAlpha = v; break;
     case DesignNumber::Compaction: settings.compaction = v; break;
+    case DesignNumber::LimitIndoorsHot:
+    case DesignNumber::LimitIndoors:
+    case DesignNumber::LimitOutdoorsMetal:
+    case DesignNumber::LimitOutdoors: settings.surfaceLimits.*SurfaceLimitOf(which) = v; break;
     case DesignNumber::PipeLength:
     case DesignNumber::SurfaceArea:
       if (!(v >= LowestAllowed(Refusal::RunBelowZero))) return FaultOf(Refusal::RunBelowZero);
@@ -246,11 +254,14 @@ void FillResults(const CalcOutcome& outcome, RowResults& results) {
 }
 
 // The row's norm base goes to the modes that size to it, 1 and 5; a row's k_region is the
-// regional coefficient of its own laying.
-void ApplyNormBase(const RowDesignSettings& settings, const Sp61Norms* sp61Tables, CalcInputs& inputs) {
+// regional coefficient of its own laying. The surface limits go to the modes that check them.
+void ApplyDesignSettings(const RowDesignSettings& settings, const Sp61Norms* sp61Tables, CalcInputs& inputs) {
   if (auto* normLoss = std::get_if<NormLossInputs>(&inputs)) {
     normLoss->norms = {settings.base, sp61Tables, settings.supportFactor, settings.outerAlpha,
                        settings.regionFactor};
+    normLoss->surfaceLimits = settings.surfaceLimits;
+  } else if (auto* surface = std::get_if<SurfaceTempInputs>(&inputs)) {
+    surface->surfaceLimits = settings.surfaceLimits;
   } else if (auto* channel = std::get_if<ChannelInputs>(&inputs)) {
     channel->norms = {settings.base, sp61Tables,   settings.supportFactor,
                       std::nullopt,  std::nullopt, settings.channelRegionFactor};
@@ -365,7 +376,7 @@ void CalculateRow(const BatchHeader& header, const InputRecord& record, const Sp
   into.results.error = into.error;
   if (!into.error.empty()) return;
   into.inputs = TypedInputs(into);
-  ApplyNormBase(into.settings, sp61Tables, into.inputs);
+  ApplyDesignSettings(into.settings, sp61Tables, into.inputs);
   ProductSettings product;
   product.compaction = into.settings.compaction;
   if (!into.settings.stockMm.empty()) product.stockThicknessesMm = into.settings.stockMm;

@@ -10,6 +10,7 @@
 #include "engine/calc_inputs.h"
 #include "engine/design.h"
 #include "engine/product_order.h"
+#include "engine/surface_limits.h"
 #include "input_record.h"
 
 // One data row of a pipe list: its cells understood by the header, calculated exactly as the
@@ -71,6 +72,7 @@ struct RowDesignSettings {
   double compaction = kDefaultCompaction;
   std::vector<double> stockMm;  // empty: the default stock
   bool equalLayers = false;     // every layer of one stock thickness
+  SurfaceLimits surfaceLimits;  // what the checks of modes 1 and 3 hold the surface to
   std::optional<double> pipeLength;   // m, for a pipe
   std::optional<double> surfaceArea;  // m², for a flat surface
 

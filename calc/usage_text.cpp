@@ -40,6 +40,11 @@ lavior-calc — batch calculation of insulation thickness with ЛАВИОР mats
   kc / k_уплотнения (1,2), stock_mm / толщины_мм (40 50 ... 120, через пробел),
   length_m / длина_м (трубы), area_m2 / площадь_м2 (плоские поверхности; 1)
                     изделие и объем; настройки окна не читаются
+  t_limit_indoor_hot / t_доп_помещ_выше100 (45),
+  t_limit_indoor / t_доп_помещ (35),
+  t_limit_outdoor_metal / t_доп_возд_металл (55),
+  t_limit_outdoor / t_доп_возд (60)
+                    допустимая температура поверхности, °C (режимы 1 и 3)
 
 Выход (-o ФАЙЛ; "-" или без -o — стандартный вывод): входные столбцы, затем
   result, messages, thickness_mm, thickness_m, norm (режим 1),
@@ -80,7 +85,9 @@ case and surrounding blanks ignored; other columns are carried through. A field
 cell must be one number as the window reads it; an empty cell means the field's
 initial text. A header naming no mode, an input twice or a near-miss of an input
 stops the run (exit 1). The design columns norms (snip or sp61), k_supports,
-k_region, alpha, kc, stock_mm, length_m and area_m2 take their defaults when
+k_region, alpha, kc, stock_mm, the surface limits t_limit_indoor_hot,
+t_limit_indoor, t_limit_outdoor_metal and t_limit_outdoor (modes 1 and 3),
+length_m and area_m2 take their defaults when
 empty; the window's settings are not read. OUTPUT (-o FILE, "-" or none for
 standard output) adds result, messages, thickness_mm, thickness_m, norm,
 q_supply, q_return, norm_base, k_supports, alpha_used, the product to order

@@ -25,6 +25,10 @@ std::string DefaultCellText(const BatchColumn& column, int mode, const RowDesign
         case DesignNumber::Compaction: return SettingNumberText(basis.compaction);
         case DesignNumber::PipeLength:
         case DesignNumber::SurfaceArea: return "1";
+        case DesignNumber::LimitIndoorsHot:
+        case DesignNumber::LimitIndoors:
+        case DesignNumber::LimitOutdoorsMetal:
+        case DesignNumber::LimitOutdoors: return SettingNumberText(basis.surfaceLimits.*SurfaceLimitOf(column.design));
         default: return BasisCellText(basis, column, mode);
       }
   }

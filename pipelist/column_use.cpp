@@ -18,5 +18,8 @@ bool ColumnUsedByRow(const HeaderColumn& column, int mode, bool flatSurface) {
     return OnScreen(mode, column.input->slot) && !(flatSurface && column.input->slot == slot::PipeDiameter);
   }
   if (column.input->kind == ColumnKind::Flag) return OptionAsked(column.input->option, mode);
+  if (column.input->kind == ColumnKind::DesignNumber && SurfaceLimitOf(column.input->design) != nullptr) {
+    return mode == 1 || mode == 3;
+  }
   return true;
 }

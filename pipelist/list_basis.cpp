@@ -39,6 +39,7 @@ RowDesignSettings BasisOfSettings(const DesignSettings& settings) {
   basis.compaction = settings.compaction;
   if (!IsBuiltInStock(settings.stockThicknessesMm)) basis.stockMm = settings.stockThicknessesMm;
   basis.equalLayers = settings.equalLayers;
+  basis.surfaceLimits = settings.surfaceLimits;
   return basis;
 }
 
@@ -62,6 +63,11 @@ std::string BasisLine(const RowDesignSettings& basis) {
   line += "; толщины " + SettingNumberText(stock.front());
   if (stock.size() > 1) line += "…" + SettingNumberText(stock.back());
   if (basis.equalLayers) line += "; слои одной толщины";
+  if (basis.surfaceLimits != SurfaceLimits{}) {
+    const SurfaceLimits& limits = basis.surfaceLimits;
+    line += "; t пов. ≤ " + SettingNumberText(limits.indoorsHotMedium) + "/" + SettingNumberText(limits.indoors) +
+            "/" + SettingNumberText(limits.outdoorsMetal) + "/" + SettingNumberText(limits.outdoors) + " °C";
+  }
   return line;
 }
 
@@ -78,6 +84,15 @@ std::string BasisCellText(const RowDesignSettings& basis, const BatchColumn& col
           return OptionalText(mode == 5 ? basis.channelRegionFactor : basis.regionFactor);
         case DesignNumber::Compaction:
           return basis.compaction == kDefaultCompaction ? "" : SettingNumberText(basis.compaction);
+        case DesignNumber::LimitIndoorsHot:
+        case DesignNumber::LimitIndoors:
+        case DesignNumber::LimitOutdoorsMetal:
+        case DesignNumber::LimitOutdoors: {
+          if (mode != 1 && mode != 3) return "";
+          const double SurfaceLimits::*limit = SurfaceLimitOf(column.design);
+          return basis.surfaceLimits.*limit == SurfaceLimits{}.*limit ? ""
+                                                                     : SettingNumberText(basis.surfaceLimits.*limit);
+        }
         default: return "";
       }
     default: return "";

@@ -3,6 +3,9 @@
 // workbook and the explanation alike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include <nlohmann/json.hpp>
 
 #include "batch/batch_header.h"
@@ -131,6 +134,45 @@ TEST(DesignColumnsEqualLayers, OneStockThicknessOnRequest) {
   std::string diagnostics;
   const auto refused = RunList(header + "1;1;0;0;20;108;350;sp61;2\n", &diagnostics);
   EXPECT_EQ(refused[0].at("error"), "column 'equal_layers': '2' is not 0 or 1");
+}
+
+// The surface limits «Параметры» keeps, as columns: a limit the ordinary order leaves exceeded
+// sends the order up until the surface keeps it (modes 1 and 3); the limit a placement does not
+// fall under, and every limit in a mode that checks none, changes nothing.
+TEST(DesignColumnsSurfaceLimits, ALimitGivenSendsTheOrderUpWhereItApplies) {
+  const std::string header = "mode;pipe;indoor;long_service;air_temp;pipe_diameter_mm;coolant_temp;surface_temp;"
+                             "t_limit_indoor_hot;t_limit_indoor\n";
+  const auto rows = RunList(header +
+                            "1;1;1;0;20;108;150;;;\n"     // 0: the built-in 45 °C
+                            "1;1;1;0;20;108;150;;25;\n"   // 1: medium above 100 °C, 25 °C
+                            "1;1;1;0;20;108;90;;;\n"      // 2: medium below 100 °C, the built-in 35 °C
+                            "1;1;1;0;20;108;90;;25;\n"    // 3: the hot medium's limit is not this row's
+                            "1;1;1;0;20;108;90;;;24\n"    // 4: its own, 24 °C
+                            "3;1;1;;20;108;150;60;;\n"    // 5: 60 °C prescribed, the built-in 45 °C
+                            "3;1;1;;20;108;150;60;30;\n"  // 6: the limit, 30 °C, is the lower
+                            "2;1;1;;20;57;5;;25;25\n"     // 7: condensation checks no limit
+                            "2;1;1;;20;57;5;;;\n");
+  ASSERT_EQ(rows.size(), 9u);
+  const auto number = [](std::string cell) {
+    std::replace(cell.begin(), cell.end(), ',', '.');
+    return std::stod(cell);
+  };
+  for (const auto& [ordinary, limited, limit] : {std::tuple{0, 1, 25.0}, {2, 4, 24.0}, {5, 6, 30.0}}) {
+    SCOPED_TRACE(limited);
+    EXPECT_EQ(rows[limited].at("error"), "");
+    EXPECT_EQ(rows[limited].at("thickness_mm"), rows[ordinary].at("thickness_mm"));
+    EXPECT_GT(number(rows[ordinary].at("surface_temp_installed")), limit);
+    EXPECT_GT(number(rows[limited].at("order_mm")), number(rows[ordinary].at("order_mm")));
+    EXPECT_LE(number(rows[limited].at("surface_temp_installed")), limit);
+    EXPECT_EQ(rows[limited].at("check").rfind("выполняется", 0), 0u) << rows[limited].at("check");
+  }
+  EXPECT_EQ(rows[3].at("order_mm"), rows[2].at("order_mm"));
+  EXPECT_EQ(rows[7].at("check"), rows[8].at("check"));
+  EXPECT_EQ(rows[7].at("thickness_mm"), rows[8].at("thickness_mm"));
+
+  // The window's range for a limit holds in a list too.
+  const auto refused = RunList(header + "1;1;1;0;20;108;150;;10;\n");
+  EXPECT_EQ(refused[0].at("error"), "column 't_limit_indoor_hot': '10' is outside 20 to 100");
 }
 
 // The reason the list window shows for the first data row of the list, in Russian.

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "batch/csv.h"
+#include "batch/line_reader.h"
 #include "engine/sp61_norms.h"
 #include "list_fixture.h"
 #include "pipelist/list_basis.h"
@@ -48,6 +50,39 @@ std::string LaviorCalcOutput(const QString& input, const QString& output) {
   return Contents(output);
 }
 
+// The records of a CSV text, each as its cells' texts.
+std::vector<std::vector<std::string>> CsvRecords(const std::string& text) {
+  LineReader lines(text);
+  CsvReader reader(lines);
+  std::vector<std::vector<std::string>> records;
+  for (InputRecord record; reader.Next(record);) {
+    std::vector<std::string>& cells = records.emplace_back();
+    for (const InputCell& cell : record.cells) cells.push_back(cell.text);
+  }
+  return records;
+}
+
+// Saves the list as the window does and runs the file through lavior-calc, which carries the
+// window's result columns through as other columns and adds its own: every record of its output
+// must be the saved record followed by the same results again. The saved text.
+std::string SavedAndCheckedByLaviorCalc(const PipeListModel& model) {
+  QTemporaryDir folder;
+  const QString saved = folder.filePath(QStringLiteral("сеть.csv"));
+  Fault error;
+  EXPECT_TRUE(WriteListFile(saved.toStdString(), model, error)) << error.english;
+  const std::string written = Contents(saved);
+  const auto savedRecords = CsvRecords(written);
+  const auto calcRecords = CsvRecords(LaviorCalcOutput(saved, folder.filePath(QStringLiteral("calc.csv"))));
+  EXPECT_EQ(calcRecords.size(), savedRecords.size());
+  const std::size_t results = ResultColumns().size();
+  for (std::size_t i = 1; i < std::min(savedRecords.size(), calcRecords.size()); ++i) {
+    std::vector<std::string> expected = savedRecords[i];
+    expected.insert(expected.end(), savedRecords[i].end() - static_cast<std::ptrdiff_t>(results), savedRecords[i].end());
+    EXPECT_EQ(calcRecords[i], expected) << "record " << i;
+  }
+  return written;
+}
+
 }  // namespace
 
 // The README's list names no norms: under SP 61 in «Параметры» its first pipe is 138,4 mm
@@ -61,24 +96,41 @@ TEST(ListBasis, AListWithoutNormsTakesTheUsersAndIsSavedSoLaviorCalcAgrees) {
   EXPECT_EQ(Cell(model, 0, "thickness_mm"), "138,4");
   EXPECT_EQ(Cell(model, 0, "norm_base"), "СП 61.13330.2012");
 
-  QTemporaryDir folder;
-  const QString saved = folder.filePath(QStringLiteral("сеть.csv"));
-  Fault error;
-  ASSERT_TRUE(WriteListFile(saved.toStdString(), model, error)) << error.english;
-  const std::string written = Contents(saved);
+  const std::string written = SavedAndCheckedByLaviorCalc(model);
   EXPECT_NE(written.find(";norms;"), std::string::npos) << "the norms column is added to the file";
-  // lavior-calc carries the window's result columns through as other columns and adds its own:
-  // every line of its output is the saved line followed by the same results again.
-  const QStringList savedLines = QString::fromStdString(written).split(QLatin1Char('\n'));
-  const QStringList calcLines =
-      QString::fromStdString(LaviorCalcOutput(saved, folder.filePath(QStringLiteral("calc.csv")))).split(QLatin1Char('\n'));
-  ASSERT_EQ(calcLines.size(), savedLines.size());
-  const auto results = static_cast<qsizetype>(ResultColumns().size());
-  for (qsizetype i = 1; i < savedLines.size() - 1; ++i) {
-    const QStringList savedCells = savedLines[i].split(QLatin1Char(';'));
-    EXPECT_EQ(calcLines[i], savedLines[i] + QLatin1Char(';') + savedCells.mid(savedCells.size() - results).join(QLatin1Char(';')))
-        << "line " << i;
-  }
+}
+
+// The user's surface limits: a 108 mm pipe indoors at 150 °C keeps 45 °C with the ordinary order
+// (README's mode 1 rules); with 25 °C for a medium above 100 °C the order goes up, the line above
+// the table says so, and the saved file gives lavior-calc the same.
+TEST(ListBasis, TheUsersSurfaceLimitsReachTheListAndTheSavedFile) {
+  const std::vector<std::string_view> list = {"section;mode;pipe;indoor;air_temp;pipe_diameter_mm;coolant_temp",
+                                         "A-1;1;1;1;20;108;150", "B-2;2;1;1;20;57;5"};
+  PipeListModel ordinary;
+  ordinary.SetDesign(&ShippedNorms(), kBuiltInDesign);
+  LoadLines(ordinary, list);
+  DesignSettings settings;
+  settings.surfaceLimits.indoorsHotMedium = 25.0;
+  PipeListModel limited;
+  limited.SetDesign(&ShippedNorms(), BasisOfSettings(settings));
+  LoadLines(limited, list);
+  EXPECT_EQ(BasisLine(limited.Basis()), "Основа: СНиП 2.04.14-88; K_c 1,2; толщины 40…120; t пов. ≤ 25/35/55/60 °C");
+  EXPECT_EQ(Cell(limited, 0, "thickness_mm"), Cell(ordinary, 0, "thickness_mm"));
+  EXPECT_GT(QString::fromStdString(Cell(limited, 0, "order_mm")).replace(',', '.').toDouble(),
+            QString::fromStdString(Cell(ordinary, 0, "order_mm")).replace(',', '.').toDouble());
+  const std::string written = SavedAndCheckedByLaviorCalc(limited);
+  EXPECT_NE(written.find(";t_limit_indoor_hot"), std::string::npos) << written;
+
+  // A new list has the limits' columns: the user's limit shows in grey where a row reads it (mode
+  // 1), and nothing where it does not (mode 2).
+  limited.NewList();
+  limited.AddRows(2);
+  limited.setData(limited.index(0, ColumnNamed(limited, "режим")), QStringLiteral("1"));
+  limited.setData(limited.index(1, ColumnNamed(limited, "режим")), QStringLiteral("2"));
+  const int limit = ColumnNamed(limited, "t_доп_помещ_выше100");
+  ASSERT_GE(limit, 0);
+  EXPECT_EQ(limited.index(0, limit).data(Qt::DisplayRole).toString(), QStringLiteral("25"));
+  EXPECT_EQ(limited.index(1, limit).data(Qt::DisplayRole).toString(), QString());
 }
 
 // Under lavior-calc's own basis the same list is SNiP's, and nothing is added to the file.
