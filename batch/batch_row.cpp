@@ -127,6 +127,81 @@ CellFault SetDesignNumber(RowDesignSettings& settings, DesignNumber which, std::
   return {};
 }
 
+// Takes one cell into the row's calculation; returns why it cannot be taken, or none.
+CellFault TakeCell(const BatchColumn& column, std::string_view cell, RowCalculation& row) {
+  switch (column.kind) {
+    case ColumnKind::Mode:
+      if (cell.size() != 1 || cell[0] < '0' + kFirstMode || cell[0] > '0' + kLastMode) {
+        return FaultOf(Refusal::ModeCell);
+      }
+      row.mode = cell[0] - '0';
+      break;
+    case ColumnKind::Flag:
+      if (!cell.empty() && cell != "0" && cell != "1") return FaultOf(Refusal::FlagCell);
+      if (!cell.empty()) row.given.push_back({&column, cell});
+      break;
+    case ColumnKind::Field: {
+      if (cell.empty()) break;
+      const std::optional<double> number = ReadWholeFieldNumber(cell);
+      if (!number) return FaultOf(Refusal::NotANumber);
+      GivenCell& given = row.given.emplace_back();
+      given.column = &column;
+      given.text = cell;
+      given.number = *number;
+      break;
+    }
+    case ColumnKind::NormBase:
+      if (cell.empty()) break;
+      if (const std::optional<NormBase> base = NormBaseOfCell(cell)) {
+        row.settings.base = *base;
+      } else {
+        return FaultOf(Refusal::NormBaseCell);
+      }
+      break;
+    case ColumnKind::DesignNumber:
+      if (!cell.empty()) return SetDesignNumber(row.settings, column.design, CellNumber(cell));
+      break;
+    case ColumnKind::EqualLayers:
+      if (!cell.empty() && cell != "0" && cell != "1") return FaultOf(Refusal::FlagCell);
+      if (!cell.empty()) row.settings.equalLayers = cell == "1";
+      break;
+    case ColumnKind::StockList:
+      if (cell.empty()) {
+        break;
+      } else if (HasAmbiguousStockComma(cell)) {
+        return FaultOf(Refusal::StockReadsTwoWays);
+      } else if (std::optional<std::vector<double>> stock = ReadStockThicknesses(cell, nullptr)) {
+        row.settings.stockMm = std::move(*stock);
+      } else {
+        static const CellFault why =
+            FaultOf(Refusal::StockListInvalid,
+                    {1.0, static_cast<double>(kMaxStockThicknesses), kStockRange.lowest, kStockRange.highest});
+        return why;
+      }
+      break;
+  }
+  return {};
+}
+
+// SP 61's coefficients have no part in a row sized to SNiP (modes 1 and 5 size to a norm): a
+// value given there is said rather than passed over as if it had counted. The column of the
+// first such value, or none.
+std::optional<std::size_t> Sp61CoefficientUnderSnip(const BatchHeader& header, const InputRecord& record,
+                                                    const RowCalculation& row) {
+  if (row.settings.base == NormBase::Sp61 || (row.mode != 1 && row.mode != 5)) return std::nullopt;
+  for (std::size_t i = 0; i < header.columns.size(); ++i) {
+    const BatchColumn* column = header.columns[i].input;
+    if (column == nullptr || column->kind != ColumnKind::DesignNumber || TrimCell(record.cells[i].text).empty()) {
+      continue;
+    }
+    if (column->design == DesignNumber::SupportFactor || column->design == DesignNumber::RegionFactor ||
+        column->design == DesignNumber::OuterAlpha) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
 // Checks the row's cells; returns the error text or "", and the column to blame.
 std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, RowCalculation& row) {
   const std::size_t width = header.columns.size();
@@ -134,84 +209,21 @@ std::string UnderstandRow(const BatchHeader& header, const InputRecord& record, 
   for (std::size_t i = width; i < record.cells.size(); ++i) {
     if (!TrimCell(record.cells[i].text).empty()) return CellCountError(record.cells.size(), width, row.errorRussian);
   }
-  const auto refuseCell = [&](std::size_t i, std::string_view cell, const CellFault& why) {
+  const auto refuseCell = [&](std::size_t i, const CellFault& why) {
     row.errorColumn = i;
-    const std::string quoted = QuotedName(header.columns[i].name) + ": " + QuotedName(cell);
+    const std::string quoted = QuotedName(header.columns[i].name) + ": " + QuotedName(TrimCell(record.cells[i].text));
     row.errorRussian = "столбец " + quoted + why.russian;
     return "column " + quoted + why.english;
   };
   for (std::size_t i = 0; i < width; ++i) {
     const BatchColumn* column = header.columns[i].input;
     if (column == nullptr) continue;
-    const std::string_view cell = TrimCell(record.cells[i].text);
-    const auto refuse = [&](const CellFault& why) { return refuseCell(i, cell, why); };
-    switch (column->kind) {
-      case ColumnKind::Mode:
-        if (cell.size() != 1 || cell[0] < '0' + kFirstMode || cell[0] > '0' + kLastMode) {
-          return refuse(FaultOf(Refusal::ModeCell));
-        }
-        row.mode = cell[0] - '0';
-        break;
-      case ColumnKind::Flag:
-        if (!cell.empty() && cell != "0" && cell != "1") return refuse(FaultOf(Refusal::FlagCell));
-        if (!cell.empty()) row.given.push_back({column, cell});
-        break;
-      case ColumnKind::Field: {
-        if (cell.empty()) break;
-        const std::optional<double> number = ReadWholeFieldNumber(cell);
-        if (!number) return refuse(FaultOf(Refusal::NotANumber));
-        GivenCell& given = row.given.emplace_back();
-        given.column = column;
-        given.text = cell;
-        given.number = *number;
-        break;
-      }
-      case ColumnKind::NormBase:
-        if (cell.empty()) break;
-        if (const std::optional<NormBase> base = NormBaseOfCell(cell)) {
-          row.settings.base = *base;
-        } else {
-          return refuse(FaultOf(Refusal::NormBaseCell));
-        }
-        break;
-      case ColumnKind::DesignNumber:
-        if (cell.empty()) break;
-        if (const CellFault why = SetDesignNumber(row.settings, column->design, CellNumber(cell)); !why.None()) {
-          return refuse(why);
-        }
-        break;
-      case ColumnKind::EqualLayers:
-        if (!cell.empty() && cell != "0" && cell != "1") return refuse(FaultOf(Refusal::FlagCell));
-        if (!cell.empty()) row.settings.equalLayers = cell == "1";
-        break;
-      case ColumnKind::StockList:
-        if (cell.empty()) {
-          break;
-        } else if (HasAmbiguousStockComma(cell)) {
-          return refuse(FaultOf(Refusal::StockReadsTwoWays));
-        } else if (std::optional<std::vector<double>> stock = ReadStockThicknesses(cell, nullptr)) {
-          row.settings.stockMm = std::move(*stock);
-        } else {
-          static const CellFault why = FaultOf(
-              Refusal::StockListInvalid,
-              {1.0, static_cast<double>(kMaxStockThicknesses), kStockRange.lowest, kStockRange.highest});
-          return refuse(why);
-        }
-        break;
+    if (const CellFault why = TakeCell(*column, TrimCell(record.cells[i].text), row); !why.None()) {
+      return refuseCell(i, why);
     }
   }
-  // SP 61's coefficients have no part in a row sized to SNiP (modes 1 and 5 size to a norm): a
-  // value given there is said rather than passed over as if it had counted.
-  if (row.settings.base != NormBase::Sp61 && (row.mode == 1 || row.mode == 5)) {
-    for (std::size_t i = 0; i < width; ++i) {
-      const BatchColumn* column = header.columns[i].input;
-      const std::string_view cell = TrimCell(record.cells[i].text);
-      if (column == nullptr || column->kind != ColumnKind::DesignNumber || cell.empty()) continue;
-      if (column->design == DesignNumber::SupportFactor || column->design == DesignNumber::RegionFactor ||
-          column->design == DesignNumber::OuterAlpha) {
-        return refuseCell(i, cell, FaultOf(Refusal::Sp61CoefficientUnderSnip));
-      }
-    }
+  if (const std::optional<std::size_t> i = Sp61CoefficientUnderSnip(header, record, row)) {
+    return refuseCell(*i, FaultOf(Refusal::Sp61CoefficientUnderSnip));
   }
   return "";
 }
