@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include <limits>
+#include <optional>
 
 #include "calculate.h"
 #include "calculation.h"
@@ -41,33 +42,23 @@ void FinishPair(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in
   calc.Finish(thickness);
 }
 
-// The built-in tables: the supply pipe loses its norm, the return takes the same layer.
-void SizeToBuiltInNorms(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in, double alpha) {
+// The layer both pipes settle on, and the losses through it.
+struct SettledPair {
+  double outer = 0.0;
+  double supplyLoss = 0.0;
+  double returnLoss = 0.0;
+};
+
+// The channel air warms with the loss of both pipes, which depends on that air: iterate on the
+// two insulation surface temperatures and on the ratio of the total loss to the supply loss,
+// relaxing each halfway. The supply pipe loses its norm throughout.
+SettledPair SettleBuiltInPair(Calculation& calc, const ChannelInputs& in, double supplyLoss, double outsideResistance,
+                              double alpha) {
   CalcRecord& record = calc.Record();
   const double groundTemp = in.groundTemp;
-  const double depth = in.channelDepth;
-  const double height = in.channelHeight;
-  const double width = in.channelWidth;
   const double d = in.pipeDiameter;
   const double supplyTemp = in.supplyTemp;
   const double returnTemp = in.returnTemp;
-  const KeyedTable& table = in.service == Service::Over5000Hours ? ChannelNormOver5000 : ChannelNormUpTo5000;
-  const TableLookup norm = calc.Lookup(table, d, supplyTemp, quantity::SupplyLoss);
-  if (!norm.Found()) {
-    calc.RefuseAfterMessage(norm.failure);
-    return;
-  }
-  calc.NoteNormInterpolation();
-  const double supplyLoss = norm.value;
-  const double surfaceResistance = ChannelSurfaceResistance(width, height, alpha);
-  const double groundResistance = GroundResistance(depth, width, height, in.groundLambda);
-  const double outsideResistance = surfaceResistance + groundResistance;
-  calc.Value(quantity::ChannelSurfaceResistance, surfaceResistance);
-  calc.Value(quantity::GroundResistance, groundResistance);
-
-  // The channel air warms with the loss of both pipes, which depends on that air: iterate on the
-  // two insulation surface temperatures and on the ratio of the total loss to the supply loss,
-  // relaxing each halfway.
   double lossRatio = 1.5;
   double supplySurface = (groundTemp + returnTemp) * 0.5;
   double returnSurface = supplySurface;
@@ -113,8 +104,24 @@ void SizeToBuiltInNorms(Calculation& calc, CalcOutcome& outcome, const ChannelIn
   record.settled = largestChange <= limits::kChannelTolerance;
   if (!record.settled && record.passes.count == limits::kChannelPasses)
     record.Note(RecordNote::PassLimitReached);
+  return {outer, supplyLoss, returnLoss};
+}
 
-  FinishPair(calc, outcome, in, outer, supplyLoss, returnLoss);
+// The built-in tables: the supply pipe loses its norm, the return takes the same layer.
+void SizeToBuiltInNorms(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in, double alpha) {
+  const KeyedTable& table = in.service == Service::Over5000Hours ? ChannelNormOver5000 : ChannelNormUpTo5000;
+  const TableLookup norm = calc.Lookup(table, in.pipeDiameter, in.supplyTemp, quantity::SupplyLoss);
+  if (!norm.Found()) {
+    calc.RefuseAfterMessage(norm.failure);
+    return;
+  }
+  calc.NoteNormInterpolation();
+  const double surfaceResistance = ChannelSurfaceResistance(in.channelWidth, in.channelHeight, alpha);
+  const double groundResistance = GroundResistance(in.channelDepth, in.channelWidth, in.channelHeight, in.groundLambda);
+  calc.Value(quantity::ChannelSurfaceResistance, surfaceResistance);
+  calc.Value(quantity::GroundResistance, groundResistance);
+  const SettledPair pair = SettleBuiltInPair(calc, in, norm.value, surfaceResistance + groundResistance, alpha);
+  FinishPair(calc, outcome, in, pair.outer, pair.supplyLoss, pair.returnLoss);
 }
 
 // Each pipe's loss through a layer of outer diameter D into channel air t_k.
@@ -153,19 +160,24 @@ double PairDiameter(double d, double supplyTemp, double returnTemp, double chann
   return std::exp(high);
 }
 
-// SP 61.13330.2012: the norm q_n is the pair's, so the supply and the return pipe together lose
-// q_n·K_reg/K through their layers (K the supports), the channel air gets q_n·K_reg, and the
-// common layer is solved for that sum. λ of each layer follows its mean temperature.
-void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in, double alpha) {
-  CalcRecord& record = calc.Record();
+// SP 61.13330.2012: the pair's norm q_n with its coefficients, recorded; none where the
+// calculation is refused.
+struct Sp61PairNorm {
+  double norm;
+  double supportFactor;
+  double regionFactor;
+};
+
+std::optional<Sp61PairNorm> LookUpSp61PairNorm(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in,
+                                               double alpha) {
   const Sp61Norms* norms = in.norms.sp61Tables;
   const Sp61Table* table = norms != nullptr ? &norms->Channel(in.service) : nullptr;
   if (table == nullptr || !table->Loaded()) {
     calc.Refuse(Refusal::Sp61ChannelTableMissing);
-    return;
+    return std::nullopt;
   }
   const Sp61Coefficients coefficients = ResolveSp61ChannelCoefficients(in, alpha);
-  RecordSp61Base(record.normBase, *table, coefficients);
+  RecordSp61Base(calc.Record().normBase, *table, coefficients);
   const double supportFactor = coefficients.supportFactor.value;
   const double regionFactor = coefficients.regionFactor.value;
   outcome.supportFactor = supportFactor;
@@ -173,41 +185,36 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in
   for (double coefficient : {supportFactor, regionFactor}) {
     if (!(coefficient > 0.0 && std::isfinite(coefficient))) {
       calc.Refuse(Refusal::CoefficientNotPositive);
-      return;
+      return std::nullopt;
     }
   }
-  const double d = in.pipeDiameter;
-  const TableLookup norm = calc.Lookup(table->Pipes(), d, in.supplyTemp, quantity::PairNorm);
+  const TableLookup norm = calc.Lookup(table->Pipes(), in.pipeDiameter, in.supplyTemp, quantity::PairNorm);
   outcome.normFlux = norm.value;
   if (!norm.Found()) {
     calc.RefuseAfterMessage(norm.failure);
-    return;
+    return std::nullopt;
   }
   // As in mode 1: a norm of zero or below would size no layer as if none were needed.
   if (!(norm.value > 0.0)) {
     calc.Refuse(Refusal::Sp61NormNotPositive);
-    return;
+    return std::nullopt;
   }
   calc.NoteNormInterpolation();
+  return Sp61PairNorm{norm.value, supportFactor, regionFactor};
+}
 
-  const double surfaceResistance = ChannelSurfaceResistance(in.channelWidth, in.channelHeight, alpha);
-  const double groundResistance =
-      GroundResistance(in.channelDepth, in.channelWidth, in.channelHeight, in.groundLambda);
-  const double allowedLoss = norm.value * regionFactor;
-  const double pairLoss = allowedLoss / supportFactor;
-  const double channelAir = in.groundTemp + allowedLoss * (surfaceResistance + groundResistance);
-  calc.Value(quantity::ChannelSurfaceResistance, surfaceResistance);
-  calc.Value(quantity::GroundResistance, groundResistance);
-  calc.Value(quantity::PairAllowedLoss, allowedLoss);
-  calc.Value(quantity::PairLayerLoss, pairLoss);
-  calc.Value(quantity::ChannelAirTemp, channelAir);
-
+// The common layer that lets the pair lose pairLoss into channel air at channelAir; λ of each
+// layer follows its mean temperature, so the surfaces are iterated until they settle.
+SettledPair SettleSp61Pair(Calculation& calc, const ChannelInputs& in, double channelAir, double pairLoss,
+                           double alpha) {
+  CalcRecord& record = calc.Record();
   for (const QuantityName& column :
        {quantity::SupplyLambda, quantity::ReturnLambda, quantity::OuterDiameter, quantity::SupplyLoss,
         quantity::ReturnLoss, quantity::SupplySurface, quantity::ReturnSurface, quantity::LargestChange}) {
     record.passColumns.Add(column);
   }
   record.iterated = true;
+  const double d = in.pipeDiameter;
   double supplySurface = channelAir;
   double returnSurface = channelAir;
   double outer = d;
@@ -235,7 +242,28 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in
   }
   if (!record.settled && record.passes.count == limits::kChannelPasses)
     record.Note(RecordNote::PassLimitReached);
-  FinishPair(calc, outcome, in, outer, losses.supply, losses.returnPipe);
+  return {outer, losses.supply, losses.returnPipe};
+}
+
+// SP 61.13330.2012: the norm q_n is the pair's, so the supply and the return pipe together lose
+// q_n·K_reg/K through their layers (K the supports), the channel air gets q_n·K_reg, and the
+// common layer is solved for that sum.
+void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const ChannelInputs& in, double alpha) {
+  const std::optional<Sp61PairNorm> norm = LookUpSp61PairNorm(calc, outcome, in, alpha);
+  if (!norm) return;
+  const double surfaceResistance = ChannelSurfaceResistance(in.channelWidth, in.channelHeight, alpha);
+  const double groundResistance =
+      GroundResistance(in.channelDepth, in.channelWidth, in.channelHeight, in.groundLambda);
+  const double allowedLoss = norm->norm * norm->regionFactor;
+  const double pairLoss = allowedLoss / norm->supportFactor;
+  const double channelAir = in.groundTemp + allowedLoss * (surfaceResistance + groundResistance);
+  calc.Value(quantity::ChannelSurfaceResistance, surfaceResistance);
+  calc.Value(quantity::GroundResistance, groundResistance);
+  calc.Value(quantity::PairAllowedLoss, allowedLoss);
+  calc.Value(quantity::PairLayerLoss, pairLoss);
+  calc.Value(quantity::ChannelAirTemp, channelAir);
+  const SettledPair pair = SettleSp61Pair(calc, in, channelAir, pairLoss, alpha);
+  FinishPair(calc, outcome, in, pair.outer, pair.supplyLoss, pair.returnLoss);
 }
 
 }  // namespace
