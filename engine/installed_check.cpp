@@ -191,6 +191,60 @@ InstalledCheck CheckInstalled(const FreezingInputs& in, const CalcOutcome& desig
   return check;
 }
 
+namespace {
+
+// The pair in the channel at an installed layer: what each pipe loses, the channel air, and the
+// supply layer's surface and λ.
+struct ChannelPairAtLayer {
+  double supplyLoss = 0.0;
+  double returnLoss = 0.0;
+  double channelAir = 0.0;
+  double supplySurface = 0.0;
+  std::optional<double> supplyLambda;
+  bool settled = false;
+};
+
+// With λ fixed, the channel air is linear in the losses: t_k = t_gr + m·R_out·(q1 + q2), each
+// q = (t − t_k)/R, solved for t_k directly; λ of each layer then follows its surface temperature.
+// margin: the share of the losses that reaches the channel air; outside: the channel surface's
+// and the ground's resistance.
+ChannelPairAtLayer SettlePairAtLayer(const ChannelInputs& in, double outer, double alpha, double margin,
+                                     double outside) {
+  const double d = in.pipeDiameter;
+  const double logRatio = std::log(outer / d);
+  const double surface = 1.0 / (kPi * alpha * outer);
+  ChannelPairAtLayer pair;
+  pair.channelAir = in.groundTemp;
+  pair.supplySurface = in.groundTemp;
+  double returnSurface = in.groundTemp;
+  for (int pass = 0; pass < limits::kCheckPasses; ++pass) {
+    const double supplyLambda = InsulationLambda((in.supplyTemp + pair.supplySurface) * 0.5);
+    const double returnLambda = InsulationLambda((in.returnTemp + returnSurface) * 0.5);
+    const double supplyResistance = logRatio / (kTwoPi * supplyLambda) + surface;
+    const double returnResistance = logRatio / (kTwoPi * returnLambda) + surface;
+    const double gain = margin * outside;
+    pair.channelAir =
+        (in.groundTemp + gain * (in.supplyTemp / supplyResistance + in.returnTemp / returnResistance)) /
+        (1.0 + gain * (1.0 / supplyResistance + 1.0 / returnResistance));
+    pair.supplyLoss = (in.supplyTemp - pair.channelAir) / supplyResistance;
+    pair.returnLoss = (in.returnTemp - pair.channelAir) / returnResistance;
+    const double supplyNow = in.supplyTemp - pair.supplyLoss * logRatio / (kTwoPi * supplyLambda);
+    const double returnNow = in.returnTemp - pair.returnLoss * logRatio / (kTwoPi * returnLambda);
+    const double change =
+        std::max(std::fabs(supplyNow - pair.supplySurface), std::fabs(returnNow - returnSurface));
+    pair.supplySurface = supplyNow;
+    returnSurface = returnNow;
+    pair.supplyLambda = supplyLambda;
+    if (change <= limits::kCheckSurfaceTolerance) {
+      pair.settled = true;
+      break;
+    }
+  }
+  return pair;
+}
+
+}  // namespace
+
 InstalledCheck CheckInstalled(const ChannelInputs& in, const CalcOutcome& design, double thickness) {
   InstalledCheck check;
   if (!Checkable(check, design, thickness)) return check;
@@ -202,46 +256,18 @@ InstalledCheck CheckInstalled(const ChannelInputs& in, const CalcOutcome& design
   const double outside =
       ChannelSurfaceResistance(in.channelWidth, in.channelHeight, alpha) +
       GroundResistance(in.channelDepth, in.channelWidth, in.channelHeight, in.groundLambda);
-  const double d = in.pipeDiameter;
-  const double outer = d + 2.0 * thickness;
-  const double logRatio = std::log(outer / d);
-  const double surface = 1.0 / (kPi * alpha * outer);
-  // With λ fixed, the channel air is linear in the losses: t_k = t_gr + m·R_out·(q1 + q2), each
-  // q = (t − t_k)/R, solved for t_k directly; λ of each layer then follows its surface temperature.
-  double supplySurface = in.groundTemp;
-  double returnSurface = in.groundTemp;
-  double supplyLoss = 0.0;
-  double returnLoss = 0.0;
-  double channelAir = in.groundTemp;
-  for (int pass = 0; pass < limits::kCheckPasses; ++pass) {
-    const double supplyLambda = InsulationLambda((in.supplyTemp + supplySurface) * 0.5);
-    const double returnLambda = InsulationLambda((in.returnTemp + returnSurface) * 0.5);
-    const double supplyResistance = logRatio / (kTwoPi * supplyLambda) + surface;
-    const double returnResistance = logRatio / (kTwoPi * returnLambda) + surface;
-    const double gain = margin * outside;
-    channelAir =
-        (in.groundTemp + gain * (in.supplyTemp / supplyResistance + in.returnTemp / returnResistance)) /
-        (1.0 + gain * (1.0 / supplyResistance + 1.0 / returnResistance));
-    supplyLoss = (in.supplyTemp - channelAir) / supplyResistance;
-    returnLoss = (in.returnTemp - channelAir) / returnResistance;
-    const double supplyNow = in.supplyTemp - supplyLoss * logRatio / (kTwoPi * supplyLambda);
-    const double returnNow = in.returnTemp - returnLoss * logRatio / (kTwoPi * returnLambda);
-    const double change =
-        std::max(std::fabs(supplyNow - supplySurface), std::fabs(returnNow - returnSurface));
-    supplySurface = supplyNow;
-    returnSurface = returnNow;
-    check.lambda = supplyLambda;
-    if (change <= limits::kCheckSurfaceTolerance) {
-      check.settled = true;
-      break;
-    }
-  }
+  const double outer = in.pipeDiameter + 2.0 * thickness;
+  const ChannelPairAtLayer pair = SettlePairAtLayer(in, outer, alpha, margin, outside);
+  const double supplyLoss = pair.supplyLoss;
+  const double returnLoss = pair.returnLoss;
+  check.lambda = pair.supplyLambda;
+  check.settled = pair.settled;
   check.alpha = alpha;
   check.perMetre = true;
   check.supplyLoss = supplyLoss;
   check.returnLoss = returnLoss;
-  check.channelAirTemp = channelAir;
-  check.surfaceTemp = supplySurface;
+  check.channelAirTemp = pair.channelAir;
+  check.surfaceTemp = pair.supplySurface;
   if (sp61) {
     check.supportFactor = margin;
     check.heatFlux = margin * (supplyLoss + returnLoss);

@@ -25,41 +25,37 @@ FreezingTerms FreezingTermsOf(const FreezingInputs& in) {
   return {innerDiameter, coolingCapacity, freezingCapacity};
 }
 
+namespace {
+
+// Refuses the inputs the method cannot take; false when the calculation goes on.
+bool RefusedInputs(Calculation& calc, const FreezingInputs& in) {
+  const auto refuse = [&](Refusal refusal) {
+    calc.Refuse(refusal);
+    return true;
+  };
+  if (in.airTemp >= physics::kFreezingTemp) return refuse(Refusal::NoFreezing);
+  if (!(in.pipeDiameter > 0.0)) return refuse(Refusal::DiameterNotPositive);
+  if (in.waterTemp < LowestAllowed(Refusal::WaterBelowZero)) return refuse(Refusal::WaterBelowZero);
+  // A wall that fills the pipe, and a mean cooling difference of zero, would divide by zero below.
+  if (!(2.0 * in.wallThicknessMm * 0.001 < in.pipeDiameter)) return refuse(Refusal::WallTooThick);
+  const double meanDifferenceTwice = (in.waterTemp + physics::kFreezingTemp) - 2.0 * in.airTemp;
+  if (meanDifferenceTwice == 0.0) return refuse(Refusal::NoCoolingDifference);
+  return false;
+}
+
+}  // namespace
+
 CalcOutcome Calculate(const FreezingInputs& in) {
   CalcOutcome outcome;
   Calculation calc(outcome, 4);
-  const double airTemp = in.airTemp;
   calc.Record().isPipe = 1;  // standing water freezes in pipes only
-  calc.Input(quantity::AirTemp, airTemp);
+  calc.Input(quantity::AirTemp, in.airTemp);
   calc.Input(quantity::PipeDiameter, in.pipeDiameter);
   calc.Input(quantity::WallThickness, in.wallThicknessMm);
   calc.Input(quantity::WaterTemp, in.waterTemp);
   calc.Input(quantity::StopHours, in.stopHours);
-  if (airTemp >= physics::kFreezingTemp) {
-    calc.Refuse(Refusal::NoFreezing);
-    return outcome;
-  }
+  if (RefusedInputs(calc, in)) return outcome;
   const double d = in.pipeDiameter;
-  const double wallMm = in.wallThicknessMm;
-  const double waterTemp = in.waterTemp;
-  if (!(d > 0.0)) {
-    calc.Refuse(Refusal::DiameterNotPositive);
-    return outcome;
-  }
-  if (waterTemp < LowestAllowed(Refusal::WaterBelowZero)) {
-    calc.Refuse(Refusal::WaterBelowZero);
-    return outcome;
-  }
-  // A wall that fills the pipe, and a mean cooling difference of zero, would divide by zero below.
-  if (!(2.0 * wallMm * 0.001 < d)) {
-    calc.Refuse(Refusal::WallTooThick);
-    return outcome;
-  }
-  const double meanDifferenceTwice = (waterTemp + physics::kFreezingTemp) - 2.0 * airTemp;
-  if (meanDifferenceTwice == 0.0) {
-    calc.Refuse(Refusal::NoCoolingDifference);
-    return outcome;
-  }
   const double alpha = physics::kSurfaceAlpha.outdoors;
   const double lambda = physics::kFixedInsulationLambda;
   outcome.alpha = alpha;
