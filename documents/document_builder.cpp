@@ -165,6 +165,43 @@ LaidRow LayRow(const std::vector<std::string>& texts, const std::vector<const Ta
   return laid;
 }
 
+// Puts a laid row with its top-left corner at (left, top): each cell's box, shade and text.
+// bodyFace: the face of the table's body; a header row takes it bold.
+void PlaceRow(DocumentSheet& sheet, const LaidRow& row, double left, double top, const std::vector<double>& widthsMm,
+              const std::vector<const TableColumn*>& columns, const TypeFace& bodyFace) {
+  double x = left;
+  for (std::size_t c = 0; c < row.cells.size(); ++c) {
+    const RectMm box{x, top, widthsMm[c], row.height};
+    if (row.header) sheet.shades.push_back({box, Shade::Header});
+    if (row.kind == RowKind::Refused) sheet.shades.push_back({box, Shade::Refused});
+    AddCellBox(sheet, box);
+    if (!row.cells[c].empty()) {
+      PageText text;
+      text.box = {box.left + kCellPaddingMm, box.top + kCellPaddingTopMm, box.width - 2 * kCellPaddingMm,
+                  box.height - 2 * kCellPaddingTopMm};
+      text.lines = row.cells[c];
+      text.face = row.header ? TypeFace{bodyFace.points, true} : RowFace(bodyFace, row.kind);
+      text.align = row.header ? TextAlign::Centre : columns[c]->numeric ? TextAlign::Right : TextAlign::Left;
+      text.middle = row.header;
+      sheet.texts.push_back(std::move(text));
+    }
+    x += widthsMm[c];
+  }
+}
+
+// A row taller than the room a whole sheet has keeps the lines that fit, the last one ending in «…».
+void CutToRoom(LaidRow& row, double roomMm, double lineHeight) {
+  if (row.height <= roomMm) return;
+  const auto most = static_cast<std::size_t>((roomMm - 2 * kCellPaddingTopMm) / lineHeight);
+  for (std::vector<std::string>& lines : row.cells) {
+    if (lines.size() > most) {
+      lines.resize(most);
+      lines.back() += "…";
+    }
+  }
+  row.height = static_cast<double>(most) * lineHeight + 2 * kCellPaddingTopMm;
+}
+
 }  // namespace
 
 TableSizing SizeTable(const DocumentTable& table, double widthMm, TextMetrics& metrics) {
@@ -223,69 +260,43 @@ void DocumentBuilder::Paragraph(const std::string& text, const TypeFace& face, d
 void DocumentBuilder::Table(const DocumentTable& table) {
   if (table.columns.empty()) return;
   const TableSizing sizing = SizeTable(table, Body().width, metrics_);
-  const TypeFace headerFace{sizing.face.points, true};
-  const double lineHeight = metrics_.LineHeightMm(sizing.face);
   for (std::size_t b = 0; b < sizing.bands.size(); ++b) {
-    const TableBand& band = sizing.bands[b];
     if (sizing.bands.size() > 1) {
       // Each band of columns on sheets of its own, saying which part it is.
       if (b > 0) NewSheet();
       Paragraph("Таблица: столбцы, часть " + std::to_string(b + 1) + " из " + std::to_string(sizing.bands.size()),
                 {sizing.face.points, true});
     }
-    std::vector<const TableColumn*> columns;
-    std::vector<std::string> captions;
-    for (std::size_t c : band.columns) {
-      columns.push_back(&table.columns[c]);
-      captions.push_back(table.columns[c].caption);
+    TableBandRows(table, sizing.bands[b], sizing.face);
+  }
+}
+
+void DocumentBuilder::TableBandRows(const DocumentTable& table, const TableBand& band, const TypeFace& face) {
+  const double lineHeight = metrics_.LineHeightMm(face);
+  std::vector<const TableColumn*> columns;
+  std::vector<std::string> captions;
+  for (std::size_t c : band.columns) {
+    columns.push_back(&table.columns[c]);
+    captions.push_back(table.columns[c].caption);
+  }
+  const LaidRow header =
+      LayRow(captions, columns, band.widthsMm, {face.points, true}, RowKind::Plain, true, metrics_);
+  const auto place = [&](const LaidRow& row) {
+    PlaceRow(pages_.sheets.back(), row, Body().left, y_, band.widthsMm, columns, face);
+    y_ += row.height;
+  };
+  if (RoomLeft() < header.height + lineHeight * 2) NewSheet();
+  place(header);
+  for (const TableRow& source : table.rows) {
+    std::vector<std::string> texts;
+    for (std::size_t c : band.columns) texts.push_back(CellOf(source, c));
+    LaidRow row = LayRow(texts, columns, band.widthsMm, RowFace(face, source.kind), source.kind, false, metrics_);
+    if (row.height > RoomLeft()) {
+      NewSheet();
+      place(header);
+      CutToRoom(row, RoomLeft(), lineHeight);
     }
-    const LaidRow header = LayRow(captions, columns, band.widthsMm, headerFace, RowKind::Plain, true, metrics_);
-    const auto place = [&](const LaidRow& row) {
-      DocumentSheet& sheet = pages_.sheets.back();
-      double x = Body().left;
-      for (std::size_t c = 0; c < row.cells.size(); ++c) {
-        const RectMm box{x, y_, band.widthsMm[c], row.height};
-        if (row.header) sheet.shades.push_back({box, Shade::Header});
-        if (row.kind == RowKind::Refused) sheet.shades.push_back({box, Shade::Refused});
-        AddCellBox(sheet, box);
-        if (!row.cells[c].empty()) {
-          PageText text;
-          text.box = {box.left + kCellPaddingMm, box.top + kCellPaddingTopMm, box.width - 2 * kCellPaddingMm,
-                      box.height - 2 * kCellPaddingTopMm};
-          text.lines = row.cells[c];
-          text.face = row.header ? headerFace : RowFace(sizing.face, row.kind);
-          text.align = row.header ? TextAlign::Centre : columns[c]->numeric ? TextAlign::Right : TextAlign::Left;
-          text.middle = row.header;
-          sheet.texts.push_back(std::move(text));
-        }
-        x += band.widthsMm[c];
-      }
-      y_ += row.height;
-    };
-    if (RoomLeft() < header.height + lineHeight * 2) NewSheet();
-    place(header);
-    for (const TableRow& source : table.rows) {
-      std::vector<std::string> texts;
-      for (std::size_t c : band.columns) texts.push_back(CellOf(source, c));
-      LaidRow row = LayRow(texts, columns, band.widthsMm, RowFace(sizing.face, source.kind), source.kind, false,
-                           metrics_);
-      if (row.height > RoomLeft()) {
-        NewSheet();
-        place(header);
-        // A row taller than a whole sheet keeps the lines that fit, the last one ending in «…».
-        const auto most = static_cast<std::size_t>((RoomLeft() - 2 * kCellPaddingTopMm) / lineHeight);
-        if (row.height > RoomLeft()) {
-          for (std::vector<std::string>& lines : row.cells) {
-            if (lines.size() > most) {
-              lines.resize(most);
-              lines.back() += "…";
-            }
-          }
-          row.height = static_cast<double>(most) * lineHeight + 2 * kCellPaddingTopMm;
-        }
-      }
-      place(row);
-    }
+    place(row);
   }
 }
 

@@ -34,6 +34,8 @@ struct DocumentTable {
   double leastPoints = 5.5;  // the smallest size before the columns go on in bands
 };
 
+struct TableBand;
+
 // Builds a document sheet by sheet: paragraphs and tables flow down the body of each sheet and
 // on to the next, a table repeating its header row. The frames and title blocks, which number
 // the sheets, are drawn when the document is finished.
@@ -59,6 +61,8 @@ class DocumentBuilder {
  private:
   RectMm Body() const;
   double RoomLeft() const { return Body().Bottom() - y_; }
+  // One band's header and rows, the header again atop each further sheet.
+  void TableBandRows(const DocumentTable& table, const TableBand& band, const TypeFace& face);
 
   SheetOrientation orientation_;
   TitleBlockFields fields_;
