@@ -161,6 +161,26 @@ void NoteCellsToCheck(Calculation& calc, const Sp61Table& table, bool flatRow, c
   }
 }
 
+// The coefficients of SP 61 for the placement, the user's where given, recorded with the table;
+// none (the calculation refused) where one is not a positive number.
+std::optional<Sp61Coefficients> TakeSp61Coefficients(Calculation& calc, CalcOutcome& outcome, const NormLossInputs& in,
+                                                     const Sp61Table& table) {
+  const Sp61Coefficients coefficients = ResolveSp61Coefficients(in, in.surface == Surface::Pipe);
+  RecordSp61Base(calc.Record().normBase, table, coefficients);
+  outcome.alpha = coefficients.outerAlpha.value;
+  outcome.supportFactor = coefficients.supportFactor.value;
+  outcome.regionFactor = coefficients.regionFactor.value;
+  calc.Value(quantity::Alpha, coefficients.outerAlpha.value);
+  for (double coefficient :
+       {coefficients.supportFactor.value, coefficients.outerAlpha.value, coefficients.regionFactor.value}) {
+    if (!(coefficient > 0.0 && std::isfinite(coefficient))) {
+      calc.Refuse(Refusal::CoefficientNotPositive);
+      return std::nullopt;
+    }
+  }
+  return coefficients;
+}
+
 // SP 61.13330.2012: the allowed total resistance R = (t_c − t_a)/(q_n·K_reg), raised by K for
 // the supports, ln(D/d)/(2πλ) + 1/(παD) = K·R. The layer then lets q_n·K_reg/K through, and is
 // sized as the built-in method sizes it for that flux. Flat surfaces and pipes above the
@@ -176,21 +196,11 @@ void SizeToSp61(Calculation& calc, CalcOutcome& outcome, const NormLossInputs& i
     calc.Refuse(Refusal::Sp61TableMissing);
     return;
   }
-  const Sp61Coefficients coefficients = ResolveSp61Coefficients(in, pipe);
-  RecordSp61Base(record.normBase, *table, coefficients);
-  const double supportFactor = coefficients.supportFactor.value;
-  const double alpha = coefficients.outerAlpha.value;
-  const double regionFactor = coefficients.regionFactor.value;
-  outcome.alpha = alpha;
-  outcome.supportFactor = supportFactor;
-  outcome.regionFactor = regionFactor;
-  calc.Value(quantity::Alpha, alpha);
-  for (double coefficient : {supportFactor, alpha, regionFactor}) {
-    if (!(coefficient > 0.0 && std::isfinite(coefficient))) {
-      calc.Refuse(Refusal::CoefficientNotPositive);
-      return;
-    }
-  }
+  const std::optional<Sp61Coefficients> coefficients = TakeSp61Coefficients(calc, outcome, in, *table);
+  if (!coefficients) return;
+  const double supportFactor = coefficients->supportFactor.value;
+  const double alpha = coefficients->outerAlpha.value;
+  const double regionFactor = coefficients->regionFactor.value;
 
   const KeyedTable pipes = table->Pipes();
   const double largestPipe = pipes.At(pipes.rows - 1, 0);
