@@ -12,23 +12,9 @@
 #include "documents/list_sections.h"
 #include "documents/note_document.h"
 #include "documents/text_metrics.h"
+#include "list_line.h"
 
 namespace {
-
-InputRecord RecordOf(const std::string& line) {
-  InputRecord record;
-  std::string cell;
-  for (char c : line) {
-    if (c == ';') {
-      record.cells.push_back({cell, false});
-      cell.clear();
-    } else {
-      cell += c;
-    }
-  }
-  record.cells.push_back({cell, false});
-  return record;
-}
 
 // Pipes of ten sizes and flat surfaces, indoors and out, a channel every tenth row.
 std::vector<InputRecord> ThousandSections() {
@@ -38,9 +24,9 @@ std::vector<InputRecord> ThousandSections() {
     const std::string d = std::to_string(diameters[i % 10]);
     const std::string name = "Участок магистрали ТК-" + std::to_string(i) + " — ТК-" + std::to_string(i + 1);
     if (i % 10 == 9) {
-      rows.push_back(RecordOf(name + ";5;;;0;;;;" + d + ";" + std::to_string(70 + i % 40) + ";" + std::to_string(20 + i)));
+      rows.push_back(RecordOfLine(name + ";5;;;0;;;;" + d + ";" + std::to_string(70 + i % 40) + ";" + std::to_string(20 + i)));
     } else {
-      rows.push_back(RecordOf(name + ";1;" + (i % 7 == 0 ? "0" : "1") + ";" + std::to_string(i % 2) + ";" +
+      rows.push_back(RecordOfLine(name + ";1;" + (i % 7 == 0 ? "0" : "1") + ";" + std::to_string(i % 2) + ";" +
                               std::to_string(i % 3 == 0) + ";20;" + d + ";" + std::to_string(80 + i % 300) + ";;;" +
                               std::to_string(10 + i)));
     }
@@ -50,7 +36,7 @@ std::vector<InputRecord> ThousandSections() {
 
 void NoteOfAThousandSections(benchmark::State& state) {
   BatchHeader header;
-  ReadBatchHeader(RecordOf("участок;режим;труба;в_помещении;свыше_5000ч;темп_воздуха;диаметр_мм;темп_теплоносителя;"
+  ReadBatchHeader(RecordOfLine("участок;режим;труба;в_помещении;свыше_5000ч;темп_воздуха;диаметр_мм;темп_теплоносителя;"
                            "диаметр_труб_мм;темп_подачи;длина_м"),
                   "", header);
   const std::vector<InputRecord> rows = ThousandSections();

@@ -12,6 +12,7 @@
 #include "batch/batch_header.h"
 #include "batch/batch_row.h"
 #include "batch/list_files.h"
+#include "list_line.h"
 
 // A pipe list read as lavior-calc and the list window read it: its header and its rows.
 struct ListOfFile {
@@ -50,23 +51,9 @@ inline ListOfFile ReadListFile(const std::string& path) {
 // A list of CSV lines, ";"-separated, the header first.
 inline ListOfFile ListOfLines(const std::vector<std::string>& lines) {
   ListOfFile list;
-  const auto record = [](const std::string& line) {
-    InputRecord parsed;
-    std::string cell;
-    for (char c : line) {
-      if (c == ';') {
-        parsed.cells.push_back({cell, false});
-        cell.clear();
-      } else {
-        cell += c;
-      }
-    }
-    parsed.cells.push_back({cell, false});
-    return parsed;
-  };
-  const Fault error = ReadBatchHeader(record(lines.front()), "", list.header);
+  const Fault error = ReadBatchHeader(RecordOfLine(lines.front()), "", list.header);
   EXPECT_TRUE(error.Empty()) << error.english;
-  for (std::size_t i = 1; i < lines.size(); ++i) list.rows.push_back(record(lines[i]));
+  for (std::size_t i = 1; i < lines.size(); ++i) list.rows.push_back(RecordOfLine(lines[i]));
   return list;
 }
 

@@ -7,30 +7,15 @@
 #include <vector>
 
 #include "batch/input_record.h"
+#include "list_line.h"
 #include "pipelist/pipe_list_model.h"
-
-// Lists for the tests, written as CSV text: the first line the header.
-inline InputRecord RecordOf(std::string_view line) {
-  InputRecord record;
-  std::string cell;
-  for (char c : line) {
-    if (c == ';') {
-      record.cells.push_back({cell, false});
-      cell.clear();
-    } else {
-      cell += c;
-    }
-  }
-  record.cells.push_back({cell, false});
-  return record;
-}
 
 // Loads the lines into the model; fails the test when the header is refused.
 inline void LoadLines(PipeListModel& model, const std::vector<std::string_view>& lines) {
   std::vector<InputRecord> rows;
-  for (std::size_t i = 1; i < lines.size(); ++i) rows.push_back(RecordOf(lines[i]));
+  for (std::size_t i = 1; i < lines.size(); ++i) rows.push_back(RecordOfLine(lines[i]));
   Fault error;
-  if (!model.Load(RecordOf(lines.front()), std::move(rows), error)) ADD_FAILURE() << error.english;
+  if (!model.Load(RecordOfLine(lines.front()), std::move(rows), error)) ADD_FAILURE() << error.english;
 }
 
 // The column of that header or result name, -1 when there is none.

@@ -237,10 +237,10 @@ TEST_F(PipeListModelTest, SortsNumbersAsNumbersAndFiltersByText) {
 TEST_F(PipeListModelTest, HeaderThatLaviorCalcRefusesIsNotLoaded) {
   PipeListModel model;
   Fault error;
-  EXPECT_FALSE(model.Load(RecordOf("section;air_temp"), {}, error));
+  EXPECT_FALSE(model.Load(RecordOfLine("section;air_temp"), {}, error));
   EXPECT_EQ(error.english, "missing column 'mode'");
   EXPECT_EQ(error.russian, "нет столбца 'mode'");
-  EXPECT_FALSE(model.Load(RecordOf("mode;air_tmep"), {}, error));
+  EXPECT_FALSE(model.Load(RecordOfLine("mode;air_tmep"), {}, error));
   EXPECT_NE(error.english.find("did you mean 'air_temp'"), std::string::npos);
 }
 
