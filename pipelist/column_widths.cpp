@@ -1,10 +1,13 @@
 #include "pipelist/column_widths.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QSettings>
 #include <QTableView>
 
+#include "pipelist/pipe_list_model.h"
+#include "pipelist/pipe_list_view.h"
 #include "toolkit/user_settings.h"
 
 namespace {
@@ -35,4 +38,15 @@ void SaveColumnWidths(const QTableView& view) {
     widths.insert(Caption(view, column), view.columnWidth(column));
   }
   settings->setValue(kColumnWidthsKey, widths);
+}
+
+void WidenTextColumnsToContents(PipeListView& view, const PipeListModel& model, const QModelIndex& topLeft,
+                                const QModelIndex& bottomRight) {
+  const auto& columns = model.Header().columns;
+  for (int column = topLeft.column(); column <= bottomRight.column() && column < model.InputColumnCount();
+       ++column) {
+    if (columns[static_cast<std::size_t>(column)].input != nullptr) continue;
+    const int wanted = view.ContentsWidth(column);
+    if (wanted > view.columnWidth(column)) view.setColumnWidth(column, std::min(wanted, 480));
+  }
 }

@@ -16,6 +16,7 @@
 #include "documents/schedule_preset.h"
 #include "documents/specification_document.h"
 #include "documents/text_metrics.h"
+#include "pipelist/menu_actions.h"
 #include "pipelist/pipe_list_model.h"
 #include "pipelist/title_block_source.h"
 #include "report/print_with_dialog.h"
@@ -50,8 +51,8 @@ class DocumentsMenu {
   void Save(const DocumentKind& kind) const {
     const QString filters = kind.table ? QStringLiteral("PDF (*.pdf);;Книга Excel (*.xlsx);;CSV (*.csv)")
                                        : QStringLiteral("PDF (*.pdf)");
-    const QString path =
-        QFileDialog::getSaveFileName(&window_, QString::fromUtf8(kind.name), QString::fromUtf8(kind.name) + ".pdf", filters);
+    const QString path = QFileDialog::getSaveFileName(&window_, QString::fromUtf8(kind.name),
+                                                      QString::fromUtf8(kind.name) + ".pdf", filters);
     if (path.isEmpty()) return;
     const ComputedList list = Computed();
     const std::string file = path.toStdString();
@@ -64,11 +65,15 @@ class DocumentsMenu {
       TextMetrics metrics;
       written = WritePdfFile(kind.pages(list, Details(), metrics), kind.name, file, fault);
     }
-    if (!written) ShowInformationBox(&window_, QStringLiteral("Документ не сохранен.\n") + QString::fromStdString(fault.russian));
+    if (!written)
+      ShowInformationBox(&window_,
+                         QStringLiteral("Документ не сохранен.\n") + QString::fromStdString(fault.russian));
   }
 
  private:
-  ComputedList Computed() const { return ComputeWholeList(model_.Header(), model_.Records(), model_.Tables(), model_.Basis()); }
+  ComputedList Computed() const {
+    return ComputeWholeList(model_.Header(), model_.Records(), model_.Tables(), model_.Basis());
+  }
   DocumentDetails Details() const {
     TitleBlock title = TitleBlockFromSettings();
     title.details.listName = listName_().toStdString();
@@ -80,37 +85,40 @@ class DocumentsMenu {
   std::function<QString()> listName_;
 };
 
-QAction* Add(QMenu* menu, const char* objectName, const char* text, const std::function<void()>& run) {
-  QAction* action = menu->addAction(QString::fromUtf8(text));
-  action->setObjectName(QString::fromUtf8(objectName));
-  QObject::connect(action, &QAction::triggered, menu, run);
-  return action;
-}
-
 }  // namespace
 
-void AddDocumentsMenu(QMenuBar& bar, QWidget& window, const PipeListModel& model, std::function<QString()> listName) {
+void AddDocumentsMenu(QMenuBar& bar, QWidget& window, const PipeListModel& model,
+                      std::function<QString()> listName) {
   QMenu* menu = bar.addMenu(QStringLiteral("&Документы"));
   menu->setObjectName(QStringLiteral("ListDocuments"));
   auto documents = std::make_shared<DocumentsMenu>(window, model, std::move(listName));
-  const DocumentKind schedule{kScheduleName,
-                              [](const ComputedList& list, const DocumentDetails& details, TextMetrics& metrics) {
-                                return ScheduleDocument(list, SchedulePresetColumns(list), details, metrics);
-                              },
-                              nullptr};
+  const DocumentKind schedule{
+      kScheduleName,
+      [](const ComputedList& list, const DocumentDetails& details, TextMetrics& metrics) {
+        return ScheduleDocument(list, SchedulePresetColumns(list), details, metrics);
+      },
+      nullptr};
   const DocumentKind specification{kSpecificationName, SpecificationDocument, SpecificationTable};
-  const DocumentKind quantities{kQuantitiesName, QuantitiesDocument,
-                                [](const ComputedList& list, const DocumentDetails&) { return QuantitiesTable(list); }};
-  Add(menu, "ListPrintSchedule", "Ведомость тепловой изоляции — печать…", [=] { documents->Print(schedule); });
-  Add(menu, "ListSaveSchedule", "Ведомость тепловой изоляции — сохранить PDF…", [=] { documents->Save(schedule); });
+  const DocumentKind quantities{
+      kQuantitiesName, QuantitiesDocument,
+      [](const ComputedList& list, const DocumentDetails&) { return QuantitiesTable(list); }};
+  AddMenuAction(*menu, "ListPrintSchedule", "Ведомость тепловой изоляции — печать…",
+                [=] { documents->Print(schedule); });
+  AddMenuAction(*menu, "ListSaveSchedule", "Ведомость тепловой изоляции — сохранить PDF…",
+                [=] { documents->Save(schedule); });
   menu->addSeparator();
-  Add(menu, "ListPrintSpecification", "Спецификация — печать…", [=] { documents->Print(specification); });
-  Add(menu, "ListSaveSpecification", "Спецификация — сохранить…", [=] { documents->Save(specification); });
+  AddMenuAction(*menu, "ListPrintSpecification", "Спецификация — печать…",
+                [=] { documents->Print(specification); });
+  AddMenuAction(*menu, "ListSaveSpecification", "Спецификация — сохранить…",
+                [=] { documents->Save(specification); });
   menu->addSeparator();
-  Add(menu, "ListPrintQuantities", "Ведомость объемов работ — печать…", [=] { documents->Print(quantities); });
-  Add(menu, "ListSaveQuantities", "Ведомость объемов работ — сохранить…", [=] { documents->Save(quantities); });
+  AddMenuAction(*menu, "ListPrintQuantities", "Ведомость объемов работ — печать…",
+                [=] { documents->Print(quantities); });
+  AddMenuAction(*menu, "ListSaveQuantities", "Ведомость объемов работ — сохранить…",
+                [=] { documents->Save(quantities); });
   menu->addSeparator();
   const DocumentKind note{kNoteName, NoteDocument, nullptr};
-  Add(menu, "ListSaveNote", "Пояснительная записка — сохранить PDF…", [=] { documents->Save(note); });
-  Add(menu, "ListPrintNote", "Пояснительная записка — печать…", [=] { documents->Print(note); });
+  AddMenuAction(*menu, "ListSaveNote", "Пояснительная записка — сохранить PDF…",
+                [=] { documents->Save(note); });
+  AddMenuAction(*menu, "ListPrintNote", "Пояснительная записка — печать…", [=] { documents->Print(note); });
 }

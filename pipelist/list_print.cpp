@@ -6,6 +6,10 @@
 #include "documents/text_metrics.h"
 #include "pipelist/pipe_list_model.h"
 
+#include <QHeaderView>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+
 DocumentPages ScheduleOfList(const PipeListModel& model, const PrintedTable& table, const TitleBlock& title,
                              TextMetrics& metrics) {
   const std::vector<std::size_t> rows(table.rows.begin(), table.rows.end());
@@ -16,8 +20,23 @@ DocumentPages ScheduleOfList(const PipeListModel& model, const PrintedTable& tab
   return ScheduleDocument(list, columns, details, metrics);
 }
 
-bool PrintList(QPrinter& printer, const PipeListModel& model, const PrintedTable& table, const TitleBlock& title,
-               QString* error) {
+PrintedTable ShownTable(const PipeListModel& model, const QSortFilterProxyModel& proxy,
+                        const QTableView& view) {
+  PrintedTable table;
+  for (int row = 0; row < proxy.rowCount(); ++row) {
+    const int source = proxy.mapToSource(proxy.index(row, 0)).row();
+    if (!model.States()[static_cast<std::size_t>(source)].blank) table.rows.push_back(source);
+  }
+  const QHeaderView* header = view.horizontalHeader();
+  for (int visual = 0; visual < header->count(); ++visual) {
+    const int column = header->logicalIndex(visual);
+    if (!view.isColumnHidden(column)) table.columns.push_back(column);
+  }
+  return table;
+}
+
+bool PrintList(QPrinter& printer, const PipeListModel& model, const PrintedTable& table,
+               const TitleBlock& title, QString* error) {
   TextMetrics metrics;
   return PrintDocument(ScheduleOfList(model, table, title, metrics), printer, error);
 }

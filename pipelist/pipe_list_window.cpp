@@ -5,7 +5,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +13,6 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSettings>
-#include <QSortFilterProxyModel>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -29,6 +27,7 @@
 #include "pipelist/list_basis.h"
 #include "pipelist/list_print.h"
 #include "pipelist/list_totals.h"
+#include "pipelist/menu_actions.h"
 #include "pipelist/menu_bar_keys.h"
 #include "pipelist/name_filter.h"
 #include "pipelist/open_lists.h"
@@ -43,16 +42,6 @@
 namespace {
 
 const QString kGeometryKey = QStringLiteral("PipeList/geometry");
-
-QAction* AddAction(QMenu* menu, const char* name, const char* text, const QKeySequence& keys, QObject* target,
-                   std::function<void()> run) {
-  QAction* action = menu->addAction(QString::fromUtf8(text));
-  action->setObjectName(QString::fromLatin1(name));
-  if (!keys.isEmpty()) action->setShortcut(keys);
-  action->setShortcutContext(Qt::WindowShortcut);
-  QObject::connect(action, &QAction::triggered, target, [run = std::move(run)] { run(); });
-  return action;
-}
 
 }  // namespace
 
@@ -74,12 +63,16 @@ PipeListWindow::PipeListWindow(QWidget* parent) : QMainWindow(parent) {
   BuildEditMenu();
   BuildViewMenus();
   LetKeysOpenMenuBar(*this);
-  connect(model_, &QAbstractItemModel::dataChanged, this, &PipeListWindow::FitNameColumns);
+  connect(model_, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& from, const QModelIndex& to) {
+            WidenTextColumnsToContents(*view_, *model_, from, to);
+          });
   connect(model_, &PipeListModel::resultsChanged, this, [this] {
     document_->MarkChanged();
     UpdateTotals();
   });
-  connect(&model_->UndoStack(), &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+  connect(&model_->UndoStack(), &QUndoStack::cleanChanged, this,
+          [this](bool clean) { setWindowModified(!clean); });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] {
     UpdateBasisLine();
     columnsMenu_->Rebuild();
@@ -138,19 +131,25 @@ void PipeListWindow::BuildTable(QWidget* central) {
 
 void PipeListWindow::BuildFileMenu() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
-  AddAction(file, "ListNew", "Создать", QKeySequence::New, this, [] { OpenNewListWindow(); });
-  AddAction(file, "ListOpen", "Открыть…", QKeySequence::Open, this, [this] { Open(); });
-  AddAction(file, "ListSave", "Сохранить", QKeySequence::Save, this, [this] { document_->Save(); });
-  AddAction(file, "ListSaveAs", "Сохранить как…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
-            [this] { document_->SaveAs(); });
+  AddMenuAction(
+      *file, "ListNew", "Создать", [] { OpenNewListWindow(); }, QKeySequence::New);
+  AddMenuAction(
+      *file, "ListOpen", "Открыть…", [this] { Open(); }, QKeySequence::Open);
+  AddMenuAction(
+      *file, "ListSave", "Сохранить", [this] { document_->Save(); }, QKeySequence::Save);
+  AddMenuAction(
+      *file, "ListSaveAs", "Сохранить как…", [this] { document_->SaveAs(); },
+      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   QMenu* recent = file->addMenu(QStringLiteral("Последние файлы"));
   recent->setObjectName(QStringLiteral("ListRecent"));
   connect(recent, &QMenu::aboutToShow, this, [recent] { FillRecentListsMenu(*recent); });
   FillRecentListsMenu(*recent);
   file->addSeparator();
-  AddAction(file, "ListPrint", "Печать…", QKeySequence::Print, this, [this] { Print(); });
+  AddMenuAction(
+      *file, "ListPrint", "Печать…", [this] { Print(); }, QKeySequence::Print);
   file->addSeparator();
-  AddAction(file, "ListClose", "Закрыть", QKeySequence(Qt::CTRL | Qt::Key_W), this, [this] { close(); });
+  AddMenuAction(
+      *file, "ListClose", "Закрыть", [this] { close(); }, QKeySequence(Qt::CTRL | Qt::Key_W));
 }
 
 void PipeListWindow::BuildEditMenu() {
@@ -164,44 +163,56 @@ void PipeListWindow::BuildEditMenu() {
   edit->addAction(undo);
   edit->addAction(redo);
   edit->addSeparator();
-  AddAction(edit, "ListCopy", "Копировать", QKeySequence::Copy, this, [this] { selection_->Copy(); });
-  AddAction(edit, "ListPaste", "Вставить", QKeySequence::Paste, this, [this] { selection_->Paste(); });
-  AddAction(edit, "ListClear", "Очистить ячейки", QKeySequence(Qt::Key_Delete), this,
-            [this] { selection_->Clear(); });
+  AddMenuAction(
+      *edit, "ListCopy", "Копировать", [this] { selection_->Copy(); }, QKeySequence::Copy);
+  AddMenuAction(
+      *edit, "ListPaste", "Вставить", [this] { selection_->Paste(); }, QKeySequence::Paste);
+  AddMenuAction(
+      *edit, "ListClear", "Очистить ячейки", [this] { selection_->Clear(); }, QKeySequence(Qt::Key_Delete));
   edit->addSeparator();
-  AddAction(edit, "ListAddRow", "Добавить строку", QKeySequence(Qt::CTRL | Qt::Key_Return), this,
-            [this] { AddRow(); });
-  AddAction(edit, "ListInsertRow", "Вставить строку", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return), this,
-            [this] { InsertRow(); });
-  AddAction(edit, "ListFillDown", "Заполнить вниз", QKeySequence(Qt::CTRL | Qt::Key_D), this,
-            [this] { selection_->FillDown(); });
-  AddAction(edit, "ListDuplicate", "Дублировать строки", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), this,
-            [this] { model_->DuplicateRows(selection_->SelectedRows()); });
-  AddAction(edit, "ListDeleteRows", "Удалить строки", QKeySequence(Qt::CTRL | Qt::Key_Delete), this,
-            [this] { model_->DeleteRows(selection_->SelectedRows()); });
+  AddMenuAction(
+      *edit, "ListAddRow", "Добавить строку", [this] { selection_->AddRowAtEnd(); },
+      QKeySequence(Qt::CTRL | Qt::Key_Return));
+  AddMenuAction(
+      *edit, "ListInsertRow", "Вставить строку", [this] { selection_->InsertRowAtCurrent(); },
+      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return));
+  AddMenuAction(
+      *edit, "ListFillDown", "Заполнить вниз", [this] { selection_->FillDown(); },
+      QKeySequence(Qt::CTRL | Qt::Key_D));
+  AddMenuAction(
+      *edit, "ListDuplicate", "Дублировать строки",
+      [this] { model_->DuplicateRows(selection_->SelectedRows()); },
+      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+  AddMenuAction(
+      *edit, "ListDeleteRows", "Удалить строки", [this] { model_->DeleteRows(selection_->SelectedRows()); },
+      QKeySequence(Qt::CTRL | Qt::Key_Delete));
 }
 
 void PipeListWindow::BuildViewMenus() {
   QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("&Вид"));
-  findAction_ = AddAction(viewMenu, "ListFilterShown", "Найти…", QKeySequence::Find, this, [] {});
+  findAction_ = AddMenuAction(
+      *viewMenu, "ListFilterShown", "Найти…", [] {}, QKeySequence::Find);
   findAction_->setCheckable(true);
   connect(findAction_, &QAction::toggled, this, &PipeListWindow::ToggleFilter);
   columnsMenu_ = new ColumnsMenu(
       *view_,
       [this] {
-        return SchedulePresetColumns(ComputeWholeList(model_->Header(), model_->Records(), model_->Tables(),
-                                                      model_->Basis()));
+        return SchedulePresetColumns(
+            ComputeWholeList(model_->Header(), model_->Records(), model_->Tables(), model_->Basis()));
       },
       this);
   viewMenu->addMenu(columnsMenu_);
 
   QMenu* calc = menuBar()->addMenu(QStringLiteral("&Расчет"));
-  AddAction(calc, "ListRecalculate", "Пересчитать все", QKeySequence(Qt::Key_F9), this, [this] {
-    // A list on the user's basis follows «Параметры» as they stand now.
-    model_->SetDesign(&ProgramNormTables(), BasisOfSettings(LoadUserSettings()));
-    model_->RecalculateAll();
-    UpdateBasisLine();
-  });
+  AddMenuAction(
+      *calc, "ListRecalculate", "Пересчитать все",
+      [this] {
+        // A list on the user's basis follows «Параметры» as they stand now.
+        model_->SetDesign(&ProgramNormTables(), BasisOfSettings(LoadUserSettings()));
+        model_->RecalculateAll();
+        UpdateBasisLine();
+      },
+      QKeySequence(Qt::Key_F9));
   AddDocumentsMenu(*menuBar(), *this, *model_, [this] { return document_->DisplayName(); });
 }
 
@@ -212,28 +223,23 @@ void PipeListWindow::UpdateTitle() {
 
 void PipeListWindow::UpdateBasisLine() {
   const QString line = QString::fromStdString(BasisLine(model_->Basis()));
-  basis_->setText(model_->BasisIsUsers() ? line + QStringLiteral(" — из «Параметров»")
-                                         : line + QStringLiteral(" — пустые ячейки нормы и изделия, как в lavior-calc"));
-  basis_->setToolTip(QStringLiteral("Пустые ячейки норм и изделия берут эту основу; значение в ячейке строки "
-                                    "(выделено жирным) заменяет ее для этой строки."));
+  basis_->setText(model_->BasisIsUsers()
+                      ? line + QStringLiteral(" — из «Параметров»")
+                      : line + QStringLiteral(" — пустые ячейки нормы и изделия, как в lavior-calc"));
+  basis_->setToolTip(
+      QStringLiteral("Пустые ячейки норм и изделия берут эту основу; значение в ячейке строки "
+                     "(выделено жирным) заменяет ее для этой строки."));
 }
 
 void PipeListWindow::UpdateTotals() {
   QStringList lines;
   if (proxy_->Finding()) {
-    lines << QStringLiteral("Показано %1 из %2; итоги по всем").arg(proxy_->rowCount()).arg(model_->rowCount());
+    lines
+        << QStringLiteral("Показано %1 из %2; итоги по всем").arg(proxy_->rowCount()).arg(model_->rowCount());
   }
-  for (const std::string& line : TotalsLines(TotalsOf(model_->States()))) lines << QString::fromStdString(line);
+  for (const std::string& line : TotalsLines(TotalsOf(model_->States())))
+    lines << QString::fromStdString(line);
   totals_->Show(lines.join(QLatin1Char('\n')));
-}
-
-void PipeListWindow::FitNameColumns(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-  const auto& columns = model_->Header().columns;
-  for (int column = topLeft.column(); column <= bottomRight.column() && column < model_->InputColumnCount(); ++column) {
-    if (columns[static_cast<std::size_t>(column)].input != nullptr) continue;
-    const int wanted = view_->ContentsWidth(column);
-    if (wanted > view_->columnWidth(column)) view_->setColumnWidth(column, std::min(wanted, 480));
-  }
 }
 
 void PipeListWindow::closeEvent(QCloseEvent* event) {
@@ -272,41 +278,19 @@ void PipeListWindow::Open() {
 }
 
 void PipeListWindow::Print() {
-  PrintedTable table;
-  for (int row = 0; row < proxy_->rowCount(); ++row) {
-    const int source = proxy_->mapToSource(proxy_->index(row, 0)).row();
-    if (!model_->States()[static_cast<std::size_t>(source)].blank) table.rows.push_back(source);
-  }
-  const QHeaderView* header = view_->horizontalHeader();
-  for (int visual = 0; visual < header->count(); ++visual) {
-    const int column = header->logicalIndex(visual);
-    if (!view_->isColumnHidden(column)) table.columns.push_back(column);
-  }
+  const PrintedTable table = ShownTable(*model_, *proxy_, *view_);
   TitleBlock title = TitleBlockFromSettings();
   title.listName = document_->DisplayName();
   PrintJob job;
   // A schedule's PDF is named after the list and goes beside its file.
-  job.fileNameStem = FilePath().isEmpty() ? QStringLiteral("Ведомость") : QFileInfo(FilePath()).completeBaseName();
+  job.fileNameStem =
+      FilePath().isEmpty() ? QStringLiteral("Ведомость") : QFileInfo(FilePath()).completeBaseName();
   if (!FilePath().isEmpty()) job.folder = QFileInfo(FilePath()).absolutePath();
   job.failureLine = QStringLiteral("Ведомость не напечатана.");
   job.print = [this, table, title](QPrinter& printer, QString* reason) {
     return PrintList(printer, *model_, table, title, reason);
   };
   PrintWithDialog(this, job, ExecPrintDialog);
-}
-
-void PipeListWindow::AddRow() {
-  model_->AddRows(1);
-  const QModelIndex added = proxy_->mapFromSource(model_->index(model_->rowCount() - 1, 0));
-  view_->selectionModel()->setCurrentIndex(added, QItemSelectionModel::ClearAndSelect);
-  view_->scrollTo(added);
-}
-
-void PipeListWindow::InsertRow() {
-  const int row = std::max(0, selection_->CurrentRow());
-  model_->InsertRowsAt(row, 1);
-  view_->selectionModel()->setCurrentIndex(proxy_->mapFromSource(model_->index(row, 0)),
-                                           QItemSelectionModel::ClearAndSelect);
 }
 
 void PipeListWindow::ToggleFilter(bool shown) {
@@ -322,20 +306,8 @@ void PipeListWindow::ToggleFilter(bool shown) {
 void PipeListWindow::ShowRowMenu(const QPoint& where) {
   const QModelIndex index = view_->indexAt(where);
   if (!index.isValid()) return;
-  const int row = proxy_->mapToSource(index).row();
-  const RowState& state = model_->States()[static_cast<std::size_t>(row)];
-  QMenu menu(this);
-  menu.setObjectName(QStringLiteral("RowMenu"));
-  QAction* report = menu.addAction(QStringLiteral("Отчет по строке…"));
-  report->setObjectName(QStringLiteral("RowReport"));
-  report->setEnabled(!state.Refused() && !state.blank);
-  connect(report, &QAction::triggered, this, [this, row] { PrintRowReport(*this, *model_, row); });
-  QAction* record = menu.addAction(QStringLiteral("Ход расчета…"));
-  record->setObjectName(QStringLiteral("RowRecord"));
-  record->setEnabled(!state.blank && state.error.empty());
-  connect(record, &QAction::triggered, this, [this, row] { ShowRowRecord(*this, *model_, row); });
-  menu.addSeparator();
-  menu.addAction(QStringLiteral("Дублировать строки"), this, [this] { model_->DuplicateRows(selection_->SelectedRows()); });
-  menu.addAction(QStringLiteral("Удалить строки"), this, [this] { model_->DeleteRows(selection_->SelectedRows()); });
-  menu.exec(view_->viewport()->mapToGlobal(where));
+  ExecRowMenu(
+      *this, *model_, proxy_->mapToSource(index).row(), view_->viewport()->mapToGlobal(where),
+      [this] { model_->DuplicateRows(selection_->SelectedRows()); },
+      [this] { model_->DeleteRows(selection_->SelectedRows()); });
 }

@@ -61,12 +61,9 @@ class PipeListWindow : public QMainWindow {
   void UpdateBasisLine();
   void UpdateTotals();
   // A name or note column widens to what is typed into it.
-  void FitNameColumns(const QModelIndex& topLeft, const QModelIndex& bottomRight);
 
   void Open();
   void Print();
-  void AddRow();
-  void InsertRow();
   void ToggleFilter(bool shown);
   void ShowRowMenu(const QPoint& where);
 

@@ -1,5 +1,7 @@
 #include "pipelist/row_actions.h"
 
+#include <QMenu>
+
 #include "batch/batch_row.h"
 #include "fields/calc_record_text.h"
 #include "fields/report_values.h"
@@ -51,4 +53,25 @@ void ShowRowRecord(QWidget& parent, const PipeListModel& model, int row) {
   if (mode <= 4) text += "\n" + InstalledCheckText(calculation.design.check, mode);
   RowRecordDialog dialog(QString::fromStdString(text), RowName(model, row), &parent);
   dialog.exec();
+}
+
+void ExecRowMenu(QWidget& parent, const PipeListModel& model, int row, const QPoint& where,
+                 const std::function<void()>& duplicateRows, const std::function<void()>& deleteRows) {
+  const RowState& state = model.States()[static_cast<std::size_t>(row)];
+  QMenu menu(&parent);
+  menu.setObjectName(QStringLiteral("RowMenu"));
+  QAction* report = menu.addAction(QStringLiteral("Отчет по строке…"));
+  report->setObjectName(QStringLiteral("RowReport"));
+  report->setEnabled(!state.Refused() && !state.blank);
+  QObject::connect(report, &QAction::triggered, &parent,
+                   [&parent, &model, row] { PrintRowReport(parent, model, row); });
+  QAction* record = menu.addAction(QStringLiteral("Ход расчета…"));
+  record->setObjectName(QStringLiteral("RowRecord"));
+  record->setEnabled(!state.blank && state.error.empty());
+  QObject::connect(record, &QAction::triggered, &parent,
+                   [&parent, &model, row] { ShowRowRecord(parent, model, row); });
+  menu.addSeparator();
+  menu.addAction(QStringLiteral("Дублировать строки"), &parent, duplicateRows);
+  menu.addAction(QStringLiteral("Удалить строки"), &parent, deleteRows);
+  menu.exec(where);
 }

@@ -29,7 +29,8 @@ int TableSelection::CurrentRow() const {
 
 std::vector<int> TableSelection::SelectedRows() const {
   std::set<int> rows;
-  for (const QModelIndex& index : view_.selectionModel()->selectedIndexes()) rows.insert(proxy_.mapToSource(index).row());
+  for (const QModelIndex& index : view_.selectionModel()->selectedIndexes())
+    rows.insert(proxy_.mapToSource(index).row());
   if (rows.empty() && CurrentRow() >= 0) rows.insert(CurrentRow());
   return {rows.begin(), rows.end()};
 }
@@ -106,4 +107,18 @@ void TableSelection::FillDown() {
     }
   }
   if (!changes.empty()) model_.EditCells(std::move(changes), QStringLiteral("Заполнение вниз"));
+}
+
+void TableSelection::AddRowAtEnd() {
+  model_.AddRows(1);
+  const QModelIndex added = proxy_.mapFromSource(model_.index(model_.rowCount() - 1, 0));
+  view_.selectionModel()->setCurrentIndex(added, QItemSelectionModel::ClearAndSelect);
+  view_.scrollTo(added);
+}
+
+void TableSelection::InsertRowAtCurrent() {
+  const int row = std::max(0, CurrentRow());
+  model_.InsertRowsAt(row, 1);
+  view_.selectionModel()->setCurrentIndex(proxy_.mapFromSource(model_.index(row, 0)),
+                                          QItemSelectionModel::ClearAndSelect);
 }

@@ -7,7 +7,8 @@ class QSortFilterProxyModel;
 class QTableView;
 
 // The cells and rows the user has selected in the list's table, as the list's own rows and
-// columns (the view shows them sorted and filtered), and the clipboard and clearing on them.
+// columns (the view shows them sorted and filtered), the clipboard and clearing on them, and the
+// rows added where the user is.
 class TableSelection {
  public:
   TableSelection(PipeListModel& model, QSortFilterProxyModel& proxy, QTableView& view)
@@ -27,6 +28,11 @@ class TableSelection {
   // Copies the top row of the selected block into the rows under it, as a spreadsheet's Ctrl+D;
   // a selection of one row takes the row above. Computed and hidden columns are passed over.
   void FillDown();
+
+  // A new row after the last, made current and shown.
+  void AddRowAtEnd();
+  // A new row before the current one (before the first where none is), made current.
+  void InsertRowAtCurrent();
 
  private:
   PipeListModel& model_;
