@@ -76,13 +76,10 @@ std::span<const BatchColumn> BatchColumns() {
 }
 
 double SurfaceLimits::*SurfaceLimitOf(DesignNumber which) {
-  switch (which) {
-    case DesignNumber::LimitIndoorsHot: return &SurfaceLimits::indoorsHotMedium;
-    case DesignNumber::LimitIndoors: return &SurfaceLimits::indoors;
-    case DesignNumber::LimitOutdoorsMetal: return &SurfaceLimits::outdoorsMetal;
-    case DesignNumber::LimitOutdoors: return &SurfaceLimits::outdoors;
-    default: return nullptr;
-  }
+  const auto first = static_cast<int>(DesignNumber::LimitIndoorsHot);
+  const int place = static_cast<int>(which) - first;
+  if (place < 0 || place >= static_cast<int>(kSurfaceLimitMembers.size())) return nullptr;
+  return kSurfaceLimitMembers[static_cast<std::size_t>(place)];
 }
 
 const BatchColumn* FindBatchColumn(std::string_view name) {

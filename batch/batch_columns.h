@@ -19,7 +19,7 @@ enum class DesignNumber {
   RegionFactor,
   OuterAlpha,
   Compaction,
-  LimitIndoorsHot,  // the surface limits, as «Параметры» keeps them
+  LimitIndoorsHot,  // the four surface limits, in the order of kSurfaceLimitMembers
   LimitIndoors,
   LimitOutdoorsMetal,
   LimitOutdoors,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "placement.h"
 
 // The highest temperature the insulation's outer surface may reach where people work or pass, by
@@ -14,6 +16,11 @@ struct SurfaceLimits {
 
   bool operator==(const SurfaceLimits&) const = default;
 };
+
+// The four limits in the one order the settings, their dialog and a list's columns keep.
+inline constexpr std::array<double SurfaceLimits::*, 4> kSurfaceLimitMembers = {
+    &SurfaceLimits::indoorsHotMedium, &SurfaceLimits::indoors, &SurfaceLimits::outdoorsMetal,
+    &SurfaceLimits::outdoors};
 
 inline constexpr double kHotMediumTemp = 100.0;  // °C
 

@@ -74,10 +74,11 @@ void StoreOptional(QSettings& settings, const QString& key, const std::optional<
 
 // Each surface limit with the key it is stored under.
 std::array<std::pair<QString, double*>, 4> SurfaceLimitKeys(SurfaceLimits& limits) {
-  return {{{kLimitIndoorsHotKey, &limits.indoorsHotMedium},
-           {kLimitIndoorsKey, &limits.indoors},
-           {kLimitOutdoorsMetalKey, &limits.outdoorsMetal},
-           {kLimitOutdoorsKey, &limits.outdoors}}};
+  const std::array<QString, 4> keys = {kLimitIndoorsHotKey, kLimitIndoorsKey, kLimitOutdoorsMetalKey,
+                                       kLimitOutdoorsKey};
+  std::array<std::pair<QString, double*>, 4> pairs;
+  for (std::size_t i = 0; i < keys.size(); ++i) pairs[i] = {keys[i], &(limits.*kSurfaceLimitMembers[i])};
+  return pairs;
 }
 
 // A text as the dialog's one-line fields hold it: control characters (a line break, a NUL) a

@@ -16,6 +16,7 @@
 #include "toolkit/accessible_combo_box.h"
 #include "toolkit/message_box.h"
 #include "toolkit/user_settings.h"
+#include "ui/design_settings_texts.h"
 #include "ui/window_style.h"
 
 namespace {
@@ -23,32 +24,12 @@ namespace {
 constexpr int kTextPixelSize = 13;
 constexpr int kHintPixelSize = 11;
 
-// The rule each default follows, as the code gives it; broken by hand, so that the rows keep
-// their height whatever the dialog's width.
-constexpr const char* kSupportsRule =
-    "По умолчанию (СП 61.13330.2012, табл. В.1), стальная труба на подвижных опорах:\n"
-    "1,2 при наружном диаметре менее 159 мм (DN менее 150), иначе 1,15; плоскость — 1,0.";
-constexpr const char* kAlphaRule =
-    "По умолчанию (табл. В.2): на открытом воздухе (ветер 10 м/с) 26 — труба, 35 — плоскость;\n"
-    "в помещении 7 и 8 под металлическим покрытием, 10 и 12 под иным.";
-constexpr const char* kRegionRule = "По умолчанию 1,0 (европейская часть России).";
-constexpr const char* kChannelRegionRule =
-    "Режим 5, непроходной канал; по умолчанию 1,0 (европейская часть России).";
-constexpr const char* kProductNote =
-    "По умолчанию K c = 1,2 и толщины 40…120 мм через 10 мм:\n"
-    "сверьте с паспортом изготовителя изделия.";
-
-// The four limits in the order of the dialog's fields.
-std::array<double*, 4> LimitValues(SurfaceLimits& limits) {
-  return {&limits.indoorsHotMedium, &limits.indoors, &limits.outdoorsMetal, &limits.outdoors};
-}
-
 // What the limits do, and the code's values they start from.
 std::string SurfaceLimitNote() {
   SurfaceLimits defaults;
   std::string values;
-  for (const double* limit : LimitValues(defaults)) {
-    values += (values.empty() ? "" : ", ") + SettingNumberText(*limit);
+  for (const double SurfaceLimits::*limit : kSurfaceLimitMembers) {
+    values += (values.empty() ? "" : ", ") + SettingNumberText(defaults.*limit);
   }
   return "Проверка режимов 1 и 3 держит поверхность не выше этих значений; по СП 61.13330.2012\n"
          "в режиме 1 слой берется не тоньше нужного для них. По умолчанию " +
@@ -232,10 +213,8 @@ void DesignSettingsDialog::Show(const DesignSettings& settings) {
   ShowCoefficient(coefficients_[2], settings.norms.regionFactor);
   ShowCoefficient(coefficients_[3], settings.norms.channelRegionFactor);
   EqualLayersBox->setChecked(settings.equalLayers);
-  SurfaceLimits shown = settings.surfaceLimits;
-  const std::array<double*, 4> limitValues = LimitValues(shown);
   for (std::size_t i = 0; i < limitEdits_.size(); ++i) {
-    limitEdits_[i]->setText(FromUtf8(SettingNumberText(*limitValues[i])));
+    limitEdits_[i]->setText(FromUtf8(SettingNumberText(settings.surfaceLimits.*kSurfaceLimitMembers[i])));
   }
   CompactionEdit->setText(FromUtf8(SettingNumberText(settings.compaction)));
   StockEdit->setText(FromUtf8(StockThicknessesText(settings.stockThicknessesMm)));
@@ -309,11 +288,10 @@ bool DesignSettingsDialog::Read(DesignSettings& settings) {
   if (!stock) return refuse(StockEdit);
   settings.stockThicknessesMm = std::move(*stock);
   settings.equalLayers = EqualLayersBox->isChecked();
-  const std::array<double*, 4> limitValues = LimitValues(settings.surfaceLimits);
   for (std::size_t i = 0; i < limitEdits_.size(); ++i) {
     const auto limit = ReadSettingNumber(limitEdits_[i]->text().toStdString(), kSurfaceLimitRange, &error);
     if (!limit) return refuse(limitEdits_[i]);
-    *limitValues[i] = *limit;
+    settings.surfaceLimits.*kSurfaceLimitMembers[i] = *limit;
   }
   settings.organisation.organisation = OrganisationEdit->text().trimmed().toStdString();
   settings.organisation.address = AddressEdit->text().trimmed().toStdString();
