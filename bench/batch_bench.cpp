@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -160,8 +161,10 @@ const fs::path& ListFile(int rows) {
   return at->second;
 }
 
-// lavior-calc with the arguments, its messages dropped; whether it ended with status 0.
-bool RunCalc(std::vector<std::string> arguments) {
+// lavior-calc with the arguments, its messages dropped; whether it ended with status 0. cpuSeconds,
+// where given, gains the CPU time the run took (user and system): the real time also holds the
+// wait for the disk to take the output.
+bool RunCalc(std::vector<std::string> arguments, double* cpuSeconds = nullptr) {
   arguments.insert(arguments.begin(), LAVIOR_CALC);
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -173,8 +176,14 @@ bool RunCalc(std::vector<std::string> arguments) {
   const int started = posix_spawn(&child, LAVIOR_CALC, &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
-  return started == 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
+  rusage usage{};
+  const bool ended = started == 0 && ::wait4(child, &status, 0, &usage) == child;
+  if (ended && cpuSeconds != nullptr) {
+    for (const timeval& spent : {usage.ru_utime, usage.ru_stime}) {
+      *cpuSeconds += static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_usec) * 1e-6;
+    }
+  }
+  return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // range(0) rows from a file, range(1): 1 also writes the explain file. The time of the whole run,
@@ -185,11 +194,14 @@ void CalcFromFile(benchmark::State& state) {
   std::vector<std::string> arguments = {list.string(), "-o", (Folder() / "out.csv").string()};
   if (state.range(1) != 0)
     arguments.insert(arguments.end(), {"--explain", (Folder() / "out.jsonl").string()});
+  double cpuSeconds = 0.0;
   for (auto _ : state) {
-    if (!RunCalc(arguments)) state.SkipWithError("lavior-calc failed");
+    if (!RunCalc(arguments, &cpuSeconds)) state.SkipWithError("lavior-calc failed");
   }
   state.counters["rows_per_second"] =
       benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["calc_cpu_ms"] =
+      benchmark::Counter(cpuSeconds * 1000.0 / static_cast<double>(state.iterations()));
 }
 
 BENCHMARK(CalcFromFile)
