@@ -4,6 +4,8 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <optional>
@@ -23,6 +25,7 @@ namespace {
 
 // Everything a part holds is kept, down to the blanks between elements and a <t> of one space.
 constexpr unsigned kWholePart = pugi::parse_full | pugi::parse_ws_pcdata;
+constexpr std::string_view kWorkbookPart = "xl/workbook.xml";
 constexpr std::string_view kRelationshipsPart = "xl/_rels/workbook.xml.rels";
 constexpr std::string_view kContentTypesPart = "[Content_Types].xml";
 
@@ -45,6 +48,11 @@ void SetAttribute(pugi::xml_node node, const char* name, const std::string& valu
   if (!attribute) attribute = node.append_attribute(name);
   attribute.set_value(value.c_str());
 }
+
+// The elements a workbook may hold after its calculation settings, in the order the format gives.
+constexpr std::array<std::string_view, 9> kAfterCalculationSettings = {
+    "oleSize",       "customWorkbookViews", "pivotCaches",       "smartTagPr", "smartTagTypes",
+    "webPublishing", "fileRecoveryPr",      "webPublishObjects", "extLst"};
 
 std::optional<std::int64_t> RowNumber(std::string_view text) {
   std::int64_t value = 0;
@@ -90,6 +98,22 @@ std::string Serialized(const pugi::xml_document& document) {
   return std::move(out).str();
 }
 
+// Where a part's root element starts: after its declaration, comments and blanks.
+std::size_t RootStart(std::string_view text) {
+  std::size_t at = text.find('<');
+  while (at != std::string_view::npos && at + 1 < text.size() && (text[at + 1] == '?' || text[at + 1] == '!')) {
+    at = text.find('<', at + 1);
+  }
+  return at == std::string_view::npos ? text.size() : at;
+}
+
+// The document written again under the original's own prolog, its declaration and the blanks
+// after it as they were.
+std::string SerializedUnderProlog(const pugi::xml_document& document, std::string_view original) {
+  const std::string written = Serialized(document);
+  return std::string(original.substr(0, RootStart(original))) + written.substr(RootStart(written));
+}
+
 Fault NotWellFormed(const std::string& part) {
   return {"the part " + part + " is not well-formed XML", "часть " + part + " — не правильный XML"};
 }
@@ -116,6 +140,9 @@ struct WorkbookSheetWriter::Sheet {
   bool Delete(const std::string& part, Fault& error);
   // The calculation chain without the cells of this sheet that hold no formula any more.
   bool MendCalcChain(const std::set<std::string>& formulas, Fault& error);
+  // Formulas anywhere in the workbook may read the list, and the values the file keeps for them
+  // are the old list's: the workbook asks a spreadsheet program to calculate it all on opening.
+  bool AskForCalculationOnOpening(Fault& error);
   bool DropFromIndex(const std::string& part, const char* element, const char* attribute,
                      const std::string& value, std::string& kept, Fault& error);
 
@@ -141,7 +168,9 @@ struct WorkbookSheetWriter::Sheet {
   std::int64_t nextRow = 1;
 
   pugi::xml_document document;
-  pugi::xml_document chain;  // the calculation chain, where hasChain
+  pugi::xml_document chain;     // the calculation chain, where hasChain
+  pugi::xml_document workbook;  // the workbook part, its sheets and settings
+  std::string workbookText;     // the same as read
   bool hasChain = false;
   pugi::xml_node oldData;
   pugi::xml_node newData;
@@ -260,6 +289,29 @@ bool WorkbookSheetWriter::Sheet::MendCalcChain(const std::set<std::string>& form
          Replace(std::string(kContentTypesPart), types, error);
 }
 
+bool WorkbookSheetWriter::Sheet::AskForCalculationOnOpening(Fault& error) {
+  pugi::xml_node root = workbook.document_element();
+  pugi::xml_node settings = ChildNamed(root, "calcPr");
+  if (!settings) {
+    const std::string_view rootName = root.name();
+    const std::string name = std::string(rootName.substr(0, rootName.size() - LocalName(rootName).size())) + "calcPr";
+    pugi::xml_node next;
+    for (pugi::xml_node child : root.children()) {
+      if (child.type() != pugi::node_element) continue;
+      if (std::find(kAfterCalculationSettings.begin(), kAfterCalculationSettings.end(), LocalName(child.name())) !=
+          kAfterCalculationSettings.end()) {
+        next = child;
+        break;
+      }
+    }
+    settings = next ? root.insert_child_before(name.c_str(), next) : root.append_child(name.c_str());
+  }
+  const std::string_view asked = AttributeNamed(settings, "fullCalcOnLoad").value();
+  if (asked == "1" || asked == "true") return true;
+  SetAttribute(settings, "fullCalcOnLoad", "1");
+  return Replace(std::string(kWorkbookPart), SerializedUnderProlog(workbook, workbookText), error);
+}
+
 WorkbookSheetWriter::WorkbookSheetWriter() : sheet_(std::make_unique<Sheet>()) {}
 WorkbookSheetWriter::~WorkbookSheetWriter() = default;
 
@@ -357,8 +409,13 @@ bool WorkbookSheetWriter::Sheet::LoadParts(Fault& error) {
              "в листе ведомости " + place.part + " нет части строк"};
     return false;
   }
-  // The chain is read now: a workbook that cannot be carried over is told before anything is
-  // written.
+  // The workbook and its chain are read now: a workbook that cannot be carried over is told
+  // before anything is written.
+  if (!parts->Read(std::string(kWorkbookPart), workbookText, error)) return false;
+  if (!workbook.load_buffer(workbookText.data(), workbookText.size(), kWholePart)) {
+    error = NotWellFormed(std::string(kWorkbookPart));
+    return false;
+  }
   const std::string& chainPart = place.calcChainPart;
   hasChain = !chainPart.empty() && parts->Has(chainPart);
   if (!hasChain) return true;
@@ -537,5 +594,6 @@ bool WorkbookSheetWriter::Finish() {
   sheet.KeepFormatRowsBelow();
   const std::set<std::string> formulas = sheet.MendFormulasAndDimension();
   return sheet.Replace(sheet.place.part, Serialized(sheet.document), error_) &&
-         sheet.MendCalcChain(formulas, error_) && sheet.CloseInto(archive_, error_);
+         sheet.MendCalcChain(formulas, error_) && sheet.AskForCalculationOnOpening(error_) &&
+         sheet.CloseInto(archive_, error_);
 }

@@ -152,8 +152,24 @@ inline const ArchiveEntry* EntryNamed(const std::vector<ArchiveEntry>& entries, 
   return nullptr;
 }
 
+inline const std::string kWorkbookPart = "xl/workbook.xml";
+
+// The workbook part as a save leaves it: asking for its formulas to be calculated on opening,
+// in its calculation settings, or in new ones where it had none (before an extLst).
+inline std::string AskingForCalculation(std::string workbook) {
+  const std::size_t settings = workbook.find("<calcPr");
+  if (settings != std::string::npos) {
+    if (workbook.find("fullCalcOnLoad=\"1\"", settings) != std::string::npos) return workbook;
+    return workbook.insert(workbook.find_first_of("/>", settings), " fullCalcOnLoad=\"1\"");
+  }
+  const std::size_t extensions = workbook.find("<extLst");
+  return workbook.insert(extensions != std::string::npos ? extensions : workbook.find("</workbook>"),
+                         "<calcPr fullCalcOnLoad=\"1\"/>");
+}
+
 // Every entry but those named changed is carried over: in the same order, stored the same (its
-// checksum and compressed size) and holding the same bytes; and there is no other entry.
+// checksum and compressed size) and holding the same bytes; and there is no other entry. The
+// workbook part only asks for its formulas to be calculated on opening.
 inline void ExpectCarriedOver(const std::vector<ArchiveEntry>& before, const std::vector<ArchiveEntry>& after,
                               const std::vector<std::string>& changed) {
   const auto isChanged = [&changed](const std::string& name) {
@@ -168,6 +184,10 @@ inline void ExpectCarriedOver(const std::vector<ArchiveEntry>& before, const std
     const ArchiveEntry* now = EntryNamed(after, entry.name);
     if (isChanged(entry.name)) continue;
     ASSERT_NE(now, nullptr);
+    if (entry.name == kWorkbookPart) {
+      EXPECT_EQ(now->bytes, AskingForCalculation(entry.bytes));
+      continue;
+    }
     EXPECT_EQ(now->bytes, entry.bytes);
     EXPECT_EQ(now->crc, entry.crc);
     EXPECT_EQ(now->compressedSize, entry.compressedSize);

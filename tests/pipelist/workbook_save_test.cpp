@@ -104,6 +104,44 @@ TEST(WorkbookSave, AnEditedListChangesOnlyItsOwnSheet) {
   EXPECT_FALSE(thickness.empty());
 }
 
+// Formulas elsewhere may read the list, and the values the file keeps for them are the old
+// list's: the saved workbook asks a spreadsheet program to calculate them on opening, whatever its
+// calculation settings looked like, and is left as it was where it asked already.
+TEST(WorkbookSave, TheWorkbookAsksForItsFormulasToBeCalculatedOnOpening) {
+  const std::string settings = "<calcPr calcId=\"191029\"/>";
+  const struct {
+    const char* name;
+    std::string replacement;  // for the fixture's calculation settings
+  } cases[] = {
+      {"settings of its own", settings},
+      {"no settings", ""},
+      {"no settings, extensions", "<extLst><ext uri=\"{0}\"/></extLst>"},
+      {"asked already", "<calcPr fullCalcOnLoad=\"1\" calcId=\"191029\"/>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    batch_test::WorkbookParts parts = TwoSheetWorkbook();
+    for (auto& [name, bytes] : parts) {
+      if (name == kWorkbookPart) bytes.replace(bytes.find(settings), settings.size(), c.replacement);
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("сеть.xlsx"));
+    WriteBytes(path, batch_test::ZipBytes(parts));
+    const std::vector<ArchiveEntry> before = EntriesOf(path);
+    PipeListModel model;
+    OpenList(path, model);
+    Edit(model, 0, "air_temp", "25");
+    SaveIntoWorkbook(model, path);
+    const std::vector<ArchiveEntry> after = EntriesOf(path);
+    ExpectCarriedOver(before, after, {kListSheet, kCalcChain});
+    const std::string workbook = PartText(after, kWorkbookPart);
+    EXPECT_NE(workbook.find("fullCalcOnLoad=\"1\""), std::string::npos) << workbook;
+    if (c.replacement.starts_with("<calcPr fullCalcOnLoad")) {
+      EXPECT_EQ(EntryNamed(after, kWorkbookPart)->crc, EntryNamed(before, kWorkbookPart)->crc);
+    }
+  }
+}
+
 // The rows go from the header's row down: a formatted empty row above the header stays as it was,
 // a row deleted from the list leaves the sheet, and the rows after it move up.
 TEST(WorkbookSave, RowsAboveTheHeaderStayAndDeletedRowsGo) {
