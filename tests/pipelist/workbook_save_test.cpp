@@ -60,6 +60,24 @@ void Edit(PipeListModel& model, int row, const char* column, const std::string& 
   model.EditCells({{row, at, model.CellText(row, at), text}}, QStringLiteral("Правка"));
 }
 
+// The workbook written at path, opened as the window opens it, one cell edited and saved back
+// into it: its entries before and after.
+struct SavedWorkbook {
+  std::vector<ArchiveEntry> before;
+  std::vector<ArchiveEntry> after;
+};
+SavedWorkbook EditAndSave(const QString& path, const batch_test::WorkbookParts& parts, int row, const char* column,
+                          const std::string& text) {
+  WriteBytes(path, batch_test::ZipBytes(parts));
+  SavedWorkbook saved{EntriesOf(path), {}};
+  PipeListModel model;
+  OpenList(path, model);
+  Edit(model, row, column, text);
+  SaveIntoWorkbook(model, path);
+  saved.after = EntriesOf(path);
+  return saved;
+}
+
 std::string PartText(const std::vector<ArchiveEntry>& entries, const std::string& name) {
   const ArchiveEntry* entry = EntryNamed(entries, name);
   return entry != nullptr ? entry->bytes : std::string();
@@ -125,14 +143,7 @@ TEST(WorkbookSave, TheWorkbookAsksForItsFormulasToBeCalculatedOnOpening) {
       if (name == kWorkbookPart) bytes.replace(bytes.find(settings), settings.size(), c.replacement);
     }
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("сеть.xlsx"));
-    WriteBytes(path, batch_test::ZipBytes(parts));
-    const std::vector<ArchiveEntry> before = EntriesOf(path);
-    PipeListModel model;
-    OpenList(path, model);
-    Edit(model, 0, "air_temp", "25");
-    SaveIntoWorkbook(model, path);
-    const std::vector<ArchiveEntry> after = EntriesOf(path);
+    const auto [before, after] = EditAndSave(folder.filePath(QStringLiteral("сеть.xlsx")), parts, 0, "air_temp", "25");
     ExpectCarriedOver(before, after, {kListSheet, kCalcChain});
     const std::string workbook = PartText(after, kWorkbookPart);
     EXPECT_NE(workbook.find("fullCalcOnLoad=\"1\""), std::string::npos) << workbook;
@@ -192,14 +203,7 @@ TEST(WorkbookSave, TheCalculationChainLosesOnlyTheFormulasTypedOver) {
     SCOPED_TRACE(c.name);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("сеть.xlsx"));
-    WriteBytes(path, batch_test::ZipBytes(TwoSheetWorkbook(c.chain)));
-    const std::vector<ArchiveEntry> before = EntriesOf(path);
-    PipeListModel model;
-    OpenList(path, model);
-    Edit(model, 1, "long_service", "1");
-    SaveIntoWorkbook(model, path);
-
-    const std::vector<ArchiveEntry> after = EntriesOf(path);
+    const auto [before, after] = EditAndSave(path, TwoSheetWorkbook(c.chain), 1, "long_service", "1");
     std::vector<std::string> changed = c.changed;
     changed.push_back(kListSheet);
     ExpectCarriedOver(before, after, changed);
