@@ -5,18 +5,18 @@
 #include "batch/list_files.h"
 #include "documents/document_files.h"
 #include "documents/list_sections.h"
+#include "documents/materials_list_document.h"
 #include "documents/note_document.h"
 #include "documents/quantities_document.h"
 #include "documents/schedule_document.h"
 #include "documents/schedule_preset.h"
-#include "documents/specification_document.h"
 #include "documents/text_metrics.h"
 #include "fields/norms_location.h"
 
 std::vector<std::pair<const char*, const std::string*>> DocumentRequest::Files() const {
   std::vector<std::pair<const char*, const std::string*>> files;
   if (schedule) files.emplace_back("--schedule", &*schedule);
-  if (specification) files.emplace_back("--specification", &*specification);
+  if (materials) files.emplace_back("--materials", &*materials);
   if (quantities) files.emplace_back("--quantities", &*quantities);
   if (note) files.emplace_back("--note", &*note);
   return files;
@@ -59,11 +59,11 @@ std::string WriteListDocuments(std::vector<InputRecord> records, const std::stri
     if (std::string error = written(WritePdfFile(pages, kScheduleName, *request.schedule, fault)); !error.empty())
       return error;
   }
-  if (request.specification) {
-    const std::string& path = *request.specification;
+  if (request.materials) {
+    const std::string& path = *request.materials;
     const bool done = NamesTableFile(path)
-                          ? WriteTableFile(SpecificationTable(list, details), path, fault)
-                          : WritePdfFile(SpecificationDocument(list, details, metrics), kSpecificationName, path, fault);
+                          ? WriteTableFile(MaterialsListTable(list, details), path, fault)
+                          : WritePdfFile(MaterialsListDocument(list, details, metrics), kMaterialsListName, path, fault);
     if (std::string error = written(done); !error.empty()) return error;
   }
   if (request.quantities) {

@@ -11,11 +11,11 @@
 // The documents of a design set lavior-calc writes for the whole list, each to its own file.
 struct DocumentRequest {
   std::optional<std::string> schedule;       // PDF
-  std::optional<std::string> specification;  // PDF, XLSX or CSV by the name
+  std::optional<std::string> materials;  // PDF, XLSX or CSV by the name
   std::optional<std::string> quantities;     // PDF, XLSX or CSV by the name
   std::optional<std::string> note;           // PDF
 
-  bool Any() const { return schedule || specification || quantities || note; }
+  bool Any() const { return schedule || materials || quantities || note; }
   // Every file asked for, with the option that named it.
   std::vector<std::pair<const char*, const std::string*>> Files() const;
 };

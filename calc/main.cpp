@@ -56,7 +56,7 @@ bool IsRegularFile(int descriptor) {
 std::optional<std::string>* DocumentOption(const std::string& arg, Arguments& parsed) {
   const std::pair<const char*, std::optional<std::string>*> options[] = {
       {"--schedule", &parsed.documents.schedule},
-      {"--specification", &parsed.documents.specification},
+      {"--materials", &parsed.documents.materials},
       {"--quantities", &parsed.documents.quantities},
       {"--note", &parsed.documents.note},
       {"--organisation", &parsed.organisation},

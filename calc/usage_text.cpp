@@ -6,7 +6,7 @@ lavior-calc — batch calculation of insulation thickness with ЛАВИОР mats
 Использование / Usage:
   lavior-calc [-o ВЫХОД] [--no-bom] [--explain ФАЙЛ]
               [--reports ПАПКА [--name-column СТОЛБЕЦ] [--overwrite]]
-              [--schedule ФАЙЛ.pdf] [--specification ФАЙЛ] [--quantities ФАЙЛ]
+              [--schedule ФАЙЛ.pdf] [--materials ФАЙЛ] [--quantities ФАЙЛ]
               [--note ФАЙЛ.pdf] [--settings] [--organisation ТЕКСТ] [--project ТЕКСТ]
               [--code ШИФР] [--engineer ТЕКСТ] [--product ТЕКСТ]
               [--product-document ТЕКСТ] ВХОД
@@ -62,7 +62,7 @@ lavior-calc — batch calculation of insulation thickness with ЛАВИОР mats
                       "-" — стандартный вывод, только вместе с -o ФАЙЛ
 Документы всего перечня (лист A4 в рамке с основной надписью, «Лист»/«Листов»):
 --schedule ФАЙЛ.pdf   ведомость тепловой изоляции (столбцы ведомости)
---specification ФАЙЛ  спецификация материалов (ГОСТ 21.110, форма 1): .pdf, .xlsx
+--materials ФАЙЛ      спецификация материалов (ГОСТ 21.110, форма 1): .pdf, .xlsx
                       или .csv по имени файла
 --quantities ФАЙЛ     ведомость объемов работ по участкам: .pdf, .xlsx или .csv
 --note ФАЙЛ.pdf       пояснительная записка: расчет тепловой изоляции по участкам
@@ -100,9 +100,9 @@ a .xlsx name gives a workbook, any other CSV with a UTF-8 byte-order mark
 which removes the earlier run's reports (listed in DIR/.lavior-reports).
 --explain FILE writes how every row came about, one JSON object per line, only
 when the run succeeded; "-" is standard output, allowed only with -o FILE.
---schedule, --specification, --quantities and --note write the insulation
-schedule, the specification of materials, the bill of quantities (each .pdf,
-or .xlsx/.csv for the two tables) and the explanatory note (.pdf) of the whole
+--schedule, --materials, --quantities and --note write the insulation schedule,
+the materials list, the bill of quantities (each .pdf, or .xlsx/.csv for the
+two tables) and the explanatory note (.pdf) of the whole
 list, in a design document's frame and title block; --settings takes the
 organisation, project, code, engineer and product from the window's settings,
 and --organisation, --project, --code, --engineer, --product and

@@ -6,7 +6,7 @@
 #include "fields/design_settings.h"
 
 // Who a list's documents are by and for, and the product they order: the title blocks and the
-// specification read them. The window fills them from its settings, lavior-calc from its options
+// materials list read them. The window fills them from its settings, lavior-calc from its options
 // or the same settings file.
 struct DocumentDetails {
   OrganisationDetails organisation;

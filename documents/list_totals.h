@@ -34,7 +34,7 @@ struct SectionAmounts {
 SectionAmounts AmountsOf(const BatchHeader& header, const InputRecord& record, const RowCalculation& row);
 
 // The sums of a pipe list, as shown under the table, printed at the end of the schedule and
-// ordered in the specification.
+// ordered in the materials list.
 struct ListTotals {
   std::map<double, double> materialByStockMm;  // m³ by the stock thickness of the layers
   double material = 0.0;                       // m³

@@ -10,7 +10,7 @@ inline constexpr const char* kQuantitiesName = "Ведомость объемо�
 
 // The bill of quantities of a list, section by section: the run insulated (m of pipe or m² of
 // surface), the mats by stock thickness and layers (m³), the covering (m²); a refused section
-// with its reason; at the end the totals, equal to the specification's.
+// with its reason; at the end the totals, equal to the materials list's.
 DocumentTable QuantitiesTable(const ComputedList& list);
 
 // The table on A4 landscape in the frame, the title block on every sheet.

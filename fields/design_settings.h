@@ -48,7 +48,7 @@ struct DesignSettings {
                                          kDefaultStockThicknessesMm.end()};
   bool equalLayers = false;     // order every layer of one stock thickness
   SurfaceLimits surfaceLimits;  // the surface limits the checks of modes 1 and 3 hold to
-  // The product as the specification names it: its name, and the document it is made to (its
+  // The product as the materials list names it: its name, and the document it is made to (its
   // GOST or ТУ), which the user sets from the maker's data sheet.
   std::string productName = kDefaultProductName;
   std::string productDocument = {};

@@ -10,11 +10,11 @@
 #include "documents/document_files.h"
 #include "documents/document_painter.h"
 #include "documents/list_sections.h"
+#include "documents/materials_list_document.h"
 #include "documents/note_document.h"
 #include "documents/quantities_document.h"
 #include "documents/schedule_document.h"
 #include "documents/schedule_preset.h"
-#include "documents/specification_document.h"
 #include "documents/text_metrics.h"
 #include "pipelist/menu_actions.h"
 #include "pipelist/pipe_list_model.h"
@@ -98,7 +98,7 @@ void AddDocumentsMenu(QMenuBar& bar, QWidget& window, const PipeListModel& model
         return ScheduleDocument(list, SchedulePresetColumns(list), details, metrics);
       },
       nullptr};
-  const DocumentKind specification{kSpecificationName, SpecificationDocument, SpecificationTable};
+  const DocumentKind materials{kMaterialsListName, MaterialsListDocument, MaterialsListTable};
   const DocumentKind quantities{
       kQuantitiesName, QuantitiesDocument,
       [](const ComputedList& list, const DocumentDetails&) { return QuantitiesTable(list); }};
@@ -107,10 +107,10 @@ void AddDocumentsMenu(QMenuBar& bar, QWidget& window, const PipeListModel& model
   AddMenuAction(*menu, "ListSaveSchedule", "Ведомость тепловой изоляции — сохранить PDF…",
                 [=] { documents->Save(schedule); });
   menu->addSeparator();
-  AddMenuAction(*menu, "ListPrintSpecification", "Спецификация — печать…",
-                [=] { documents->Print(specification); });
-  AddMenuAction(*menu, "ListSaveSpecification", "Спецификация — сохранить…",
-                [=] { documents->Save(specification); });
+  AddMenuAction(*menu, "ListPrintMaterials", "Спецификация — печать…",
+                [=] { documents->Print(materials); });
+  AddMenuAction(*menu, "ListSaveMaterials", "Спецификация — сохранить…",
+                [=] { documents->Save(materials); });
   menu->addSeparator();
   AddMenuAction(*menu, "ListPrintQuantities", "Ведомость объемов работ — печать…",
                 [=] { documents->Print(quantities); });

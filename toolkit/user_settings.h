@@ -18,7 +18,7 @@ class QSettings;
 //   [norms]        base = snip | sp61; k_supports, alpha, k_region = a number, or absent for
 //                  the code's default
 //   [product]      compaction = K_c; stock_mm = thicknesses in mm, blank-separated, rising;
-//                  name, document = the product's name and its document, for the specification
+//                  name, document = the product's name and its document, for the materials list
 //   [organisation] name, address, engineer, project, code = texts (code: the documents' шифр)
 // Numbers are written with a decimal point.
 

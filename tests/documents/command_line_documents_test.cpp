@@ -1,5 +1,5 @@
 // lavior-calc writes the same documents as the documents layer makes for the window, from the
-// same list: the schedule's text, the specification's and the bill's cells.
+// same list: the schedule's text, the materials list's and the bill's cells.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include "documents/document_files.h"
 #include "documents/document_painter.h"
 #include "documents/list_sections.h"
+#include "documents/materials_list_document.h"
 #include "documents/quantities_document.h"
 #include "documents/schedule_document.h"
 #include "documents/schedule_preset.h"
-#include "documents/specification_document.h"
 #include "fields/norms_location.h"
 #include "list_of_file.h"
 
@@ -56,7 +56,7 @@ TEST(CommandLineDocuments, LaviorCalcWritesTheDocumentsTheWindowMakes) {
   QTemporaryDir folder;
   const auto at = [&folder](const char* name) { return folder.filePath(QString::fromUtf8(name)); };
   const CalcRun run = RunCalc({kFixture, QStringLiteral("-o"), at("results.csv"), QStringLiteral("--schedule"),
-                           at("schedule.pdf"), QStringLiteral("--specification"), at("spec.csv"),
+                           at("schedule.pdf"), QStringLiteral("--materials"), at("spec.csv"),
                            QStringLiteral("--quantities"), at("bill.xlsx"), QStringLiteral("--code"),
                            QStringLiteral("2024-ТС-ТИ"), QStringLiteral("--organisation"),
                            QStringLiteral("ООО «Теплопроект»"), QStringLiteral("--engineer"),
@@ -85,7 +85,7 @@ TEST(CommandLineDocuments, LaviorCalcWritesTheDocumentsTheWindowMakes) {
   }
   EXPECT_TRUE(printed.contains(QStringLiteral("2024-ТС-ТИ")));
 
-  ASSERT_TRUE(WriteTableFile(SpecificationTable(list, details), at("window.csv").toStdString(), fault));
+  ASSERT_TRUE(WriteTableFile(MaterialsListTable(list, details), at("window.csv").toStdString(), fault));
   EXPECT_EQ(Bytes(at("spec.csv")), Bytes(at("window.csv")));
   const std::vector<InputRecord> bill = ReadRecords(at("bill.xlsx").toStdString());
   const DocumentTable quantities = QuantitiesTable(list);
@@ -113,7 +113,7 @@ TEST(CommandLineDocuments, ADocumentNamingTheInputOrStandardOutputIsRefusedBefor
   } cases[] = {
       {"--schedule", kFixture, "is the input file"},
       {"--note", QStringLiteral("-"), "needs a file name"},
-      {"--specification", results, "name the same file"},
+      {"--materials", results, "name the same file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.option);

@@ -6,13 +6,13 @@
 
 class TextMetrics;
 
-inline constexpr const char* kSpecificationName = "Спецификация оборудования, изделий и материалов";
+inline constexpr const char* kMaterialsListName = "Спецификация оборудования, изделий и материалов";
 
-// The specification of materials (GOST 21.110-2013, form 1) of a list: under «Тепловая
+// The materials list (GOST 21.110-2013, form 1) of a list: under «Тепловая
 // изоляция» one row per stock thickness of the mats, m³, named and documented as the product
 // settings say; under «Покровный слой» one row per kind of covering, m². The quantities are the
 // list's totals, written as the list window writes them.
-DocumentTable SpecificationTable(const ComputedList& list, const DocumentDetails& details);
+DocumentTable MaterialsListTable(const ComputedList& list, const DocumentDetails& details);
 
 // The table on A4 landscape in the frame, the title block on every sheet.
-DocumentPages SpecificationDocument(const ComputedList& list, const DocumentDetails& details, TextMetrics& metrics);
+DocumentPages MaterialsListDocument(const ComputedList& list, const DocumentDetails& details, TextMetrics& metrics);

@@ -1,4 +1,4 @@
-#include "documents/specification_document.h"
+#include "documents/materials_list_document.h"
 
 #include <array>
 
@@ -40,7 +40,7 @@ constexpr std::array<CoveringRow, 2> kCoverings = {{
 
 }  // namespace
 
-DocumentTable SpecificationTable(const ComputedList& list, const DocumentDetails& details) {
+DocumentTable MaterialsListTable(const ComputedList& list, const DocumentDetails& details) {
   DocumentTable table;
   for (const FormColumn& column : kFormOne) table.columns.push_back({column.caption, column.numeric, column.widthMm});
   int position = 0;
@@ -59,15 +59,15 @@ DocumentTable SpecificationTable(const ComputedList& list, const DocumentDetails
   return table;
 }
 
-DocumentPages SpecificationDocument(const ComputedList& list, const DocumentDetails& details, TextMetrics& metrics) {
-  DocumentBuilder builder(SheetOrientation::Landscape, details.TitleFields(kSpecificationName), metrics);
-  builder.Paragraph(kSpecificationName, kTitleFace, 0, TextAlign::Centre);
+DocumentPages MaterialsListDocument(const ComputedList& list, const DocumentDetails& details, TextMetrics& metrics) {
+  DocumentBuilder builder(SheetOrientation::Landscape, details.TitleFields(kMaterialsListName), metrics);
+  builder.Paragraph(kMaterialsListName, kTitleFace, 0, TextAlign::Centre);
   std::string line = "Материалы тепловой изоляции по ведомости";
   if (!details.listName.empty()) line += " «" + details.listName + "»";
   line += ": участков " + std::to_string(list.totals.rows - list.totals.refused);
   if (list.totals.refused > 0) line += ", не рассчитано " + std::to_string(list.totals.refused) + " (не включены)";
   builder.Paragraph(line + ".", kLineFace, 1.5);
   builder.Paragraph("", kLineFace);
-  builder.Table(SpecificationTable(list, details));
+  builder.Table(MaterialsListTable(list, details));
   return builder.Finish();
 }

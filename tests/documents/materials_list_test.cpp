@@ -1,4 +1,4 @@
-// The specification of materials and the bill of quantities: their quantities are the list's
+// The materials list and the bill of quantities: their quantities are the list's
 // totals, added up again here from each section's order; written as XLSX and CSV cell for cell.
 
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@
 #include "document_checks.h"
 #include "documents/document_files.h"
 #include "documents/list_sections.h"
+#include "documents/materials_list_document.h"
 #include "documents/quantities_document.h"
-#include "documents/specification_document.h"
 #include "fields/field_text.h"
 #include "list_of_file.h"
 
@@ -55,14 +55,14 @@ std::string FileText(const std::string& path) {
   return text.str();
 }
 
-TEST(Specification, QuantitiesAreTheListsTotalsOneRowPerStockThicknessAndCovering) {
+TEST(MaterialsList, QuantitiesAreTheListsTotalsOneRowPerStockThicknessAndCovering) {
   const ListOfFile file = ListOfLines(NetworkOfSixtySections());
   const ComputedList list = ComputeWholeList(file.header, file.rows, nullptr);
   const Sums sums = SumsOf(list);
   ASSERT_GE(sums.materialByStockMm.size(), 3u);
   ASSERT_GT(sums.metal, 0.0);
   ASSERT_GT(sums.other, 0.0);
-  const DocumentTable table = SpecificationTable(list, Details());
+  const DocumentTable table = MaterialsListTable(list, Details());
   ASSERT_EQ(table.columns.size(), 9u);  // GOST 21.110-2013, form 1
   EXPECT_EQ(table.columns[1].caption, "Наименование и техническая характеристика");
   std::map<std::string, std::string> quantityOf;  // name → quantity
@@ -87,9 +87,9 @@ TEST(Specification, QuantitiesAreTheListsTotalsOneRowPerStockThicknessAndCoverin
   }
 
   TextMetrics metrics;
-  const DocumentPages pages = SpecificationDocument(list, Details(), metrics);
+  const DocumentPages pages = MaterialsListDocument(list, Details(), metrics);
   ExpectEverythingInsideTheFrame(pages, metrics);
-  ExpectTitleBlocks(pages, "2024-ТС-ТИ", "ООО «Теплопроект»", "Петров П.П.", kSpecificationName);
+  ExpectTitleBlocks(pages, "2024-ТС-ТИ", "ООО «Теплопроект»", "Петров П.П.", kMaterialsListName);
   const std::vector<std::string> lines = OneLineTexts(pages);
   for (const auto& [name, quantity] : quantityOf) EXPECT_TRUE(Holds(lines, quantity)) << name;
   for (const auto& [name, quantity] : quantityOf) EXPECT_TRUE(Holds(AllTexts(pages), name)) << name;
@@ -117,7 +117,7 @@ TEST(Specification, QuantitiesAreTheListsTotalsOneRowPerStockThicknessAndCoverin
   EXPECT_EQ(FileText(folder.filePath(QStringLiteral("спецификация.csv")).toStdString()).substr(0, 3), "\xEF\xBB\xBF");
 }
 
-TEST(Quantities, EverySectionWithItsWorksAndTotalsThatAreTheSpecifications) {
+TEST(Quantities, EverySectionWithItsWorksAndTotalsThatAreTheMaterialsLists) {
   const ListOfFile file = ListOfLines(NetworkOfSixtySections());
   const ComputedList list = ComputeWholeList(file.header, file.rows, nullptr);
   const DocumentTable table = QuantitiesTable(list);
@@ -140,8 +140,8 @@ TEST(Quantities, EverySectionWithItsWorksAndTotalsThatAreTheSpecifications) {
     for (const TableRow& row : table.rows) said |= row.kind == RowKind::Refused && row.cells.at(1) == "Не рассчитан: " + section.Why();
     EXPECT_TRUE(said) << section.name;
   }
-  // The totals at the end are the specification's, to the rounding of each section's row.
-  const DocumentTable specification = SpecificationTable(list, Details());
+  // The totals at the end are the list's, which the materials list holds, to the rounding of
+  // each section's row.
   for (const auto& [stockMm, cubicMetres] : list.totals.materialByStockMm) {
     const std::string stock = "толщиной " + FormatValue("%1.0f", stockMm);
     EXPECT_NEAR(materialByStock[stock], cubicMetres, 0.0005 * static_cast<double>(list.sections.size())) << stock;
