@@ -6,11 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "documents/document_details.h"
 #include "documents/document_frame.h"
 #include "documents/page_model.h"
 #include "documents/text_metrics.h"
 
 // What a reader of the paper sees, checked on the page model before it is painted.
+
+// Who the test documents are by and for, as their title blocks are checked for.
+inline DocumentDetails ProjectDetails() {
+  DocumentDetails details;
+  details.organisation.organisation = "ООО «Теплопроект»";
+  details.organisation.engineer = "Петров П.П.";
+  details.organisation.code = "2024-ТС-ТИ";
+  details.organisation.project = "Тепловая сеть микрорайона «Северный»";
+  details.date = "05.06.2025";
+  return details;
+}
 
 // Every text, rule and shade lies inside the frame; every line of a text is no wider than its
 // box and the lines no taller than it.

@@ -20,13 +20,9 @@
 namespace {
 
 DocumentDetails Details() {
-  DocumentDetails details;
-  details.organisation.organisation = "ООО «Теплопроект»";
-  details.organisation.engineer = "Петров П.П.";
-  details.organisation.code = "2024-ТС-ТИ";
+  DocumentDetails details = ProjectDetails();
   details.productName = "Маты минераловатные прошивные ЛАВИОР-М100";
   details.productDocument = "ТУ 5762-001-12345678-2020";
-  details.date = "05.06.2025";
   return details;
 }
 

@@ -13,12 +13,7 @@ namespace {
 TEST(Note, EverySectionsCalculationWithTheListsThicknessAndTheRefusedWithTheirReasons) {
   const ListOfFile file = ListOfLines(NetworkOfSixtySections());
   const ComputedList list = ComputeWholeList(file.header, file.rows, nullptr);
-  DocumentDetails details;
-  details.organisation.organisation = "ООО «Теплопроект»";
-  details.organisation.engineer = "Петров П.П.";
-  details.organisation.code = "2024-ТС-ТИ";
-  details.organisation.project = "Тепловая сеть микрорайона «Северный»";
-  details.date = "05.06.2025";
+  const DocumentDetails details = ProjectDetails();
   TextMetrics metrics;
   const DocumentPages pages = NoteDocument(list, details, metrics);
   ASSERT_GT(pages.sheets.size(), 10u);

@@ -15,14 +15,10 @@
 namespace {
 
 DocumentDetails Details() {
-  DocumentDetails details;
+  DocumentDetails details = ProjectDetails();
   // A long organisation line, as a real address is: the title block wraps it within its cell.
   details.organisation.organisation = "ООО «Теплопроект», Санкт-Петербург, ул. Профессора Попова, 23В";
-  details.organisation.engineer = "Петров П.П.";
-  details.organisation.project = "Тепловая сеть микрорайона «Северный»";
-  details.organisation.code = "2024-ТС-ТИ";
   details.listName = "сеть.xlsx";
-  details.date = "05.06.2025";
   return details;
 }
 
